@@ -1,0 +1,95 @@
+#pragma once
+
+#include "tuzlite/appframework/ikappcontainer.h"
+#include "window/frame/kappswindow.h"
+#include "window/frame/kcloseclickcounter.h"
+
+class KAppRuntimeEnv;
+
+namespace AppFrameWork {
+class IKAppMetaData;
+}
+
+/// The window as an app's container. It shows the loading page, then the app's view or the failure page; turns
+/// title-bar clicks into events of the app; and asks the app before it closes. It deletes itself when it has closed.
+class QUORVANE_EXPORT KAppMainWnd : public KAppsWindow, public AppFrameWork::IKAppContainer
+{
+    Q_OBJECT
+
+public:
+    explicit KAppMainWnd(QWidget *parent = nullptr);
+    ~KAppMainWnd() override;
+
+    using KAppsWindow::init;
+    bool init(AppFrameWork::IKAppRuntimeEnv *env, KAppContext *context) override;
+    AppFrameWork::IKAppTitlebar *titlebar() override;
+    bool setTitle(const QString &title) override;
+    bool setIcon(const QIcon &icon) override;
+    bool showContainer(int windowState) override;
+    bool hideContainer() override;
+    AppFrameWork::IKAppRuntimeEnv *runtimeEnv() override;
+    QWidget *getWidget() override;
+    bool isActive() override;
+    void answerQueryClose(bool canClose) override;
+    void setFixedSize(QSize size) override;
+    void setFixedWidth(int width) override;
+    using IKAppContainer::setMaximumWidth;
+    using IKAppContainer::setMinimumWidth;
+
+    /// Shows the window, normal or maximised, above the others and with the focus.
+    void showInFront(int windowState);
+
+public slots:
+    /// Hides the floating close button of an app that draws its own.
+    void onUpdateCloseBtn();
+
+protected slots:
+    void onPluginInitFinished();
+    void onPluginClientReady(QWidget *view);
+    void onPluginLoadFailed();
+    void onLoadFailedViewClick();
+    void onUpdateWindowIcon(const QVariantMap &args);
+    void onUpdateLaunchSrc(const QVariantMap &args);
+
+    void onMenuItemClicked(const QString &event, const QString &name);
+    void onCustomActionClick();
+    void onCustomActionClick(const QString &name);
+    void onActionClicked(const QString &name);
+    void onMinized() override;
+    void onMaximed() override;
+    void onUpgradeVip();
+    void onFeedBackClicked();
+    void onAiUpgradeHover_tmx(const QVariantMap &args);
+    void onShowAiUpgrade_tmx();
+
+    void onClose() override;
+    void onAppNotifyClose(const QVariantMap &args);
+    void onTimerTimeout();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildTitlebar(AppFrameWork::IKAppMetaData &metaData);
+    void applyResizeSettings(AppFrameWork::IKAppMetaData &metaData);
+    void applyMinimumSize(const QString &sizeText);
+    bool appAllowsClose();
+    void forceClose();
+    void reportTitlebarClose();
+    void reportStart(const QString &action);
+
+    // These three do nothing, or give an empty text, once the environment is gone.
+    void publish(const QString &event, const QVariantMap &args = {});
+    void report(const QString &event, const QMap<QString, QString> &fields);
+    QString appId() const;
+
+    QPointer<KAppRuntimeEnv> m_env;
+    QString m_launchSource; ///< handed to the app as "scene" at the next activation
+    KCloseClickCounter m_closeClicks;
+    bool m_forceClose = false;
+    bool m_forcedByClicks = false;
+    bool m_showCloseButton = true;
+    bool m_titlebarBuilt = false;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "quorvane_global.h"
+#include "tuzlite/ui/kframedialog.h"
+
+#include <QPointer>
+#include <QStyleOption>
+#include <QVariantMap>
+
+class KAppTitlebar;
+class KAppsClientPanel;
+class KLiteBoxShadow;
+class KLiteOuterShadow;
+class KNcHitTestEvent;
+class QVBoxLayout;
+class QWindowStateChangeEvent;
+
+/// What KAppsWindow paints with where the theme is silent.
+struct KAppsWindowStyleOption : QStyleOption
+{
+    int borderRadius = 0;
+    QColor borderColor;
+    QColor backgroundColor;
+};
+
+/// The frameless window that an app runs in: shadow, border, a title bar or a floating close button, and the client
+/// panel. It knows nothing of the app; KAppMainWnd adds that.
+class QUORVANE_EXPORT KAppsWindow : public KFrameDialog
+{
+    Q_OBJECT
+
+public:
+    explicit KAppsWindow(QWidget *parent = nullptr);
+    ~KAppsWindow() override;
+
+    /// Builds the frame and sizes the window from "renderweb", "can_resize", "withtitlebar" and "size". Afterwards
+    /// the property "clientsize" holds the size of the area below the title bar.
+    virtual void init(const QVariantMap &params);
+    /// Null for a window that was resizable from the start, which has an outer shadow instead.
+    virtual KLiteBoxShadow *shadow() const;
+    /// Takes \a shadow over and deletes the one it replaces.
+    void setShadow(KLiteBoxShadow *shadow, bool initFrame);
+    virtual QString getThemeClass() const;
+    virtual void setThemeClass(const QString &name);
+
+    void setResizable(bool resizable);
+    /// Applies to the floating close button of a window without title bar.
+    void setCloseButtonVisible(bool visible);
+
+protected slots:
+    virtual void onClose();
+    virtual void onNotifyWndStateChange(Qt::WindowStates states);
+    virtual void onMinized();
+    virtual void onMaximed();
+
+protected:
+    virtual void polish() {}
+    virtual void initStyleOption(KAppsWindowStyleOption *option) const;
+
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+    /// Null before init() and for a window without title bar.
+    KAppTitlebar *appTitlebar() const;
+    /// Null before init().
+    KAppsClientPanel *clientPanel() const;
+    KLiteOuterShadow *outerShadow() const;
+    /// The size of a window whose frame is \a size, which is larger by the box shadow.
+    QSize sizeWithShadow(const QSize &size) const;
+    static QSize availableScreenSize();
+    /// Lets the client scroll when the size asked of init() did not fit the screen; otherwise does nothing.
+    void wrapClientInScrollArea();
+    /// Has that scroll area, if there is one, lay out a view that has just arrived.
+    void nudgeScrollArea();
+
+private:
+    void initUi(bool withTitlebar);
+    void buildShadow();
+    void buildTitlebar();
+    void buildCloseButton();
+    void placeCloseButton();
+    void updateLayoutMargins();
+    void onWindowStateChanged(const QWindowStateChangeEvent *event);
+    bool hitTest(KNcHitTestEvent *event) const;
+    QRect frameRect() const;
+    int titlebarHeight() const;
+
+    bool m_resizable = false;
+    bool m_renderWeb = false;
+    bool m_hasBorder = false;
+    bool m_savedBorder = false;
+    QVBoxLayout *m_layout = nullptr;
+    QPointer<KAppTitlebar> m_titlebar;
+    QPointer<KAppsClientPanel> m_clientPanel;
+    QPointer<QWidget> m_closeButton;
+    QPointer<QWidget> m_scrollArea;
+    QPointer<KLiteBoxShadow> m_shadow;
+    QPointer<KLiteBoxShadow> m_savedShadow; ///< the normal shadow, while the window is maximised
+    mutable QString m_themeClass;           ///< a cache; empty when it must be looked up again
+    QSize m_clampedWindowSize;              ///< both are valid only when the requested size did not fit the screen
+    QSize m_clampedClientSize;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMetaType>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <QWidget>
+
+/// The circumstances of one launch: which app, who asks, with which parameters and over which widget.
+struct KAppContext
+{
+    KAppContext() = default;
+    explicit KAppContext(QWidget *parent)
+        : parentWidget(parent)
+    {
+    }
+
+    QPointer<QWidget> parentWidget;
+    QVariantMap params;
+    QString src;
+    QString appId;
+};
+
+Q_DECLARE_METATYPE(KAppContext)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tuzlite/tuzlite_global.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <vector>
+
+class KAppMgr;
+class KClientSvrProxy;
+class KCloudSvrProxy;
+class KDcInfoC;
+class KDomainMgr;
+class KFeedbackDlgMgr;
+class KOperationStrategyProxy;
+class KPluginManager;
+class KThreadTiming;
+
+namespace pelacct {
+class KAccountSdkProxy;
+}
+namespace tuzlite {
+class KAsyncScheduler;
+}
+namespace vorn {
+class KAppTranslators;
+}
+
+/// The application object of every process that shows apps, and the owner of the host's services.
+///
+/// Each service is made on first use, on the GUI thread, and lives as long as the application object.
+class TUZLITE_EXPORT KCoreApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    KCoreApplication(int &argc, char **argv, const QString &applicationName = "quorvane");
+    ~KCoreApplication() override;
+
+    /// Null when the process has no application object, or one of another class.
+    static KCoreApplication *instance();
+
+    KAppMgr *getAppMgr();
+    KPluginManager *getPluginMgr();
+    KThreadTiming *getThreadTiming();
+    KDcInfoC *getDcInfo();
+    pelacct::KAccountSdkProxy *getAccountSDK();
+    KDomainMgr *getDomainMgr();
+    KFeedbackDlgMgr *feedbackDlgMgr();
+    KOperationStrategyProxy *operationStrategyProxy();
+    tuzlite::KAsyncScheduler *asyncScheduler();
+    vorn::KAppTranslators *translator();
+    virtual KCloudSvrProxy *cloudSvrProxy();
+    virtual KClientSvrProxy *clientSvrProxy();
+
+    /// Installs the named translations in the user's language.
+    void setupTranslators(const QStringList &names);
+
+protected:
+    /// Carries out every pending deleteLater(), and those that they cause. An app is taken down in several such
+    /// steps, and the event loop ends with the first.
+    void finishDeferredDeletes();
+
+private:
+    template <typename Service>
+    Service *service();
+
+    struct ServiceEntry;
+    std::vector<ServiceEntry> m_services;
+};

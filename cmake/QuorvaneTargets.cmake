@@ -1,0 +1,101 @@
+# The kinds of target that the project is made of. The build tree has the layout of an installed one:
+#
+#   bin/quorvane                              the launcher
+#   lib/quorvane/                             the host's libraries
+#   lib/quorvane/quorvane_<version>/          the framework, its resources and its container providers
+#   lib/quorvane/plugins/<name>/<name>.so     the other sibling plug-ins
+
+set(QUORVANE_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
+set(QUORVANE_LIB_DIR ${PROJECT_BINARY_DIR}/lib/quorvane)
+set(QUORVANE_MODULE_DIR ${QUORVANE_LIB_DIR}/quorvane_${PROJECT_VERSION})
+set(QUORVANE_PLUGIN_DIR ${QUORVANE_LIB_DIR}/plugins)
+set(QUORVANE_SAMPLE_DIR ${PROJECT_BINARY_DIR}/samples)
+
+# Adds the named folders, or without names every folder below the current one.
+function(quorvane_add_subdirectories)
+    set(folders ${ARGN})
+    if(NOT folders)
+        set(folders *)
+    endif()
+    list(TRANSFORM folders APPEND /CMakeLists.txt)
+    file(GLOB lists CONFIGURE_DEPENDS ${folders})
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# Gives the target every source below the current folder.
+function(quorvane_glob_sources target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.qrc)
+    target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# quorvane_use_pch(<target> core|widgets): also links that Qt module.
+function(quorvane_use_pch target kind)
+    target_link_libraries(${target} PRIVATE $<IF:$<STREQUAL:${kind},core>,Qt5::Core,Qt5::Widgets>)
+    target_precompile_headers(${target} REUSE_FROM pch_${kind})
+endfunction()
+
+# Embeds the version that os::fileVersion() reads.
+function(quorvane_embed_version target version)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"os/fileversion.h\"\n\nOS_EMBED_FILE_VERSION(\"${version}\");\n")
+    target_sources(${target} PRIVATE ${source})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host)
+endfunction()
+
+# quorvane_add_host_library(<name> core|widgets): a layer of the host, from the sources of the current folder.
+function(quorvane_add_host_library name kind)
+    add_library(${name} SHARED)
+    quorvane_glob_sources(${name})
+    quorvane_use_pch(${name} ${kind})
+    quorvane_embed_version(${name} ${PROJECT_VERSION})
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/host>)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME quorvane-${name} LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_LIB_DIR})
+    add_dependencies(product ${name})
+endfunction()
+
+# quorvane_add_module(<name> <folder> [sources…]): a library that is loaded at run time, as <folder>/<name>.so.
+function(quorvane_add_module name folder)
+    add_library(${name} MODULE ${ARGN})
+    quorvane_use_pch(${name} widgets)
+    quorvane_embed_version(${name} ${PROJECT_VERSION})
+    target_link_libraries(${name} PRIVATE tuzlite)
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${folder} BUILD_RPATH $ORIGIN)
+endfunction()
+
+# quorvane_add_plugin(<name> [BESIDE_FRAMEWORK]): a sibling plug-in, from the sources of the current folder.
+function(quorvane_add_plugin name)
+    if(BESIDE_FRAMEWORK IN_LIST ARGN)
+        quorvane_add_module(${name} ${QUORVANE_MODULE_DIR})
+    else()
+        quorvane_add_module(${name} ${QUORVANE_PLUGIN_DIR}/${name})
+    endif()
+    quorvane_glob_sources(${name})
+    add_dependencies(product ${name})
+endfunction()
+
+# quorvane_add_sample(<id> [LIBRARY <name>]): the current folder as the package build/samples/<id>. The sources in
+# its src/ folder become <name>.so; every other file is copied.
+function(quorvane_add_sample id)
+    cmake_parse_arguments(arg "" LIBRARY "" ${ARGN})
+    set(package ${QUORVANE_SAMPLE_DIR}/${id})
+
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *)
+    list(FILTER files EXCLUDE REGEX "^(src/|CMakeLists.txt$)")
+    foreach(file IN LISTS files)
+        add_custom_command(OUTPUT ${package}/${file} DEPENDS ${file} COMMENT "Copying ${id}/${file}"
+            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${package}/${file})
+    endforeach()
+    list(TRANSFORM files PREPEND ${package}/)
+    add_custom_target(${id} ALL DEPENDS ${files})
+    add_dependencies(product ${id})
+
+    if(arg_LIBRARY)
+        quorvane_add_module(${arg_LIBRARY} ${package})
+        quorvane_glob_sources(${arg_LIBRARY})
+        target_link_libraries(${arg_LIBRARY} PRIVATE quorvane)
+        add_dependencies(${id} ${arg_LIBRARY})
+    endif()
+endfunction()

@@ -1,0 +1,31 @@
+#include "os/filelock.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace os {
+
+FileLock::FileLock(const QString &path)
+    : m_descriptor(
+        ::open(QFile::encodeName(path).constData(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR))
+{
+    if (isHeld() && ::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0)
+        release();
+}
+
+FileLock::~FileLock()
+{
+    release();
+}
+
+void FileLock::release()
+{
+    // The file stays: removing it would let two processes lock two different files of one name.
+    if (isHeld())
+        ::close(std::exchange(m_descriptor, -1));
+}
+
+} // namespace os

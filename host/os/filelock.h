@@ -1,0 +1,28 @@
+#pragma once
+
+#include "os/os_global.h"
+
+#include <QString>
+
+namespace os {
+
+/// An exclusive lock on a file, shared by all processes of the user.
+///
+/// It is taken in one atomic step, dies with its process and is not inherited by children. A second lock on the same
+/// file fails inside the owning process too.
+class OS_EXPORT FileLock
+{
+public:
+    /// Tries to take the lock, without waiting.
+    explicit FileLock(const QString &path);
+    ~FileLock();
+    Q_DISABLE_COPY_MOVE(FileLock)
+
+    bool isHeld() const { return m_descriptor >= 0; }
+    void release();
+
+private:
+    int m_descriptor = -1;
+};
+
+} // namespace os

@@ -1,0 +1,17 @@
+#include "os/modulepath.h"
+
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace os {
+
+QString modulePath(const void *address)
+{
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_fname)
+        return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
+}
+
+} // namespace os

@@ -1,0 +1,83 @@
+#include "tuzlite/util/jsonhelper.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+#include <json/value.h>
+
+namespace JsonHelper {
+
+QString convertQJsonToString(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString convertVariantToString(const QVariant &value)
+{
+    // A document cannot hold a bare value, so it is written inside an array whose brackets are cut off.
+    QJsonArray wrapper;
+    wrapper.append(QJsonValue::fromVariant(value));
+    return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+QString variantMapSerialize(const QVariantMap &map)
+{
+    return convertQJsonToString(QJsonObject::fromVariantMap(map));
+}
+
+QVariantMap parseVariantMap(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap();
+}
+
+Json::Value variantToJsonValue(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return {};
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return Json::Int64(value.toLongLong());
+    case QMetaType::ULongLong:
+        return Json::UInt64(value.toULongLong());
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        constexpr double LargestExactInteger = 9007199254740992.0;
+        const double number = value.toDouble();
+        if (std::trunc(number) == number && std::abs(number) <= LargestExactInteger)
+            return Json::Int64(number);
+        return std::isfinite(number) ? Json::Value(number) : Json::Value();
+    }
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+        return variantMapToJson(value.value<QVariantMap>());
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        Json::Value array(Json::arrayValue);
+        for (const QVariant &element : value.toList())
+            array.append(variantToJsonValue(element));
+        return array;
+    }
+    case QMetaType::QJsonValue:
+    case QMetaType::QJsonObject:
+    case QMetaType::QJsonArray:
+        return variantToJsonValue(QJsonValue::fromVariant(value).toVariant());
+    default:
+        return value.toString().toStdString();
+    }
+}
+
+Json::Value variantMapToJson(const QVariantMap &map)
+{
+    Json::Value object(Json::objectValue);
+    for (auto it = map.begin(); it != map.end(); ++it)
+        object[it.key().toStdString()] = variantToJsonValue(it.value());
+    return object;
+}
+
+} // namespace JsonHelper

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tuzlite/tuzlite_global.h"
+
+#include <QJsonObject>
+#include <QVariant>
+
+namespace Json {
+class Value;
+}
+
+/// Conversions between Qt's values, jsoncpp's values and compact JSON text.
+namespace JsonHelper {
+
+TUZLITE_EXPORT QString convertQJsonToString(const QJsonObject &object);
+TUZLITE_EXPORT QString convertVariantToString(const QVariant &value);
+TUZLITE_EXPORT QString variantMapSerialize(const QVariantMap &map);
+/// Empty unless \a text is a JSON object.
+TUZLITE_EXPORT QVariantMap parseVariantMap(const QString &text);
+
+/// Whole numbers become JSON integers, also when they are held as doubles.
+TUZLITE_EXPORT Json::Value variantToJsonValue(const QVariant &value);
+TUZLITE_EXPORT Json::Value variantMapToJson(const QVariantMap &map);
+
+} // namespace JsonHelper

@@ -1,0 +1,41 @@
+#include "vorn/kapptranslators.h"
+
+#include "os/modulepath.h"
+#include "vorn/i18n.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace vorn {
+
+void KAppTranslators::installTranslation(const QString &name, const QStringList &files)
+{
+    install(name, name, files);
+}
+
+void KAppTranslators::installPluginTranslation(const QString &name, const QStringList &files, const void *address)
+{
+    install(name, QFileInfo(os::modulePath(address)).path() + "/mui", files);
+}
+
+void KAppTranslators::uninstallTranslation(const QString &name)
+{
+    m_sets.erase(name); // A translator removes itself from the application.
+}
+
+void KAppTranslators::install(const QString &name, const QString &muiFolder, const QStringList &files)
+{
+    uninstallTranslation(name);
+    // Qt asks the translator that was installed last first.
+    for (const QString &language : i18n::languages(i18n::Order::PreferredLast)) {
+        for (const QString &file : files) {
+            const QString path = QDir(muiFolder).filePath(language + '/' + file + (file.endsWith(".qm") ? "" : ".qm"));
+            auto translator = std::make_unique<QTranslator>();
+            if (QFileInfo::exists(path) && translator->load(path)
+                && QCoreApplication::installTranslator(translator.get()))
+                m_sets[name].push_back(std::move(translator));
+        }
+    }
+}
+
+} // namespace vorn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "vorn/vorn_global.h"
+
+#include <QStringList>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace vorn {
+
+/// The translations installed in the application, in named sets. The application object owns it.
+class VORN_EXPORT KAppTranslators
+{
+public:
+    KAppTranslators() = default;
+    Q_DISABLE_COPY_MOVE(KAppTranslators)
+
+    /// Installs \a files from the language folders of the "mui" folder \a name, replacing the set of that name.
+    void installTranslation(const QString &name, const QStringList &files);
+    /// Installs \a files from the "mui" folder beside the library that holds \a address.
+    void installPluginTranslation(const QString &name, const QStringList &files, const void *address);
+    void uninstallTranslation(const QString &name);
+
+private:
+    void install(const QString &name, const QString &muiFolder, const QStringList &files);
+
+    std::map<QString, std::vector<std::unique_ptr<QTranslator>>> m_sets;
+};
+
+} // namespace vorn

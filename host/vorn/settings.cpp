@@ -1,0 +1,103 @@
+#include "vorn/settings.h"
+
+#include "vorn/dirs.h"
+#include "vorn/product.h"
+
+#include <QFile>
+
+namespace vorn {
+namespace {
+
+/// The number of the first line that is neither a comment, a section nor an entry; 0 when there is none.
+int firstMalformedLine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    if (file.peek(3) == "\xEF\xBB\xBF")
+        file.skip(3);
+
+    bool continued = false;
+    for (int number = 1; !file.atEnd(); ++number) {
+        const QByteArray line = file.readLine().trimmed();
+        const bool isComment = line.isEmpty() || line.startsWith(';') || line.startsWith('#');
+        if (!continued && !isComment && !line.contains(line.startsWith('[') ? ']' : '='))
+            return number;
+        continued = line.endsWith('\\') && !line.endsWith("\\\\");
+    }
+    return 0;
+}
+
+QString settingsPath(const QString &name)
+{
+    return dirs::tandrelHome() + "/settings/" + name + ".ini";
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(const QString &path)
+    : m_settings(path, QSettings::IniFormat)
+{
+    m_settings.setIniCodec("UTF-8");
+}
+
+QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const
+{
+    if (key.isEmpty())
+        return defaultValue;
+    const QVariant value = m_settings.value(key, defaultValue);
+    if (m_settings.status() == QSettings::FormatError)
+        checkWellFormed();
+    return value;
+}
+
+void SettingsFile::setValue(const QString &key, const QVariant &value)
+{
+    if (!key.isEmpty() && checkWellFormed())
+        m_settings.setValue(key, value);
+}
+
+void SettingsFile::remove(const QString &key)
+{
+    if (checkWellFormed())
+        m_settings.remove(key);
+}
+
+// QSettings would drop the lines that it cannot parse when it writes, and does not tell where they are.
+bool SettingsFile::checkWellFormed() const
+{
+    const int line = firstMalformedLine(m_settings.fileName());
+    if (line)
+        qWarning("quorvane: %s:%d: malformed line; the file is left as it is", qUtf8Printable(m_settings.fileName()),
+                 line);
+    return line == 0;
+}
+
+KPluginsSettings::KPluginsSettings(const QString &group)
+    : SettingsFile(dirs::tandrelHome() + "/plugins.ini")
+{
+    if (!group.isEmpty())
+        beginGroup(group);
+}
+
+KVersionSettings::KVersionSettings()
+    : SettingsFile(settingsPath(info::version()))
+{
+}
+
+KCloudSettings::KCloudSettings()
+    : SettingsFile(settingsPath("cloud"))
+{
+}
+
+QVariant qzv::value(const QString &key, const QVariant &defaultValue)
+{
+    return SettingsFile(settingsPath("store")).value(key, defaultValue);
+}
+
+void qzv::setValue(const QString &key, const QVariant &value)
+{
+    SettingsFile(settingsPath("store")).setValue(key, value);
+}
+
+} // namespace vorn

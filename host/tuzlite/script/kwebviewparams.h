@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+/// What a KCefViewWidget shows, and how.
+struct KWebviewParams
+{
+    static constexpr int DefaultLoadTimeout = 10000;
+
+    QString url;
+    QString id; ///< names the view in the log
+    QString pluginName;
+    /// The only folders from which `file:` addresses are served.
+    QStringList fileRoots;
+    /// Milliseconds after which a load counts as failed; 0 waits for ever.
+    int loadTimeoutInterval = DefaultLoadTimeout;
+    /// Shows the page as soon as its document is ready, without waiting for pictures and frames.
+    bool usePageReady = false;
+    /// Lets a local page fetch from any origin. It never widens who may call native objects.
+    bool allowAllOrigin = false;
+    /// Covers the browser with the waiting page and the error page.
+    bool useNativePages = false;
+};

@@ -1,0 +1,12 @@
+#include "tuzlite/appframework/ikbrowserdelegate.h"
+
+namespace AppFrameWork {
+
+IKBrowserDelegate::IKBrowserDelegate(QObject *parent)
+    : QObject(parent)
+{
+}
+
+IKBrowserDelegate::~IKBrowserDelegate() = default;
+
+} // namespace AppFrameWork

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "tuzlite/tuzlite_global.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QNetworkCookie;
+
+/// One browser page, as a widget. The web engine library implements it, and is loaded by the first create().
+///
+/// The page decides who may talk to native code. A document is *trusted* when it is in the main frame and its origin
+/// is that of the address given to load() or lies in the deployment's web domains. Only trusted documents get the
+/// document scripts, are heard by the handlers, and run what runJavaScript() is given.
+///
+/// The page may be deleted at any time, even from a nested event loop inside one of its handlers.
+class TUZLITE_EXPORT KWebPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// The engine does not tell the status of a response, only its class. These stand for the classes.
+    enum HttpStatus {
+        NoHttpStatus = 0, ///< nothing was fetched: a failed load, or "about:blank"
+        HttpOk = 200,
+        HttpError = 400, ///< the server sent an error document of its own, which the page now shows
+    };
+
+    enum class RendererEnd { Abnormal, Killed, Crashed };
+    Q_ENUM(RendererEnd)
+
+    using CallHandler = std::function<QString(const QString &request)>;
+
+    /// A new page, or null when the web engine cannot be loaded. \a appId selects the web storage and the local
+    /// files that the page may read (see KWebPackage); any id without a package gets neither.
+    static KWebPage *create(const QString &appId, QWidget *parent = nullptr);
+
+    ~KWebPage() override;
+
+    /// Positive, and never used again in this process.
+    int browserId() const;
+
+    /// Opens \a address, completed when it has no scheme, and trusts its origin in place of the one opened before.
+    void load(const QUrl &address);
+    /// Opens an address that came from a page. It gains no trust; only web addresses and the app's files are followed.
+    void followLink(const QUrl &link);
+    virtual QUrl url() const = 0;
+
+    /// Whether the document now in the main frame is trusted.
+    bool isTrusted() const;
+
+    /// Runs \a source in every trusted document from now on, before the document's own scripts. It is the body of a
+    /// function with one parameter, `host`, which it should keep to itself:
+    ///
+    ///     host.call(text)   waits for the call handler and returns its text, or null when refused
+    ///     host.post(text)   returns at once; the text arrives as messagePosted()
+    virtual void addDocumentScript(const QString &source) = 0;
+
+    /// Answers `host.call`. The document is blocked meanwhile, so runJavaScript() takes effect only afterwards.
+    void setCallHandler(CallHandler handler);
+
+    /// Runs \a script in the main frame if its document is trusted.
+    void runJavaScript(const QString &script);
+
+    /// Runs \a script in the main frame whoever it belongs to, so it must hold nothing private. \a done gets the
+    /// value of its last expression.
+    virtual void evaluate(const QString &script, const std::function<void(const QVariant &)> &done = {}) = 0;
+
+    /// Cookies are shared by the pages of an app, and are never written to disk.
+    virtual void setCookie(const QUrl &site, const QNetworkCookie &cookie) = 0;
+
+    /// The colour behind the document, which also shows until the document is first painted.
+    virtual void setBackgroundColor(const QColor &color) = 0;
+
+    /// Lets a local document read the responses of any site, whatever their CORS headers say. Off by default.
+    virtual void setAllowAllOrigins(bool allow) = 0;
+
+    /// Whether things dragged in from outside reach the document. Off by default.
+    virtual void setDropsEnabled(bool enabled) = 0;
+
+    /// The process that renders the page, or 0 while there is none.
+    virtual qint64 rendererPid() const = 0;
+
+signals:
+    void loadStarted();
+    /// The main frame has a new document, trusted or not, whose scripts have yet to run. Emitted while the document
+    /// waits: do not run an event loop.
+    void documentCreated();
+    /// The main frame shows a document (\a ok), or none could be fetched. Not emitted for a load that another replaced.
+    void loadFinished(bool ok, const QUrl &url, int httpStatus);
+    /// The page is blank until the next load().
+    void rendererTerminated(KWebPage::RendererEnd how);
+    /// The document wants \a url in a new window. None is opened.
+    void newWindowRequested(const QUrl &url);
+    /// Local files were dragged over the page while drops are enabled.
+    void filesDragged(const QStringList &paths);
+    /// A trusted document called `host.post`. Emitted from the event loop, in the order of the calls.
+    void messagePosted(const QString &text);
+    void titleChanged(const QString &title);
+
+protected:
+    KWebPage(const QString &appId, QWidget *parent);
+
+    virtual void navigate(const QUrl &url) = 0;
+
+    /// Notes that the main frame has a new document of \a origin. Returns the key that the document must present
+    /// with each call, or an empty text when it is not trusted.
+    QString admitDocument(const QUrl &origin);
+    void forgetDocument();
+
+    /// The answer of the call handler, or a null text when the caller is refused. May delete the page.
+    QString receiveCall(const QUrl &origin, const QString &key, const QString &request);
+    void receivePost(const QString &key, const QString &text);
+
+private:
+    bool trusts(const QUrl &url) const;
+    bool accepts(const QString &key) const;
+
+    const QString m_appId;
+    const int m_browserId;
+    QUrl m_home;
+    QString m_documentKey;
+    CallHandler m_callHandler;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+class QIcon;
+class QString;
+
+/// The keys of the parameter map that a browser delegate gives to a web client.
+namespace WebClientParam {
+
+constexpr char AppName[] = "appname";
+constexpr char AppId[] = "appid";
+constexpr char AppIcon[] = "appicon";
+constexpr char Session[] = "session";
+constexpr char ClientSize[] = "clientsize";
+constexpr char PluginDir[] = "pluginDir";
+constexpr char PluginVersion[] = "pluginversion";
+constexpr char AutoCookie[] = "autocookie";
+constexpr char OpenApp[] = "openapp";
+
+} // namespace WebClientParam
+
+/// The icon that the parameter "appicon" names: one of the theme, or else an image file.
+QIcon webClientIcon(const QString &appIcon);
+
+/// Posts the telemetry event for a page that did not start.
+void reportWebStartFailure(const QString &appId, const QString &source, const QString &function, const QString &reason);

@@ -1,0 +1,45 @@
+#include "fetchora/kdownloadmgr.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QUrl>
+
+KDownloadMgr::KDownloadMgr() = default;
+KDownloadMgr::~KDownloadMgr() = default;
+
+KDownloadMgr *KDownloadMgr::defaultInstance()
+{
+    static KDownloadMgr instance;
+    return &instance;
+}
+
+bool KDownloadMgr::isSecureUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == "https")
+        return true;
+    return url.scheme() == "http" && (url.host() == "localhost" || QHostAddress(url.host()).isLoopback());
+}
+
+TASKID KDownloadMgr::createTask(const KDownloadParams &params)
+{
+    m_waiting.insert(++m_lastId, params);
+    return m_lastId;
+}
+
+std::optional<KDownloadParams> KDownloadMgr::takeTask(TASKID id)
+{
+    if (!m_waiting.contains(id))
+        return std::nullopt;
+    return m_waiting.take(id);
+}
+
+QNetworkAccessManager *KDownloadMgr::network()
+{
+    // Owned by the application object: its worker thread must end before static objects are destroyed.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(QCoreApplication::instance());
+    return m_network;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "fetchora/kdownloadparams.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QUrl;
+
+/// Names one transfer; never 0.
+using TASKID = quint64;
+
+/// Keeps transfers from their creation until a KDownloadTask runs them, and holds the connections that all of them
+/// share. GUI thread only.
+class FETCHORA_EXPORT KDownloadMgr
+{
+public:
+    static KDownloadMgr *defaultInstance();
+
+    /// Whether data may travel to \a url: https, or plain http to this machine.
+    static bool isSecureUrl(const QUrl &url);
+
+    TASKID createTask(const KDownloadParams &params);
+
+private:
+    friend class KDownloadTask;
+
+    KDownloadMgr();
+    ~KDownloadMgr();
+    Q_DISABLE_COPY_MOVE(KDownloadMgr)
+
+    std::optional<KDownloadParams> takeTask(TASKID id);
+    QNetworkAccessManager *network();
+
+    TASKID m_lastId = 0;
+    QHash<TASKID, KDownloadParams> m_waiting;
+    QPointer<QNetworkAccessManager> m_network;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tuzlite/tuzlite_global.h"
+
+#include <QAction>
+#include <QMenu>
+
+/// A menu drawn from a theme class that extends "KFrameMenu".
+class TUZLITE_EXPORT KFrameMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    explicit KFrameMenu(QWidget *parent = nullptr);
+
+    void applyThemeClass(const QString &themeClass);
+
+protected:
+    void actionEvent(QActionEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+/// A menu item that can carry a quiet second text at its right end.
+class TUZLITE_EXPORT KFrameMenuAction : public QAction
+{
+    Q_OBJECT
+
+public:
+    explicit KFrameMenuAction(QObject *parent);
+    KFrameMenuAction(const QIcon &icon, const QString &text, QObject *parent);
+
+    QString additionalText() const { return m_additionalText; }
+    /// Set it before the item is added to a menu, which then makes room for it.
+    void setAdditionalText(const QString &text) { m_additionalText = text; }
+
+private:
+    QString m_additionalText;
+};

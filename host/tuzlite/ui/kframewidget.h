@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tuzlite/tuzlite_global.h"
+
+#include <QWidget>
+
+/// Base of frameless pop-ups and client areas. It paints nothing, but has the palette of its surface.
+class TUZLITE_EXPORT KFrameWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KFrameWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+};

@@ -10,7 +10,7 @@ namespace {
 
 QVariant switchValue(const QString &name)
 {
-    static const QStringList onByDefault = {"TitleBarAboutMenuItem"};
+    static const QStringList onByDefault = {"AccountSDK", "UnifyVipDlg", "TitleBarAboutMenuItem"};
     const QJsonValue value = deployment::value("switches")[name];
     return value.isUndefined() && onByDefault.contains(name) ? QVariant(true) : value.toVariant();
 }

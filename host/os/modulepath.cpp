@@ -14,4 +14,9 @@ QString modulePath(const void *address)
     return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
 }
 
+void *programSymbol(const char *name)
+{
+    return dlsym(RTLD_DEFAULT, name);
+}
+
 } // namespace os

@@ -9,4 +9,7 @@ namespace os {
 /// The absolute path of the library or program that holds \a address; empty when none does.
 OS_EXPORT QString modulePath(const void *address);
 
+/// The address of a symbol that the program, or a library it was linked with, exports; null when there is none.
+OS_EXPORT void *programSymbol(const char *name);
+
 } // namespace os

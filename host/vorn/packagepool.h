@@ -8,8 +8,6 @@
 /// The installed packages: one folder each, named "<id>" or "<id>_<a.b.c.d>". The highest version of an id wins.
 namespace vorn::packagepool {
 
-VORN_EXPORT QString folder();
-
 /// Whether \a id may name a package, and with that a folder, a socket and a settings group.
 VORN_EXPORT bool isValidId(const QString &id);
 

@@ -7,8 +7,9 @@
 #include <QWidget>
 
 /// The circumstances of one launch: which app, who asks, with which parameters and over which widget.
-struct KAppContext
+class KAppContext
 {
+public:
     KAppContext() = default;
     explicit KAppContext(QWidget *parent)
         : parentWidget(parent)

@@ -45,12 +45,12 @@ public:
     KPluginManager *getPluginMgr();
     KThreadTiming *getThreadTiming();
     KDcInfoC *getDcInfo();
-    pelacct::KAccountSdkProxy *getAccountSDK();
     KDomainMgr *getDomainMgr();
     KFeedbackDlgMgr *feedbackDlgMgr();
     KOperationStrategyProxy *operationStrategyProxy();
     tuzlite::KAsyncScheduler *asyncScheduler();
     vorn::KAppTranslators *translator();
+    virtual pelacct::KAccountSdkProxy *getAccountSDK();
     virtual KCloudSvrProxy *cloudSvrProxy();
     virtual KClientSvrProxy *clientSvrProxy();
 

@@ -23,7 +23,7 @@ public:
 
     /// True from the start, and false only between reload() and loadFinished().
     bool isLoadFinished() const { return m_loadFinished; }
-    /// Forgets where the plug-ins were found, after the installed packages have changed.
+    /// Drops the plug-in objects and their states, after the installed packages have changed.
     void reload();
 
 signals:

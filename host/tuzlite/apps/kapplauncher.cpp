@@ -1,0 +1,62 @@
+#include "tuzlite/apps/kapplauncher.h"
+
+#include "tuzlite/apps/kappcontext.h"
+#include "tuzlite/apps/kappmgr.h"
+#include "tuzlite/apps/kappobj.h"
+#include "tuzlite/apps/kcoreapplication.h"
+#include "tuzlite/apps/kthreadtiming.h"
+#include "vorn/pluginconfig.h"
+
+#include <QDateTime>
+
+KAppLauncher::KAppLauncher() = default;
+
+KAppLauncher::~KAppLauncher() = default;
+
+bool KAppLauncher::launch(KAppObj &app, const QVariantMap &params, QWidget *parent)
+{
+    const qint64 startTime = QDateTime::currentMSecsSinceEpoch();
+    m_error.clear();
+    QObject *entry = entryObject();
+    if (!entry)
+        return false;
+    if (KCoreApplication *application = KCoreApplication::instance())
+        application->getThreadTiming()->notifyThreadTiming();
+
+    KAppContext context(parent);
+    context.appId = app.appId();
+    context.src = params.value("src").toString();
+    context.params = app.record().launchParameters(params, startTime);
+
+    bool launched = false;
+    QMetaObject::invokeMethod(entry, "launchApp", Qt::DirectConnection, Q_RETURN_ARG(bool, launched),
+                              Q_ARG(KAppObj &, app), Q_ARG(KAppContext, context));
+    if (!launched)
+        m_error = app.record().launchFailureText();
+    return launched;
+}
+
+bool KAppLauncher::launch(const QString &idOrFolder, const QVariantMap &params, QWidget *parent)
+{
+    const vorn::AppRecord record = vorn::AppRecord::find(idOrFolder);
+    KAppMgr *manager = KAppMgr::getInstance();
+    if (!record.isValid() || !manager) {
+        m_error = manager ? record.errorString() : "there is no app manager";
+        return false;
+    }
+    KAppObj *app = record.id() == idOrFolder ? manager->refreshApp(idOrFolder) : nullptr;
+    if (!app)
+        app = manager->addPackage(record.folder(), &m_error);
+    return app && launch(*app, params, parent);
+}
+
+QObject *KAppLauncher::entryObject()
+{
+    if (!m_entry) {
+        using GetAppEntryObject = QObject *(*)();
+        const QFunctionPointer function = vorn::pluginconfig::resolve("quorvane", "GetAppEntryObject", &m_error);
+        if (function)
+            m_entry.reset(reinterpret_cast<GetAppEntryObject>(function)());
+    }
+    return m_entry.get();
+}

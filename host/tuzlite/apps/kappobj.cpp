@@ -1,0 +1,59 @@
+#include "tuzlite/apps/kappobj.h"
+
+#include "tuzlite/apps/kpluginmanager.h"
+#include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/jsonfile.h"
+
+#include <QFileInfo>
+#include <QIcon>
+
+#include <utility>
+
+KAppObj::KAppObj(const vorn::AppRecord &record, QObject *parent)
+    : QObject(parent)
+    , m_record(record)
+    , m_loaded(record.dependencyNames().isEmpty())
+{
+}
+
+QIcon KAppObj::icon() const
+{
+    const QString named = vorn::JsonFile::read(folder() + "/meta.json").object.value("appIcon").toString();
+    const QString path = folder() + '/' + (named.isEmpty() ? "mui/default/title.ico" : named);
+    return QFileInfo(path).isFile() ? QIcon(path) : QIcon();
+}
+
+QVariant KAppObj::value(const QString &key, const QVariant &defaultValue) const
+{
+    return m_record.value(key, defaultValue);
+}
+
+QString KAppObj::stringValue(const QString &key, const QString &defaultValue) const
+{
+    return m_record.value(key, defaultValue).toString();
+}
+
+void KAppObj::load()
+{
+    if (!std::exchange(m_loading, true))
+        QMetaObject::invokeMethod(this, &KAppObj::finishLoading, Qt::QueuedConnection);
+}
+
+void KAppObj::finishLoading()
+{
+    m_loading = false;
+    KPluginManager *plugins = KPluginManager::getInstance();
+    QMap<QString, QString> folders;
+    for (const QString &name : m_record.dependencyNames()) {
+        const QString dependencyFolder = plugins ? plugins->getPluginPath(name) : QString();
+        if (dependencyFolder.isEmpty()) {
+            KxLoggerLite::writeWarning("kappmgr", QString("%1 needs %2, which is not installed").arg(appId(), name));
+            emit loadFailed();
+            return;
+        }
+        folders.insert(name, dependencyFolder);
+    }
+    m_dependencies = folders;
+    m_loaded = true;
+    emit loadSuccess();
+}

@@ -1,0 +1,46 @@
+#include "tuzlite/apps/kplugin.h"
+
+#include "os/fileversion.h"
+#include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/packagepool.h"
+#include "vorn/pluginconfig.h"
+
+#include <QFileInfo>
+#include <QLibrary>
+
+KPlugin::KPlugin(const QString &name, const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_name(name)
+    , m_folder(folder)
+{
+}
+
+QVariant KPlugin::getProp(const QString &key) const
+{
+    if (key == "name")
+        return m_name;
+    if (key != "version")
+        return {};
+    const QString version = vorn::packagepool::versionOf(m_folder);
+    return version.isEmpty() ? os::fileVersion(libraryPath()) : version;
+}
+
+KPlugin::State KPlugin::load()
+{
+    if (m_state == Loading || m_state == Loaded)
+        return m_state;
+    m_state = Loading;
+    QLibrary library(libraryPath());
+    if (QFileInfo::exists(libraryPath()) && !library.load()) {
+        KxLoggerLite::writeWarning("kappmgr", library.errorString());
+        return m_state = Failed;
+    }
+    m_state = Loaded;
+    emit loadSuccess();
+    return Loaded;
+}
+
+QString KPlugin::libraryPath() const
+{
+    return m_folder + '/' + vorn::getLibFileName(m_name);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "vorn/vorn_global.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace vorn {
+
+/// Listens on a socket of vorn::localsocket, for this user alone. A peer that is too slow, or sends too much,
+/// is dropped without disturbing the others.
+class VORN_EXPORT LocalServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Says whether the bytes so far are a whole message. A peer that closes has ended its message too.
+    using Framing = std::function<bool(const QByteArray &)>;
+    /// Takes one message; the sender is told the result. It is never entered twice at a time.
+    using Handler = std::function<bool(const QByteArray &)>;
+
+    static constexpr int MaxMessageBytes = 1024 * 1024;
+
+    LocalServer(Framing framing, Handler handler, QObject *parent = nullptr);
+    ~LocalServer() override;
+
+    /// The framing of a JSON object.
+    static bool isWholeJson(const QByteArray &bytes);
+
+    /// Takes the name over from any earlier listener, so a socket left by a killed process is not in the way.
+    bool listen(const QString &name);
+    /// Stops listening and drops the peers that wait. Called from the handler, it still lets the answer out.
+    void close();
+    QString errorString() const;
+
+private:
+    void acceptConnections();
+    void serveConnections();
+    void drop(QLocalSocket *socket);
+
+    const Framing m_framing;
+    const Handler m_handler;
+    QLocalServer *const m_server;
+    QList<QLocalSocket *> m_waiting;
+    bool m_handling = false;
+};
+
+} // namespace vorn

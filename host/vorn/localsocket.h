@@ -1,0 +1,37 @@
+#pragma once
+
+#include "vorn/vorn_global.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// The sockets between the processes of one home. They lie in the user's private run-time folder. A connection
+/// carries one message, which a LocalServer answers with one byte; a sender need not wait for it.
+namespace vorn::localsocket {
+
+/// A ready spare process takes launch requests here.
+inline constexpr char SpareName[] = "prestart_event_name_3EE1414D2D23";
+/// A spare that has adopted the app takes its later launches here.
+VORN_EXPORT QString adoptedAppName(const QString &appId);
+
+inline constexpr char AcceptedReply = '1';
+inline constexpr char RefusedReply = '0';
+
+/// A name that is too long for a socket is replaced by its digest. Empty when there is no private folder.
+VORN_EXPORT QString path(const QString &name);
+
+/// How long either end waits for the other, in milliseconds: the plug-in setting "ipcTimeout" of "quorframe".
+VORN_EXPORT int timeout();
+
+enum class Delivery {
+    Accepted,
+    Refused,
+    NoListener, ///< nobody listens, or the listener went away without an answer
+    TimedOut,
+};
+
+/// Sends \a message and waits for the answer. Needs no application object.
+VORN_EXPORT Delivery send(const QString &name, const QByteArray &message);
+VORN_EXPORT bool hasListener(const QString &name);
+
+} // namespace vorn::localsocket

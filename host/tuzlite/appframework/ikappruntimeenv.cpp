@@ -1,0 +1,3 @@
+#include "tuzlite/appframework/ikappruntimeenv.h"
+
+AppFrameWork::IKAppRuntimeEnv::~IKAppRuntimeEnv() = default;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tuzlite/tuzlite_global.h"
+
+#include <QVariant>
+
+namespace AppFrameWork {
+
+/// An app's own settings and folders.
+class TUZLITE_EXPORT IKAppSandbox
+{
+public:
+    virtual ~IKAppSandbox() = default;
+
+    /// Values outlive the app, and no other app sees them.
+    virtual void setValue(const QString &key, const QVariant &value) = 0;
+    virtual QVariant value(const QString &key, const QVariant &defaultValue = {}) = 0;
+    /// The package folder; empty until the package starts loading.
+    virtual QString pluginDir() = 0;
+    /// A folder for temporary files, removed when this launch ends.
+    virtual QString dataPath() = 0;
+};
+
+} // namespace AppFrameWork

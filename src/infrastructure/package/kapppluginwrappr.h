@@ -1,0 +1,107 @@
+#pragma once
+
+#include "quorvane_global.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <QVector>
+
+class KAppObj;
+class KAppRuntimeEnv;
+class KVeyJsApi;
+
+namespace AppFrameWork {
+class IKAppAdapter;
+class KAppMetaData;
+} // namespace AppFrameWork
+
+/// An app's package in memory: its configuration, its address and the entry points of its libraries, which stay loaded
+/// for the rest of the process.
+class QUORVANE_AUTOTEST_EXPORT KAppPluginWrappr : public QObject
+{
+    Q_OBJECT
+
+public:
+    KAppPluginWrappr(QObject *parent, KAppObj *app, KAppRuntimeEnv *env);
+
+    // --- The configuration
+
+    /// Null before load(). One that a later load() has replaced lives on until the wrapper goes.
+    AppFrameWork::KAppMetaData *metaData() const { return m_metaData; }
+    bool isNewWebApp() const;
+    QIcon appIcon() const;
+    QString operationCorvixCode() const;
+
+    static QString metaFilePath(const QString &packagePath, const QString &appId);
+    static bool hasNoDll(const QDir &packageDir);
+
+    // --- The address of a web app
+
+    /// The address to load; with an \a adapter, a developer's own address for the app comes first.
+    QString getWebURL(AppFrameWork::IKAppAdapter *adapter) const;
+    /// A developer's own address for the app; empty when none is set.
+    static QString debugUrl(const QString &appId);
+    /// Whether the address names a place on the web rather than a file of the package.
+    static bool isRemoteUrl(const QString &address);
+    static bool isAllowedWebUrl(const QString &address);
+
+    // --- The app's code
+
+    /// Reads the package and loads its libraries. That one is missing or broken only shows in initialize().
+    bool load();
+    bool initialize(AppFrameWork::IKAppAdapter *adapter, const QVariantMap &params);
+    /// Lets the package's script API factories, once, add their namespaces to \a api.
+    bool initHandlers(KVeyJsApi *api);
+    /// Null when the app makes no widget.
+    QWidget *createClientWidget(QWidget *parent);
+    /// The script that the app wants run in its page; empty for none.
+    QString injectJsProvider();
+    void destroy(const QVariantMap &params);
+
+public slots:
+    void onSetAppConfig(const QVariantMap &) {}
+    void onAlterAppConfig(const QVariantMap &patch);
+
+private:
+    using ApiFactory = void (*)(KVeyJsApi *);
+
+    struct EntryPoints
+    {
+        bool (*initialize)(AppFrameWork::IKAppAdapter *, const QVariantMap &) = nullptr;
+        QWidget *(*createClientWidget)(QWidget *) = nullptr;
+        void (*destroy)(const QVariantMap &) = nullptr;
+        QString (*injectJsProvider)(const QVariantMap &) = nullptr;
+    };
+
+    struct JsApiModule
+    {
+        QString name;
+        QString entryDll;
+    };
+
+    void _buildAppConfig(const QDir &packageDir);
+    void installResources(const QDir &packageDir);
+    bool _loadPlugin();
+    bool loadJsApiModule();
+    QVector<JsApiModule> jsApiModules() const;
+    QString modulePath(const JsApiModule &module) const;
+    void addApiFactory(QFunctionPointer factory);
+
+    QPointer<KAppObj> m_app;
+    KAppRuntimeEnv *const m_env;
+    const QString m_appId;
+    const QString m_pluginName;
+    const QString m_pluginFolder;
+    const QString m_pluginPath;
+    const QMap<QString, QString> m_dependencies;
+
+    QString m_iconPath;
+    AppFrameWork::KAppMetaData *m_metaData = nullptr;
+    EntryPoints m_entries;
+    QVector<ApiFactory> m_apiFactories;
+    bool m_handlersInitialised = false;
+};

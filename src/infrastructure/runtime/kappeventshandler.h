@@ -1,0 +1,97 @@
+#pragma once
+
+#include "quorvane_global.h"
+#include "tuzlite/appframework/appstartinfo.h"
+
+#include <QMultiMap>
+#include <QObject>
+#include <QPointer>
+
+class KAppObj;
+class KAppRuntimeEnv;
+
+namespace AppFrameWork {
+class IKAppContainer;
+}
+
+/// An app's named event bus, a child of its runtime environment.
+///
+/// It also carries the framework's own reactions to the app's events. These are the oldest subscribers of their names,
+/// so they run last; they are defined in src/actions.
+class QUORVANE_EXPORT KAppEventsHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KAppEventsHandler(KAppRuntimeEnv *env);
+
+    /// Subscribes the slot \a method, named without its one QVariantMap parameter, unless it is subscribed already.
+    /// False when the receiver has no such slot.
+    bool registerEvent(const QString &name, QObject *receiver, const QString &method);
+    /// Calls the subscribers, newest first. True when the name has ever been subscribed to.
+    Q_INVOKABLE bool transferEvents(const QString &name, const QVariantMap &payload = {});
+    /// Makes the container's widget the parent of the dialogs that the built-in receivers open.
+    void setAppContainer(AppFrameWork::IKAppContainer *container);
+
+    static void reportStartTiming(QVariantMap &params, const QString &source, KAppObj *app, int kind);
+
+protected slots:
+    // The app's life
+    void onWebClientCreated(const QVariantMap &);
+    void onWebLoadFinished(const QVariantMap &);
+    void onAppMainWindowReady(const QVariantMap &);
+    void onRegisterAppEnv(const QVariantMap &payload);
+    void onSkinChanged();
+
+    // The title bar's menu
+    void onContainerEvents(const QVariantMap &payload);
+    void onAboutClicked(const QVariantMap &payload);
+    void onCreateLnkClicked(const QVariantMap &payload);
+    void onCustomerServiceClicked(const QVariantMap &payload);
+    void onDeclareClicked(const QVariantMap &payload);
+    void onFeedBackClicked(const QVariantMap &payload);
+    void onReportClicked(const QVariantMap &payload);
+
+    // The user panel
+    void onUserAvatarHover(const QVariantMap &payload);
+    void onUserAvatarHover_tmx(const QVariantMap &payload);
+    void onUserPanelLoginClicked(const QVariantMap &payload);
+
+    // Memberships and offers
+    void onVeltoVipClicked(const QVariantMap &payload);
+    void onTembroVipClicked(const QVariantMap &payload);
+    void onSuperVipClicked(const QVariantMap &payload);
+    void onUpgradClicked(const QVariantMap &payload);
+    void onExpireClieked(const QVariantMap &payload);
+    void onVipLogoClicked(const QVariantMap &payload);
+    void onUpgradClickedEx(const QVariantMap &payload);
+    void onAiUpgradeHover_tmx(const QVariantMap &payload);
+    void onSendInfoAiUpgrade_tmx(const QVariantMap &payload);
+    void onAppActionFinished(const QVariantMap &payload);
+
+    // Retail privileges
+    void onRetailQueryOverage(const QVariantMap &payload);
+    void onRetailRechargeClicked(const QVariantMap &payload);
+    void onRetailOpenDetail(const QVariantMap &payload);
+
+protected:
+    /// Posts a telemetry event of the app, unless \a fields is empty.
+    Q_INVOKABLE void postGeneralEvent(const QString &name, const QVariantMap &fields);
+
+    void _jumpAction(const QVariantMap &args);
+    void dcCustomerActionEvent(const QVariantMap &args);
+    QString generateDocID(const QStringList &paths);
+    bool isExistAppLnk(const QString &name);
+
+private:
+    struct EventSubscription
+    {
+        QPointer<QObject> receiver;
+        QByteArray method;
+    };
+
+    QMultiMap<QString, EventSubscription> m_subscriptions;
+    QPointer<QWidget> m_containerWidget;
+    KAppRuntimeEnv *const m_runtimeEnv;
+    const AppFrameWork::AppInfo m_appInfo;
+};

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "quorvane_global.h"
+#include "tuzlite/appframework/ikappadapter.h"
+#include "tuzlite/appframework/ikappruntimeenv.h"
+#include "tuzlite/appframework/newsmsgdata.h"
+
+#include <QJsonObject>
+
+#include <memory>
+
+class KAppEventsHandler;
+class KAppPluginLoader;
+class KAppPluginWrappr;
+class KVeyJsApi;
+class KVeyWidgetFactory;
+enum class CorVixStatus;
+struct AppPluginDirInfo;
+struct KAppRuntimeEnvPrivate;
+
+/// One running app, and the owner of all that it has but its container: bus, sandbox, log, package and browser
+/// delegate. It deletes itself after the container has gone, so hold it in a QPointer.
+///
+/// Each group of operations below lives in a source file of its own.
+class QUORVANE_EXPORT KAppRuntimeEnv : public AppFrameWork::IKAppRuntimeEnv, public AppFrameWork::IKAppAdapter
+{
+    Q_OBJECT
+
+public:
+    KAppRuntimeEnv(QObject *parent, KAppObj *app, const AppFrameWork::AppStartInfo &info);
+    ~KAppRuntimeEnv() override;
+
+    // --- What the app has
+
+    const AppFrameWork::AppStartInfo &baseInfo() override;
+    const AppFrameWork::AppStartInfo &getAppStartInfo() override;
+    QVariantMap &startParams() override;
+    const AppFrameWork::AppInfo &getAppInfo() override;
+    KAppObj *getApp() override;
+    AppFrameWork::IKAppAdapter *adapter() override { return this; }
+    AppFrameWork::IKAccountAdapter *getAccount() override;
+    AppFrameWork::IKAppLogger *getLogger() override;
+    AppFrameWork::IKAppSandbox *getSandbox() override;
+    AppFrameWork::IKAppContainer *getAppContianer() override;
+    AppFrameWork::IKBrowserDelegate *browserDelegate() override;
+    AppFrameWork::IKAuthManager *authManager() override;
+    const AppFrameWork::IKAppMetaData *metaData() override;
+    /// The whole of metaData(); empty when there is none.
+    QVariantMap metaDataMap();
+    /// The container's widget; null when there is no container.
+    QWidget *containerWidget();
+    /// The page's script object; null when there is no page.
+    KVeyJsApi *api() const;
+    /// The package; null until the host has loaded the app object.
+    KAppPluginWrappr *getPlugin() const;
+
+    // --- Launching
+
+    bool init() override;
+    AppFrameWork::IKAppContainer *createAppContainer(QWidget *parent) override;
+    /// Starts loading the package; the outcome comes as pluginLoadSucceeded() or pluginLoadFailed().
+    bool loadAppPlugin();
+    KAppPluginLoader *pluginLoader();
+    void setPluginDirInfo(const AppPluginDirInfo &info);
+    void registApi(KVeyJsApi *api);
+    /// Reports a step of the launch to the run monitor.
+    void reportAppRunInfo(const QString &operation, const QString &result);
+
+    // --- Events and closing
+
+    void transferEvent(const QString &name, const QVariantMap &map) override;
+    /// Publishes {"args": args} on the bus, never to the page.
+    void transferEvents(const QString &name, const QString &args);
+    bool registEventsHandler(const QString &name, QObject *receiver, const char *method) override;
+    void notifyAppShow(const QVariantMap &map) override;
+    bool queryClose(const QVariantMap &map) override;
+    void notifyAppQuit() override;
+    void setNeedDelayQuitApp(bool) override {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- Properties and services
+
+    QVariant queryProperty(const QString &name) override;
+    using IKAppAdapter::collectData;
+    void collectData(const QString &name, const QHash<QString, QString> &fields) override;
+    void collectData(const QString &name, const QMap<QString, QString> &fields) override;
+    /// The tag that tells the business reports where a sign-in or a purchase began.
+    QString getBizSrc(const QString &position);
+    /// Reads the user's language's text of an online parameter; false, with \a out unchanged, when it has none.
+    bool getParamFromJsonForCurrentLang(const QString &group, const QString &key, QVariant &out);
+    bool canSwitchSkin() const;
+    /// Whether the app keeps the plain look, whatever skin the host wears.
+    bool isCleanSurface() const;
+    bool installAppTheme(const QString &path) override;
+    QWidget *requestWidget(const QString &name, QWidget *parent) override;
+    bool setCustomerUserPanelWidget(QWidget *widget) override;
+
+    // --- The remote operations configuration
+
+    void requestCorvix(bool refresh);
+    QString getCorvixCode();
+    const QVariantMap &corvixValue() const;
+    bool isVipCardMod() const;
+    void dcCorvixshow();
+
+    // --- The title bar's upgrade button
+
+    void changeUpgradeTxt();
+
+signals:
+    /// The package is loaded and the app's code initialised; its view comes next.
+    void pluginInitFinished();
+    /// A page of the app has a message for the widget that shows it.
+    void sendContainerEvent(const QString &message);
+
+protected slots:
+    void onPluginLoadSucceeded();
+    void onPluginLoadFailed();
+    void onAboutToQuit();
+    void onReloadPlugin(const QVariantMap &);
+    void onWebBrowserPageChanged(int page);
+    void onGetAppNotifyConfigFinished(bool success, const QList<AppFrameWork::VIruVididOvuzNewsMsgData> &messages);
+    void onUpdateTitleBarArea();
+    void onLoginInfoChanged();
+    void onAppDoOperation_Start(const QVariantMap &);
+    void onPrivilegeInfoChanged();
+
+protected:
+    KAppEventsHandler *eventHandler() const;
+    KVeyWidgetFactory *getWidgetFactory();
+
+    bool capacityContainerAssembly();
+    void createBrowserDelegate();
+    void createClientView();
+    void quitApp();
+
+    void onCorvixConfigDataArrived(CorVixStatus status, const QList<QJsonObject> &data);
+    void onConfigSheetDataArrived(CorVixStatus status, const QList<QJsonObject> &data);
+
+private:
+    void syncAppInfo();
+    bool pageListensFor(const QString &name) const;
+    void dispatchToPage(const QString &name, const QVariantMap &map);
+
+    void prequestCloseCorvixData();
+    bool tryShowCloseOpPanel();
+    void onCloseOpPanelResponsed(const QString &response, int result);
+    void initOperationWnd();
+    void onGetOperationWidgetFinish(QWidget *widget);
+    void showNotifyIfConfig();
+
+    const std::unique_ptr<KAppRuntimeEnvPrivate> d;
+};

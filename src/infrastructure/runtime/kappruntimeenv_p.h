@@ -1,0 +1,47 @@
+#pragma once
+
+#include "infrastructure/runtime/kappruntimeenv.h"
+#include "infrastructure/runtime/releaseenv.h"
+
+#include <QPointer>
+
+#include <optional>
+
+class KAccountAdapter;
+class KVeyAppLog;
+class KVeySandbox;
+
+/// The state of a KAppRuntimeEnv. The owned objects go in the reverse of this order: the log closes its file before the
+/// sandbox clears the folders.
+struct KAppRuntimeEnvPrivate
+{
+    std::unique_ptr<KAccountAdapter> account;
+    std::optional<ReleaseEnv> releaseMarker;
+    std::unique_ptr<KVeyWidgetFactory> widgetFactory;
+    std::unique_ptr<KVeySandbox> sandbox;
+    std::unique_ptr<KVeyAppLog> logger;
+
+    // Children of the environment
+    KAppEventsHandler *eventsHandler = nullptr;
+    AppFrameWork::IKBrowserDelegate *browserDelegate = nullptr;
+    QPointer<KAppPluginLoader> pluginLoader;
+
+    QPointer<KAppObj> app;
+    QPointer<KVeyJsApi> api;
+    AppFrameWork::IKAppContainer *container = nullptr;
+
+    AppFrameWork::AppStartInfo startInfo;
+    AppFrameWork::AppInfo appInfo;
+
+    bool quitRequested = false;
+    bool pluginLoaded = false;
+    bool closeOpPanelResponded = false;
+    int pageType = -1;
+
+    QVariantMap corvixConfig;
+    bool configSheetArrived = false;
+    QString frameChannelCode;
+    QString panelChannelCode;
+
+    ~KAppRuntimeEnvPrivate();
+};

@@ -8,11 +8,9 @@
 #include <memory>
 #include <vector>
 
-// Tags from VT_CORE_FIRST to VT_CORE_LAST are the script core's own.
-constexpr VARTYPE VT_CORE_FIRST = 0x8001;
+// The script core's own tags. Their payloads are borrowed, and copied bit for bit.
 constexpr VARTYPE VT_CORE_JSON = 0x8004; ///< the declared type of a JSON object
 constexpr VARTYPE VT_CORE_TEXT = 0x800D;
-constexpr VARTYPE VT_CORE_LAST = 0x800F;
 
 /// A value that passes between scripts and native code: a VARIANT that owns its payload. Copies share one text, and
 /// may be made and dropped on any thread.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tuzlite/script/core/jsapiobject.h"
+#include "tuzlite/script/ijsfunction.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+
+/// The native side of one document's script: the objects that it holds, the functions that it has handed over and the
+/// calls of them that are due. bridge.js is the other side, and describes the messages.
+class KJSDocument : public std::enable_shared_from_this<KJSDocument>
+{
+public:
+    /// \a wake asks the page to poll.
+    KJSDocument(int browserId, std::function<void()> wake);
+
+    const JSContextEnv &context() const { return m_context; }
+    int objectCount() const { return m_objects.size(); }
+
+    /// May run an event loop, in which the document may be closed.
+    QJsonObject handle(const QJsonObject &request);
+    /// Releases everything; from now on its functions do nothing.
+    void close();
+
+private:
+    class Function;
+
+    void execute(const QString &operation, const QJsonObject &request, KJSVariant &result, KJSVariant &error);
+    QJsonObject takeQueued();
+    HRESULT callFunction(int id, const KJSVariantList &arguments, IJSFunction::Timing timing);
+    void forgetFunction(int id);
+    void wake();
+
+    KJSVariant decode(const QJsonValue &value, int depth = 0);
+    KJSVariant decodeFunction(int id);
+    QJsonValue encode(const VARIANT &value, int depth = 0);
+    QJsonValue encodeInterface(IUnknown *unknown, int depth);
+
+    const JSContextEnv m_context;
+    const std::function<void()> m_wake;
+    bool m_closed = false;
+    bool m_inCall = false;
+    bool m_wakeSent = false;
+
+    QHash<qint64, std::shared_ptr<JSApiObject>> m_objects;
+    QHash<int, IJSFunction *> m_functions; ///< weak: each takes itself out
+    QJsonArray m_callsWithReply;
+    QJsonArray m_queuedCalls;
+    QSet<int> m_forgottenFunctions;
+};

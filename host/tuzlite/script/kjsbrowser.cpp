@@ -1,0 +1,88 @@
+#include "tuzlite/script/kjsbrowser.h"
+
+#include "tuzlite/script/core/kjscore.h"
+#include "tuzlite/script/core/kjsdocument.h"
+#include "tuzlite/script/kveltoextentionapimgr.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QWidget>
+
+namespace {
+
+const char PollFunction[] = "__quorvanePoll";
+
+QString toText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+KJSBrowser::KJSBrowser(QWidget *view)
+    : QObject(view)
+    , m_id(KJSCore::instance().addBrowser(this))
+{
+}
+
+KJSBrowser::~KJSBrowser()
+{
+    closeDocument();
+    KJSCore::instance().removeBrowser(m_id);
+}
+
+QString KJSBrowser::bridgeScript()
+{
+    QFile source(":/tuzlite/script/bridge.js");
+    source.open(QIODevice::ReadOnly);
+    const QJsonObject setup{
+        {"promptMessage", promptMessage()},
+        {"pollFunction", PollFunction},
+        {"extensions", QJsonArray::fromStringList(KVeltoExtentionAPIMgr::getInstance()->extensionNames())},
+    };
+    return QString("(%1)(%2);").arg(QString::fromUtf8(source.readAll()), toText(setup));
+}
+
+QString KJSBrowser::promptMessage()
+{
+    return QStringLiteral("quorvane:script");
+}
+
+WId KJSBrowser::nativeWindow() const
+{
+    // Not winId(), which would turn the view and its ancestors into windows of their own.
+    const auto *view = qobject_cast<QWidget *>(parent());
+    return view ? view->effectiveWinId() : 0;
+}
+
+JSContextEnv KJSBrowser::context() const
+{
+    return m_document ? m_document->context() : JSContextEnv();
+}
+
+int KJSBrowser::objectCount() const
+{
+    return m_document ? m_document->objectCount() : 0;
+}
+
+QString KJSBrowser::handleRequest(const QString &request)
+{
+    const QJsonObject message = QJsonDocument::fromJson(request.toUtf8()).object();
+    const QString operation = message["op"].toString();
+    if (operation == QLatin1String("open")) {
+        closeDocument();
+        const auto wake = [this] { emit scriptRequested(QString("window.%1?.()").arg(PollFunction)); };
+        m_document = std::make_shared<KJSDocument>(m_id, wake);
+    } else if (operation == QLatin1String("ready")) {
+        emit documentReady();
+    } else if (const std::shared_ptr<KJSDocument> document = m_document) {
+        return toText(document->handle(message));
+    }
+    return toText({});
+}
+
+void KJSBrowser::closeDocument()
+{
+    if (const auto document = std::exchange(m_document, nullptr))
+        document->close();
+}

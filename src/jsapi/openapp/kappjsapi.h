@@ -11,11 +11,50 @@ class KAuthManagerImpl;
 ///
 /// Every call passes the handler's white list and the user's consent before it runs, and is answered with a numeric
 /// "code" through `window.veltoEventHandler.callback`. The page is also kept signed in to the web services.
-class KAppJsApi : public KVeyJsApi
+class QUORVANE_AUTOTEST_EXPORT KAppJsApi : public KVeyJsApi
 {
     Q_OBJECT
 
 public:
     KAppJsApi(KxWebViewContainer *container, AppFrameWork::IKAppRuntimeEnv *env);
     ~KAppJsApi() override;
+
+    /// Null when the app's container is not a widget; protected methods are then refused.
+    AppFrameWork::IKAuthManager *getAuthManager() override;
+
+    void initHandlers() override;
+    void doCallFunction(const QString &method, KxWebViewJSContext &context, KxWebViewJSApiHandler *handler) override;
+
+public slots:
+    void queueJSAsynCall(const QString &json, bool base64 = true) override;
+    void callbackToJS(const QString &callbackName, const QString &data, bool base64 = true) override;
+
+private slots:
+    void onAccountInfoReady();
+    void onLoginInfoChanged();
+    /// Replays the calls that wait.
+    void onAllowApplyAuth();
+
+private:
+    enum class Access { Allowed, Refused, Pending };
+
+    struct PendingCall
+    {
+        QString method;
+        KxWebViewJSContext context;
+        QPointer<KxWebViewJSApiHandler> handler;
+    };
+
+    void followAccount();
+    void syncCookies();
+    void announceAccount(const QString &eventName, bool loggingIn, bool switching);
+    void createAuthManager();
+
+    /// These two may run the consent dialog, during which this object and the handler can be destroyed.
+    Access checkMethodAccess(KxWebViewJSApiHandler *handler, const QString &method, KxWebViewJSContext &context);
+    bool confirm(KVeyJsApiHandler *handler, const QString &method);
+
+    KAuthManagerImpl *m_authManager = nullptr;
+    QList<PendingCall> m_pendingCalls;
+    bool m_confirming = false;
 };

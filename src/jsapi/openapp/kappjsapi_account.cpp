@@ -1,0 +1,64 @@
+// What an open app's page learns about the account: its sign-in cookies, and the login and logout events.
+
+#include "jsapi/openapp/kappjsapi.h"
+
+#include "account/accountlayer.h"
+#include "infrastructure/runtime/eventnames.h"
+#include "tuzlite/account/kaccountsdkproxy.h"
+#include "tuzlite/apps/kcoreapplication.h"
+#include "tuzlite/util/jsonhelper.h"
+#include "tuzlite/web/kwebcookies.h"
+
+namespace {
+
+constexpr char ClientId[] = "quorframe";
+
+pelacct::KAccountSdkProxy *accountSdk()
+{
+    KCoreApplication *application = KCoreApplication::instance();
+    return application ? application->getAccountSDK() : nullptr;
+}
+
+} // namespace
+
+void KAppJsApi::followAccount()
+{
+    const auto *sdk = accountSdk();
+    if (!sdk || !sdk->isEnable(ClientId))
+        return;
+    connect(sdk, &pelacct::KAccountSdkProxy::accountInfoReady, this, &KAppJsApi::onAccountInfoReady);
+    connectUserStatusChanged(this, SLOT(onLoginInfoChanged()));
+    syncCookies();
+}
+
+void KAppJsApi::syncCookies()
+{
+    auto *sdk = accountSdk();
+    const pelacct::IAccount *account = sdk ? sdk->getAccount(ClientId) : nullptr;
+    const QUrl site = KWebCookies::serviceSite();
+    if (!account || site.isEmpty())
+        return;
+
+    const pelacct::AccountLoginInfo login = account->loginInfo();
+    setCookie(site, KWebCookies::signInCookie(KWebCookies::SessionId, login.sessionId));
+    setCookie(site, KWebCookies::signInCookie(KWebCookies::SecureSessionId, login.secureSessionId));
+}
+
+void KAppJsApi::onAccountInfoReady()
+{
+    if (isAccountLoggedIn())
+        announceAccount(PageEvent::Login, true, false);
+}
+
+void KAppJsApi::onLoginInfoChanged()
+{
+    if (!isAccountLoggedIn())
+        announceAccount(PageEvent::Logout, false, isAccountSwitching());
+}
+
+void KAppJsApi::announceAccount(const QString &eventName, bool loggingIn, bool switching)
+{
+    syncCookies();
+    const QJsonObject data{{"isLoggingIn", loggingIn}, {"isSwitchingAccount", switching}};
+    broadcastEvent(eventName, JsonHelper::convertQJsonToString({{"code", 0}, {"data", data}}));
+}

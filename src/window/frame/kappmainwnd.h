@@ -1,10 +1,9 @@
 #pragma once
 
 #include "tuzlite/appframework/ikappcontainer.h"
+#include "tuzlite/appframework/ikappruntimeenv.h"
 #include "window/frame/kappswindow.h"
 #include "window/frame/kcloseclickcounter.h"
-
-class KAppRuntimeEnv;
 
 namespace AppFrameWork {
 class IKAppMetaData;
@@ -72,20 +71,21 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void buildTitlebar(AppFrameWork::IKAppMetaData &metaData);
-    void applyResizeSettings(AppFrameWork::IKAppMetaData &metaData);
+    void buildTitlebar(const AppFrameWork::IKAppMetaData &metaData);
+    void addAccountWidget(const AppFrameWork::IKAppMetaData &metaData);
+    void applyResizeSettings(const AppFrameWork::IKAppMetaData &metaData);
     void applyMinimumSize(const QString &sizeText);
-    bool appAllowsClose();
     void forceClose();
     void reportTitlebarClose();
     void reportStart(const QString &action);
 
-    // These three do nothing, or give an empty text, once the environment is gone.
+    // These four do nothing, or give nothing, once the environment is gone.
     void publish(const QString &event, const QVariantMap &args = {});
     void report(const QString &event, const QMap<QString, QString> &fields);
     QString appId() const;
+    const AppFrameWork::IKAppMetaData *metaData() const;
 
-    QPointer<KAppRuntimeEnv> m_env;
+    QPointer<AppFrameWork::IKAppRuntimeEnv> m_env;
     QString m_launchSource; ///< handed to the app as "scene" at the next activation
     KCloseClickCounter m_closeClicks;
     bool m_forceClose = false;

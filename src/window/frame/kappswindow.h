@@ -13,7 +13,6 @@ class KLiteBoxShadow;
 class KLiteOuterShadow;
 class KNcHitTestEvent;
 class QVBoxLayout;
-class QWindowStateChangeEvent;
 
 /// What KAppsWindow paints with where the theme is silent.
 struct KAppsWindowStyleOption : QStyleOption
@@ -60,7 +59,6 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
     /// Null before init() and for a window without title bar.
@@ -71,6 +69,9 @@ protected:
     /// The size of a window whose frame is \a size, which is larger by the box shadow.
     QSize sizeWithShadow(const QSize &size) const;
     static QSize availableScreenSize();
+    void removeSizeLimit();
+    /// Removes the maximum size until the window is restored: a window manager maximises no window that has one.
+    void liftSizeLimit();
     /// Lets the client scroll when the size asked of init() did not fit the screen; otherwise does nothing.
     void wrapClientInScrollArea();
     /// Has that scroll area, if there is one, lay out a view that has just arrived.
@@ -83,9 +84,11 @@ private:
     void buildCloseButton();
     void placeCloseButton();
     void updateLayoutMargins();
-    void onWindowStateChanged(const QWindowStateChangeEvent *event);
+    void onWindowStateChanged();
     bool hitTest(KNcHitTestEvent *event) const;
+    void restoreSizeLimit();
     QRect frameRect() const;
+    int borderWidth() const;
     int titlebarHeight() const;
 
     bool m_resizable = false;
@@ -100,6 +103,7 @@ private:
     QPointer<KLiteBoxShadow> m_shadow;
     QPointer<KLiteBoxShadow> m_savedShadow; ///< the normal shadow, while the window is maximised
     mutable QString m_themeClass;           ///< a cache; empty when it must be looked up again
-    QSize m_clampedWindowSize;              ///< both are valid only when the requested size did not fit the screen
+    QSize m_savedSizeLimit;
+    QSize m_clampedWindowSize; ///< both are valid only when the requested size did not fit the screen
     QSize m_clampedClientSize;
 };

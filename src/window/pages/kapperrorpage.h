@@ -35,6 +35,7 @@ private:
     static QString getColorNameFromTheme(const QString &themeClass, const QString &property, const QColor &fallback);
     static int getFontSizeFromTheme(const QString &themeClass, const QString &property, const QFont &fallback);
 
+    QLabel *m_pictureLabel = nullptr; ///< marks where the picture is drawn
     QLabel *m_messageLabel = nullptr;
     QPushButton *m_reloadButton = nullptr;
 };

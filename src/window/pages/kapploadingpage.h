@@ -40,7 +40,7 @@ private:
 
     QString m_appName;
     QIcon m_appIcon;
-    QPixmap m_ring;
+    QIcon m_ring;
     QLabel *m_portraitLabel = nullptr;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_ringLabel = nullptr;

@@ -35,7 +35,8 @@ private slots:
     void onRetry();
 
 private:
-    QRect pictureRect() const;
+    QPixmap picture() const;
+    QRect pictureRect(const QPixmap &picture) const;
     void reportReload(const QString &action) const;
 
     QPixmap m_picture;

@@ -1,0 +1,125 @@
+// The size of KAppsWindow: resize edges, size limits, and scrolling when the screen is too small.
+
+#include "window/frame/kappswindow.h"
+
+#include "tuzlite/ui/kliteoutershadow.h"
+#include "tuzlite/ui/klitescrollbar.h"
+#include "tuzlite/ui/knchittestevent.h"
+#include "window/frame/kappsclientpanel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kUnlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+/// 0 on or just before \a first, 2 on or just after \a last, and 1 anywhere else.
+int band(int value, int first, int last)
+{
+    constexpr int kReach = 8;
+    if (value >= first - kReach && value <= first)
+        return 0;
+    return value >= last && value <= last + kReach ? 2 : 1;
+}
+
+KLiteScrollBar *createScrollBar(Qt::Orientation orientation, const QString &themeClass)
+{
+    auto *bar = new KLiteScrollBar(orientation);
+    bar->applyThemeClass(themeClass);
+    return bar;
+}
+
+} // namespace
+
+bool KAppsWindow::hitTest(KNcHitTestEvent *event) const
+{
+    using Hit = KNcHitTestEvent;
+    static constexpr Hit::Result kAreas[3][3] = {
+        {Hit::TopLeft, Hit::Top, Hit::TopRight},
+        {Hit::Left, Hit::Caption, Hit::Right},
+        {Hit::BottomLeft, Hit::Bottom, Hit::BottomRight},
+    };
+
+    if (!m_resizable) {
+        event->setResult(Hit::Caption);
+        return true;
+    }
+    if (isMaximized())
+        return false;
+
+    const QRect frame = frameRect();
+    const QPoint pos = event->pos();
+    event->setResult(kAreas[band(pos.y(), frame.top(), frame.bottom())][band(pos.x(), frame.left(), frame.right())]);
+    return true;
+}
+
+void KAppsWindow::setResizable(bool resizable)
+{
+    m_resizable = resizable;
+    if (KLiteOuterShadow *outer = outerShadow())
+        outer->setResizeEnabled(resizable);
+    setMouseTracking(resizable);
+}
+
+void KAppsWindow::removeSizeLimit()
+{
+    m_savedSizeLimit = {};
+    setMaximumSize(kUnlimited);
+}
+
+void KAppsWindow::liftSizeLimit()
+{
+    if (maximumSize() == kUnlimited)
+        return;
+    m_savedSizeLimit = maximumSize();
+    setMaximumSize(kUnlimited);
+}
+
+void KAppsWindow::restoreSizeLimit()
+{
+    // A limit that the app has set in the meantime stands.
+    const QSize limit = std::exchange(m_savedSizeLimit, {});
+    if (limit.isValid() && maximumSize() == kUnlimited)
+        setMaximumSize(limit);
+}
+
+QSize KAppsWindow::availableScreenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableSize() : kUnlimited;
+}
+
+void KAppsWindow::wrapClientInScrollArea()
+{
+    if (!m_clampedWindowSize.isValid() || !m_clampedClientSize.isValid() || m_scrollArea)
+        return;
+
+    auto *area = new QScrollArea(this);
+    m_scrollArea = area;
+    area->setObjectName("appScrollbar");
+    area->setFrameShape(QFrame::NoFrame);
+    // Without the selector every widget of the app would lose its background too.
+    area->setStyleSheet("#appScrollbar { background-color: transparent; }");
+    area->setVerticalScrollBar(createScrollBar(Qt::Vertical, "KAppsWindowScrollBar_Vertical"));
+    area->setHorizontalScrollBar(createScrollBar(Qt::Horizontal, "KAppsWindowScrollBar_Horizontal"));
+    area->setWidget(m_clientPanel);
+    area->viewport()->setAutoFillBackground(false);
+    m_clientPanel->setAutoFillBackground(false);
+
+    m_layout->addWidget(area);
+    m_clientPanel->setFixedSize(m_clampedClientSize);
+    if (!isMaximized())
+        setFixedSize(m_clampedWindowSize);
+    placeCloseButton();
+}
+
+void KAppsWindow::nudgeScrollArea()
+{
+    if (!m_scrollArea)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { resize(size() + QSize(1, 1)); }, Qt::QueuedConnection);
+}

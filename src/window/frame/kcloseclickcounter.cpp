@@ -1,0 +1,50 @@
+#include "window/frame/kcloseclickcounter.h"
+
+#include "tuzlite/apps/kfpccomb.h"
+
+#include <QJsonValue>
+
+namespace {
+
+constexpr int kSeriesMs = 1000;
+
+int readForceClickCount()
+{
+    constexpr int kConfigItem = 65259;
+    constexpr int kDefaultCount = 5;
+
+    KFpccomb *config = KFpccomb::instance();
+    if (!config)
+        return kDefaultCount;
+
+    const QVector<KFpccombData> entries = config->getData(kConfigItem);
+    for (const KFpccombData &entry : entries) {
+        const auto value = entry.params.constFind("forceClickCount");
+        if (entry.valid && value != entry.params.cend())
+            return QJsonValue::fromVariant(*value).isDouble() ? qRound(qBound(0.0, value->toDouble(), 1e6)) : 0;
+    }
+    return kDefaultCount;
+}
+
+} // namespace
+
+KCloseClickCounter::KCloseClickCounter()
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &KCloseClickCounter::seriesEnded);
+}
+
+void KCloseClickCounter::click()
+{
+    if (!m_timer.isActive()) {
+        m_count = 0;
+        m_timer.start(kSeriesMs);
+    }
+    ++m_count;
+}
+
+bool KCloseClickCounter::forcesClose() const
+{
+    static const int forceClickCount = readForceClickCount();
+    return m_count >= forceClickCount;
+}

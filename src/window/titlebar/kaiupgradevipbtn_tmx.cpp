@@ -1,0 +1,61 @@
+#include "window/titlebar/kaiupgradevipbtn_tmx.h"
+
+#include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/kdrawhelper.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr char kThemeClass[] = "KAppTitleBar_KAiUpgradeVipBtn_tmx";
+constexpr int kPadding = 10;
+
+} // namespace
+
+KAiUpgradeVipBtn_tmx::KAiUpgradeVipBtn_tmx(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setFixedHeight(dp(24));
+    setFixedWidth(fontMetrics().horizontalAdvance(text) + dp(2 * kPadding));
+}
+
+void KAiUpgradeVipBtn_tmx::enterEvent(QEvent *event)
+{
+    announceHover(true);
+    QPushButton::enterEvent(event);
+}
+
+void KAiUpgradeVipBtn_tmx::leaveEvent(QEvent *event)
+{
+    announceHover(false);
+    QPushButton::leaveEvent(event);
+}
+
+void KAiUpgradeVipBtn_tmx::announceHover(bool show)
+{
+    emit AiUpgradeHover_tmx({{"AiUpgrade", QVariant::fromValue(this)}, {"show", show}});
+}
+
+void KAiUpgradeVipBtn_tmx::paintEvent(QPaintEvent *)
+{
+    const auto gradientPen = [this](const QString &property, qreal penWidth) {
+        const QLinearGradient base(0, 0, width(), 0);
+        return QPen(KDrawHelper::getGradientFromTheme(kThemeClass, property, base), penWidth, Qt::SolidLine,
+                    Qt::SquareCap, Qt::RoundJoin);
+    };
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(KDrawHelper::getColorFromTheme(kThemeClass, "background",
+                                                    QColor(KDrawHelper::isDarkSkin() ? "#303339" : "#FFFFFF")));
+    const qreal fillRadius = KLiteStyle::dpiScaled(10.0);
+    painter.drawRoundedRect(rect(), fillRadius, fillRadius);
+
+    const qreal borderRadius = KLiteStyle::dpiScaled(12.0);
+    painter.setPen(gradientPen("border", KLiteStyle::dpiScaled(1.0)));
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), borderRadius, borderRadius);
+
+    painter.setPen(gradientPen("text", 0));
+    painter.drawText(rect().adjusted(dp(kPadding), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+}

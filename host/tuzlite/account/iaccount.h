@@ -81,7 +81,7 @@ public:
     virtual void setTembroPay(bool tembroPay) = 0;
     virtual void setQueryString(const QString &query) = 0;
     virtual void addQueryItem(const QString &key, const QString &value) = 0;
-    /// The hidden dialog, which deletes itself when closed; null when no pay service is configured.
+    /// The hidden dialog, which deletes itself when closed; null when there is no query to pay for.
     virtual QWidget *build() = 0;
     virtual void show(QWidget *dialog) = 0;
 };

@@ -23,7 +23,7 @@ public:
     explicit KAccountSdkProxy(QObject *parent = nullptr);
     ~KAccountSdkProxy() override;
 
-    /// Reads the accounts file and starts to follow it.
+    /// Starts to follow the accounts file; the first connection to a signal does so too.
     void init();
 
     /// The switch "AccountSDK", which is on unless the deployment turns it off.
@@ -60,7 +60,12 @@ signals:
     void privilegeStatusChanged(int status);
     void accountEventNotify(pelacct::AccountEventType type, const QVariant &value);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
+    void onLoginCancelled();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -21,7 +21,6 @@ struct KBramoIpcLoginCache
 struct KRpcResponse
 {
     int callId = 0;
-    QVariant value;
 };
 Q_DECLARE_METATYPE(KRpcResponse)
 
@@ -90,7 +89,8 @@ protected slots:
 
 private:
     bool runCall(const QString &method, const QVariantList &arguments);
-    bool showPayPage(const QString &query, const QString &url, bool modal, QWidget *parent);
+    void publishUserTypes() const;
+    void showPayPage(const QString &query, const QString &url, bool modal, QWidget *parent);
 
     KBramoEventObject *m_events;
     int m_lastCallId = 0;

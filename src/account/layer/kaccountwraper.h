@@ -19,6 +19,8 @@ class QUORVANE_AUTOTEST_EXPORT KAccountWraper : public QObject
 
 public:
     static constexpr int InvalidReply = 499;
+    static constexpr int TembroMemberId = 12;
+    static constexpr int SuperMemberId = 40;
 
     static KAccountWraper *instance();
 
@@ -50,7 +52,7 @@ private slots:
     void onEventNotify(const QString &name);
 
 private:
-    using QObject::QObject;
+    explicit KAccountWraper(QObject *parent);
 
     void connectToCloudService();
     void requestVipInfo();

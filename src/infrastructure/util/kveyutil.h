@@ -71,5 +71,3 @@ public:
                               const QString &method);
 };
 
-/// The folder of the framework's own library.
-QUORVANE_AUTOTEST_EXPORT QString moduleFolder();

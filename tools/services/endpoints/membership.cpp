@@ -22,7 +22,8 @@ constexpr Plan Plans[] = {
 // The pay dialog gives its page the bridge, and records the purchase that the page reports.
 constexpr auto BuyScript = R"(<script>
 function buy(type, sku_key, name) {
-  velto.fromJSAsynCall(JSON.stringify({method: "updatevipinfo", params: {type, sku_key, name, days: 31}}));
+  const info = JSON.stringify({type, sku_key, name, days: 31});
+  velto.fromJSAsynCall(JSON.stringify({method: "updatevipinfo", params: {info}}));
   document.querySelector(".muted").textContent = "Thank you. You are now a " + name + " member.";
 }
 </script>)";

@@ -17,7 +17,7 @@ public:
     ~KxCommonWebDialog() override;
 
     /// Loads \a url and shows the window. Set the modality first.
-    void showWindow(const QString &url);
+    virtual void showWindow(const QString &url);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

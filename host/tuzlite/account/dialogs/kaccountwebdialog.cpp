@@ -1,0 +1,59 @@
+#include "tuzlite/account/dialogs/kaccountwebdialog.h"
+
+#include "tuzlite/account/kdomainmgr.h"
+#include "tuzlite/account/local/klocalaccountstore.h"
+#include "tuzlite/web/kwebcookies.h"
+#include "tuzlite/web/kxwebviewcontainer.h"
+#include "vorn/kprocess.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+
+using vorn::guardwell::KProcess;
+
+namespace {
+
+constexpr QSize LinkWindowSize(860, 600);
+
+} // namespace
+
+KAccountWebDialog::KAccountWebDialog(QWidget *parent, int width, int height, bool closeButton, bool draggable,
+                                     int dragHeight)
+    : KxCommonWebDialog(parent, width, height, closeButton, draggable, dragHeight)
+{
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
+}
+
+bool KAccountWebDialog::openLink(const QString &url, QWidget *parent)
+{
+    if (!KProcess::checkUrl(url))
+        return false;
+    if (!KLocalAccountStore::instance()->currentUser().isValid() || !KDomainMgr::isServiceUrl(QUrl(url)))
+        return QDesktopServices::openUrl(QUrl(url));
+
+    auto *dialog = new KAccountWebDialog(parent, LinkWindowSize.width(), LinkWindowSize.height(), false, false);
+    dialog->setWindowTitle(QUrl(url).host());
+    dialog->showWindow(url);
+    return true;
+}
+
+void KAccountWebDialog::showWindow(const QString &url)
+{
+    const QString address = KProcess::checkUrl(url) ? url : QString();
+    m_address = QUrl(address);
+    KxCommonWebDialog::showWindow(address);
+}
+
+// This is the one moment at which the browser exists and has not yet asked for the page.
+KxCommonJsApi *KAccountWebDialog::initJsObject()
+{
+    if (KDomainMgr::isServiceUrl(m_address)) {
+        // While signed out, the empty value replaces the session that an earlier dialog left.
+        QNetworkCookie cookie(KWebCookies::SessionId, KLocalAccountStore::instance()->session().sessionId.toUtf8());
+        cookie.setPath("/");
+        cookie.setHttpOnly(true);
+        cookie.setSecure(m_address.scheme() == "https");
+        webContainer()->setCookie(m_address, cookie);
+    }
+    return KxCommonWebDialog::initJsObject();
+}

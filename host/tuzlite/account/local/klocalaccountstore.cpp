@@ -1,0 +1,246 @@
+#include "tuzlite/account/local/klocalaccountstore.h"
+
+#include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/dirs.h"
+#include "vorn/jsonfile.h"
+#include "vorn/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QScopedValueRollback>
+
+namespace {
+
+// An editor that truncates before it writes must not look like a sign-out.
+constexpr int SettleMs = 50;
+constexpr int LockTimeoutMs = 2000;
+
+QString runtimeFile(const QString &name)
+{
+    const QString folder = vorn::dirs::runtime();
+    return folder.isEmpty() ? QString() : folder + '/' + name;
+}
+
+QString sessionFile(const QString &userId)
+{
+    return runtimeFile("session-" + userId);
+}
+
+QByteArray randomToken()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex();
+}
+
+bool writeWhole(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+void publishLoginMode(const LocalUser &user)
+{
+    if (user.loginMode().isEmpty())
+        return;
+    vorn::KCloudSettings settings;
+    const QString key = "usercenter/" + user.id() + "/loginMode";
+    if (settings.value(key) != user.loginMode())
+        settings.setValue(key, user.loginMode());
+}
+
+} // namespace
+
+KLocalAccountStore *KLocalAccountStore::instance()
+{
+    static QPointer<KLocalAccountStore> store;
+    if (!store)
+        store = new KLocalAccountStore(QCoreApplication::instance());
+    return store;
+}
+
+QString KLocalAccountStore::filePath()
+{
+    return vorn::dirs::tandrelHome() + "/accounts.json";
+}
+
+KLocalAccountStore::KLocalAccountStore(QObject *parent)
+    : QObject(parent)
+{
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(SettleMs);
+    connect(&m_settleTimer, &QTimer::timeout, this, &KLocalAccountStore::reload);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settleTimer, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settleTimer, qOverload<>(&QTimer::start));
+    watch();
+    read();
+    m_announced = m_current;
+}
+
+LocalUser KLocalAccountStore::currentUser() const
+{
+    return m_switching ? LocalUser() : m_current;
+}
+
+pelacct::AccountLoginInfo KLocalAccountStore::session() const
+{
+    const QString userId = currentUser().id();
+    const QString path = userId.isEmpty() ? QString() : sessionFile(userId);
+    if (path.isEmpty())
+        return {};
+
+    if (!QFile::exists(path)) {
+        // All processes hear of a sign-in at the same moment, and must agree on one session.
+        QLockFile lock(path + ".lock");
+        if (lock.tryLock(LockTimeoutMs) && !QFile::exists(path))
+            writeWhole(path, userId.toLatin1() + '.' + randomToken() + ' ' + randomToken());
+    }
+    QFile file(path);
+    const QString content = file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    return {content.section(' ', 0, 0), content.section(' ', 1)};
+}
+
+bool KLocalAccountStore::isSignInFinished() const
+{
+    return !m_signingIn && m_announced.isValid() && m_announced.id() == m_current.id();
+}
+
+bool KLocalAccountStore::signIn(const QString &userId)
+{
+    read();
+    const auto hasId = [&](const LocalUser &user) { return user.id() == userId; };
+    return std::any_of(m_users.cbegin(), m_users.cend(), hasId) && setCurrent(userId);
+}
+
+bool KLocalAccountStore::signOut()
+{
+    return m_current.isValid() && setCurrent({});
+}
+
+bool KLocalAccountStore::setCurrent(const QString &userId)
+{
+    const QString previousId = m_current.id();
+    const bool stored = edit([&](QJsonObject &root) {
+        root["current"] = userId;
+        return true;
+    });
+    if (stored && !previousId.isEmpty() && previousId != userId)
+        QFile::remove(sessionFile(previousId));
+    return stored;
+}
+
+bool KLocalAccountStore::updateCurrentUser(const std::function<bool(LocalUser &)> &change)
+{
+    return m_current.isValid() && edit([&](QJsonObject &root) {
+        QJsonArray users = root["users"].toArray();
+        for (QJsonValueRef entry : users) {
+            if (LocalUser user(entry.toObject()); user.id() == m_current.id() && change(user)) {
+                entry = user.record();
+                root["users"] = users;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool KLocalAccountStore::edit(const std::function<bool(QJsonObject &)> &change)
+{
+    QLockFile lock(runtimeFile("accounts.lock"));
+    if (!lock.tryLock(LockTimeoutMs))
+        return false;
+    vorn::JsonFile file = vorn::JsonFile::read(filePath());
+    if (!file.error.isEmpty() || !change(file.object))
+        return false;
+    if (!writeWhole(filePath(), QJsonDocument(file.object).toJson())) {
+        report(filePath() + ": cannot be written");
+        return false;
+    }
+    read();
+    QMetaObject::invokeMethod(this, &KLocalAccountStore::announce, Qt::QueuedConnection);
+    return true;
+}
+
+void KLocalAccountStore::reload()
+{
+    watch();
+    read();
+    announce();
+}
+
+// The folder tells when the file appears or is replaced, which ends the watch on the file itself.
+void KLocalAccountStore::watch()
+{
+    const QString home = vorn::dirs::tandrelHome();
+    if (!m_watcher.directories().contains(home) && QDir().mkpath(home))
+        m_watcher.addPath(home);
+    if (!m_watcher.files().contains(filePath()) && QFile::exists(filePath()))
+        m_watcher.addPath(filePath());
+}
+
+void KLocalAccountStore::read()
+{
+    const vorn::JsonFile file = vorn::JsonFile::read(filePath());
+    QString error = file.error;
+    const QString currentId = file.object["current"].toVariant().toString();
+    m_users.clear();
+    m_current = LocalUser();
+
+    const QJsonArray entries = file.object["users"].toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        const LocalUser user(entries[i].toObject());
+        if (!user.isValid()) {
+            error = filePath() + QString(": user %1 has no decimal \"id\"").arg(i + 1);
+            continue;
+        }
+        m_users.append(user);
+        if (user.id() == currentId && !m_current.isValid())
+            m_current = user;
+    }
+    report(error);
+    publishLoginMode(m_current);
+}
+
+void KLocalAccountStore::report(const QString &error)
+{
+    if (std::exchange(m_reportedError, error) == error || error.isEmpty())
+        return;
+    qWarning("quorvane: %s", qUtf8Printable(error));
+    KxLoggerLite::writeWarning("account", error);
+}
+
+// A receiver may run an event loop in which the file changes again, so each step looks at the members afresh.
+void KLocalAccountStore::announce()
+{
+    if (m_announced.isValid() && m_announced.id() != m_current.id()) {
+        m_announced = LocalUser();
+        const QScopedValueRollback switching(m_switching, m_current.isValid());
+        emit signedOut();
+    }
+    if (m_switching || !m_current.isValid())
+        return;
+
+    const LocalUser before = std::exchange(m_announced, m_current);
+    const LocalUser now = m_current;
+    if (!before.isValid()) {
+        {
+            const QScopedValueRollback signingIn(m_signingIn, true);
+            emit signInStarted();
+        }
+        if (isSignInFinished())
+            emit signInFinished();
+        return;
+    }
+    if (!before.hasSameProfile(now))
+        emit profileChanged();
+    if (before.info().avatarPath != now.info().avatarPath)
+        emit avatarChanged();
+    if (!before.hasSameEntitlements(now))
+        emit entitlementsChanged();
+}

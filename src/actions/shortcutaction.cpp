@@ -1,0 +1,48 @@
+#include "actions/shellhelpers.h"
+#include "infrastructure/runtime/kappeventshandler.h"
+#include "infrastructure/runtime/kappruntimeenv.h"
+#include "infrastructure/util/kveyutil.h"
+#include "os/shortcut.h"
+#include "tuzlite/ui/klitetoastwidget.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+/// Keeps a copy of the icon that survives updates of the package, and returns where it is. The first copy stays.
+QString keepIcon(const QString &source, const QString &appId)
+{
+    const QString folder = commonAppDataPath() + "/tandrel/velto6/quorframe";
+    const QString copy = folder + '/' + os::safeFileName(appId) + ".ico";
+    if (QFileInfo(source).isFile() && QDir().mkpath(folder))
+        QFile::copy(source, copy);
+    return copy;
+}
+
+bool isPlainToken(const QString &text)
+{
+    static const QRegularExpression token(QRegularExpression::anchoredPattern("[A-Za-z0-9_.-]+"));
+    return token.match(text).hasMatch();
+}
+
+} // namespace
+
+void KAppEventsHandler::onCreateLnkClicked(const QVariantMap &payload)
+{
+    const QVariantMap meta = m_runtimeEnv->metaDataMap();
+    QString arguments = meta.value("shortcutArguments").toString();
+    if (const QString skin = m_runtimeEnv->getAppStartInfo().params.value("useskin").toString(); isPlainToken(skin))
+        arguments += " /useskin=" + skin;
+
+    const bool created = KVeyUtil::createDesktopShortcut(
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), m_appInfo.appId, m_appInfo.appName,
+        meta.value("shortcutDescription").toString(), arguments,
+        keepIcon(meta.value("appiconpath").toString(), m_appInfo.appId));
+
+    if (!payload.value("hideToast").toBool()) {
+        KLiteToastWidget::showTip(m_containerWidget,
+                                  created ? tr("Create shortcut success") : tr("Failed to create shortcut"));
+    }
+}

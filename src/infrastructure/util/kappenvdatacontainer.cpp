@@ -1,0 +1,6 @@
+#include "infrastructure/util/kappenvdatacontainer.h"
+
+KAppEnvDataContainer::KAppEnvDataContainer(QObject *parent)
+    : QObject(parent)
+{
+}

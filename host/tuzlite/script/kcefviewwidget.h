@@ -13,7 +13,7 @@ class TUZLITE_EXPORT KCefViewWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum KCefViewNativePageState { WaitingPageState, WebPageState, ErrorPageState };
+    enum KCefViewNativePageState : int { WaitingPageState, WebPageState, ErrorPageState };
     Q_ENUM(KCefViewNativePageState)
 
     enum BrowserExceptionCode { EngineUnavailable = 1 };
@@ -23,12 +23,12 @@ public:
 
     /// Starts the browser and its load. The signals come later, so they may be connected after this call.
     void init(const KWebviewParams &params);
-    /// Opens the address of init() again.
-    void reload();
     void runJavaScript(const QString &script);
 
     /// Negative while there is no browser: before it is created, and after its renderer has ended.
     int browserId() const;
+    /// How many native objects the page holds.
+    int scriptObjectCount() const;
     KCefViewNativePageState nativePageState() const;
     const KWebviewParams &params() const;
 
@@ -40,6 +40,10 @@ public:
     void addDragArea(const QRect &area);
     void clearDragArea();
 
+public slots:
+    /// Opens the address of init() again.
+    void reload();
+
 signals:
     /// Comes before the page's first script runs, and again when a page is reopened after its renderer has ended.
     void sigBrowserCreated(int browserId);
@@ -49,12 +53,22 @@ signals:
     void sigRenderProcessTermiated();
 
 protected:
+    void showEvent(QShowEvent *event) override;
+
     // Each is asked for once, when it is first needed; null leaves the bare background. An error page's signal
     // retry(), if it has one, reloads.
     virtual QWidget *createWaitingPage();
     virtual QWidget *createErrorPage();
 
 private:
+    void start();
+    bool createPage();
+    void finishLoad(bool ok);
+    void onRendererTerminated();
+    void setNativePageState(KCefViewNativePageState state);
+    void showNativePage();
+    void log(const QString &text) const;
+
     struct Private;
     const std::unique_ptr<Private> d;
 };

@@ -36,16 +36,10 @@ QString KJSBrowser::bridgeScript()
     QFile source(":/tuzlite/script/bridge.js");
     source.open(QIODevice::ReadOnly);
     const QJsonObject setup{
-        {"promptMessage", promptMessage()},
         {"pollFunction", PollFunction},
         {"extensions", QJsonArray::fromStringList(KVeltoExtentionAPIMgr::getInstance()->extensionNames())},
     };
-    return QString("(%1)(%2);").arg(QString::fromUtf8(source.readAll()), toText(setup));
-}
-
-QString KJSBrowser::promptMessage()
-{
-    return QStringLiteral("quorvane:script");
+    return QString("(%1)(host, %2);").arg(QString::fromUtf8(source.readAll()), toText(setup));
 }
 
 WId KJSBrowser::nativeWindow() const
@@ -67,18 +61,16 @@ int KJSBrowser::objectCount() const
 
 QString KJSBrowser::handleRequest(const QString &request)
 {
-    const QJsonObject message = QJsonDocument::fromJson(request.toUtf8()).object();
-    const QString operation = message["op"].toString();
-    if (operation == QLatin1String("open")) {
-        closeDocument();
-        const auto wake = [this] { emit scriptRequested(QString("window.%1?.()").arg(PollFunction)); };
-        m_document = std::make_shared<KJSDocument>(m_id, wake);
-    } else if (operation == QLatin1String("ready")) {
-        emit documentReady();
-    } else if (const std::shared_ptr<KJSDocument> document = m_document) {
-        return toText(document->handle(message));
-    }
-    return toText({});
+    // A copy, so that the document outlives a close during the call.
+    const std::shared_ptr<KJSDocument> document = m_document;
+    return toText(document ? document->handle(QJsonDocument::fromJson(request.toUtf8()).object()) : QJsonObject());
+}
+
+void KJSBrowser::openDocument()
+{
+    closeDocument();
+    const auto wake = [this] { emit scriptRequested(QString("window.%1?.()").arg(PollFunction)); };
+    m_document = std::make_shared<KJSDocument>(m_id, wake);
 }
 
 void KJSBrowser::closeDocument()

@@ -8,8 +8,8 @@
 
 class KJSDocument;
 
-/// A browser as the script core knows it. It speaks text only: whoever owns the web page runs bridgeScript() in each
-/// new document, and passes on the prompts of trusted frames whose message is promptMessage().
+/// A browser as the script core knows it. It speaks text only: whoever owns the KWebPage gives it bridgeScript() as a
+/// document script, and passes its calls on.
 class TUZLITE_EXPORT KJSBrowser : public QObject, public IJSBrowser
 {
     Q_OBJECT
@@ -20,7 +20,6 @@ public:
     ~KJSBrowser() override;
 
     static QString bridgeScript();
-    static QString promptMessage();
 
     int id() const { return m_id; }
     WId nativeWindow() const override;
@@ -31,14 +30,14 @@ public:
 
     /// Answers a request of the page. Native code runs in it, which may run an event loop or delete this object.
     QString handleRequest(const QString &request);
+    /// Starts a new document in place of the current one.
+    void openDocument();
     /// Releases whatever the current document holds and silences its callbacks.
     void closeDocument();
 
 signals:
     /// The page should run \a script when it next can.
     void scriptRequested(const QString &script);
-    /// The document has been parsed and its scripts have run.
-    void documentReady();
 
 private:
     const int m_id;

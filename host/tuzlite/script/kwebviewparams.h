@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 /// What a KCefViewWidget shows, and how.
 struct KWebviewParams
@@ -8,10 +8,8 @@ struct KWebviewParams
     static constexpr int DefaultLoadTimeout = 10000;
 
     QString url;
-    QString id; ///< names the view in the log
+    QString id; ///< an app's id gives the page that app's files and web storage
     QString pluginName;
-    /// The only folders from which `file:` addresses are served.
-    QStringList fileRoots;
     /// Milliseconds after which a load counts as failed; 0 waits for ever.
     int loadTimeoutInterval = DefaultLoadTimeout;
     /// Shows the page as soon as its document is ready, without waiting for pictures and frames.

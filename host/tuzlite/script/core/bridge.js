@@ -1,19 +1,15 @@
 // The page's side of the script core; KJSDocument is the other. It runs before the page's first script.
 //
-// A request is a prompt that native code answers without showing it, which makes it a synchronous call:
-//   request  {op: "open" | "ready" | "create" | "get" | "set" | "call" | "poll" | "release", handle, name, args, handles}
+// Each request is answered synchronously:
+//   request  {op: "create" | "get" | "set" | "call" | "poll" | "release", handle, name, args, handles}
 //   reply    {value, error, calls: [{function, args}], forget: [function ids]}
 // Null, booleans, finite numbers, texts and arrays travel as they are. The rest is wrapped: {} is undefined, and there
 // are {number: "NaN"}, {object: {…}}, {function: id} and, for a native object, {handle, methods, properties, shared}.
-function install({promptMessage, pollFunction, extensions}) {
+function install(host, {pollFunction, extensions}) {
     "use strict";
-
-    if (window !== window.top)
-        return;
 
     const MaxDepth = 64;
     // Taken now, before the page can replace them.
-    const prompt = window.prompt.bind(window);
     const setTimeout = window.setTimeout.bind(window);
     const {parse, stringify} = JSON;
 
@@ -111,7 +107,7 @@ function install({promptMessage, pollFunction, extensions}) {
 
     // A page that is not trusted, or is being left, gets no answer.
     function send(request) {
-        const reply = parse(prompt(promptMessage, stringify(request)) || "{}");
+        const reply = parse(host.call(stringify(request)) || "{}");
         const value = decode(reply.value);
         // Looked up first: a function is often forgotten in the reply that carries its last call.
         const calls = (reply.calls || []).map(call => [heldFunctions.get(call.function), call.args.map(decode)]);
@@ -135,6 +131,4 @@ function install({promptMessage, pollFunction, extensions}) {
         Object.defineProperty(window, name, {get, enumerable: true, configurable: true});
     }
     Object.defineProperty(window, pollFunction, {value: () => { send({op: "poll"}); }});
-    document.addEventListener("DOMContentLoaded", () => setTimeout(() => send({op: "ready"})));
-    send({op: "open"});
 }

@@ -1,0 +1,72 @@
+#include "jsengine/tasks/scriptreplies.h"
+
+#include "jsengine/tasks/kgleamproxy.h"
+#include "tuzlite/script/ituzjscore.h"
+#include "tuzlite/script/kjsapiutil.h"
+#include "tuzlite/script/kjsonvalue.h"
+
+#include <QBuffer>
+
+namespace {
+
+constexpr int StrongestCompression = 0;
+
+QString toPngBase64(const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", StrongestCompression);
+    return QString::fromLatin1(buffer.data().toBase64());
+}
+
+} // namespace
+
+void deliverScriptReply(const ScriptCallback &callback, bool success, const QVariant &result)
+{
+    ITUZJSCore *core = tuzlite::GetTUZJSCore();
+    if (!core)
+        return;
+    const KJSVariant reply =
+        KJSApiUtil::fromQVariant(QVariantMap{{"code", success}, {"errormsg", ""}, {"result", result}});
+    core->callbackInvoker()->invoke(callback.context, callback.function, {reply});
+}
+
+QVariant encodeImageAsPng(const QByteArray &bytes)
+{
+    const QImage image = QImage::fromData(bytes);
+    return image.isNull() ? QVariantMap() : QVariantMap{{"data", toPngBase64(image)}};
+}
+
+void replyWithImageResult(const ScriptCallback &callback, const QVariant &result)
+{
+    deliverScriptReply(callback, !result.toMap().isEmpty(), result);
+}
+
+void replyWithStatus(const ScriptCallback &callback, int status)
+{
+    deliverScriptReply(callback, status == 0, status);
+}
+
+void replyWithCorrectedImage(const ScriptCallback &callback, const QImage &image, const QList<float> &values,
+                             int status)
+{
+    const bool scanned = status == 0 && values.size() >= gleamkit::ScanValueCount;
+    if (!scanned || !(values[gleamkit::Confidence] > values[gleamkit::RequiredConfidence])) {
+        deliverScriptReply(callback, scanned, toPngBase64(image));
+        return;
+    }
+    const QImage corrected = KGleamProxy::instance()->perspectiveTransform(image, values);
+    deliverScriptReply(callback, !corrected.isNull(), toPngBase64(corrected.isNull() ? image : corrected));
+}
+
+void replyPanelResult(IJSFunction *function, const QString &channelCode, int result)
+{
+    if (!function)
+        return;
+    const auto outcome = KJSONValue::create();
+    outcome->SetString("channelCode", channelCode);
+    outcome->SetInt("result", result);
+    KJSVariant reply;
+    KJSApiUtil::setRetVal(reply, true, {}, outcome.get());
+    function->call({reply});
+}

@@ -2,10 +2,9 @@
 
 #include "quorvane_global.h"
 #include "tuzlite/appframework/appstartinfo.h"
+#include "tuzlite/apps/kappobj.h"
 
 #include <QObject>
-
-class KAppObj;
 
 /// The way into the framework. It keeps no state, and one object can launch any number of apps.
 class QUORVANE_AUTOTEST_EXPORT AppEntryObject : public QObject

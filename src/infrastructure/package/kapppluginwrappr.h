@@ -93,11 +93,11 @@ private:
 
     QPointer<KAppObj> m_app;
     KAppRuntimeEnv *const m_env;
-    const QString m_appId;
-    const QString m_pluginName;
-    const QString m_pluginFolder;
-    const QString m_pluginPath;
-    const QMap<QString, QString> m_dependencies;
+    QString m_appId;
+    QString m_pluginName;
+    QString m_pluginFolder;
+    QString m_pluginPath;
+    QMap<QString, QString> m_dependencies;
 
     QString m_iconPath;
     AppFrameWork::KAppMetaData *m_metaData = nullptr;

@@ -1,0 +1,121 @@
+#include "infrastructure/launch/appentryobject.h"
+
+#include "infrastructure/launch/launchphases.h"
+#include "infrastructure/launch/launchresult.h"
+#include "infrastructure/launch/launchtimetracker.h"
+#include "infrastructure/launch/runmonitor.h"
+#include "infrastructure/launch/startinfo.h"
+#include "infrastructure/process/kveycoreapplication.h"
+#include "infrastructure/runtime/kappruntimeenv.h"
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/skin/kveyskin.h"
+#include "infrastructure/util/logline.h"
+#include "tuzlite/appframework/ikappcontainer.h"
+#include "tuzlite/apps/kappobj.h"
+
+#include <QScopeGuard>
+
+using namespace AppFrameWork;
+
+namespace {
+
+constexpr char Operation[] = "AppEntryObject::launchApp";
+constexpr char OriginProperty[] = "__from_appEnv__";
+
+void prepareWindow(QWidget *window, const KAppRuntimeEnv &env, const QString &appId)
+{
+    KVeySkin *skin = KFrameworkEnv::instance().getSkin();
+    skin->registerUISurface(window, appId);
+    if (env.isCleanSurface())
+        skin->registerCleanSurfaceArea(window, QString());
+    window->setProperty("qtspyName", "quorvane_mainwnd");
+}
+
+void reportWindowShown(const QString &appId)
+{
+    using Tracker = LaunchTimeTracker;
+    Tracker &tracker = Tracker::instance();
+    tracker.mark(Tracker::WindowShown);
+
+    const auto span = [&](Tracker::Phase from, Tracker::Phase to) {
+        return QString::number(tracker.elapsed(from, to));
+    };
+    reportPluginPerf(appId, "plugin_show", span(Tracker::ProcessStarted, Tracker::WindowShown),
+                     {span(Tracker::ProcessStarted, Tracker::PackageLoaded),
+                      span(Tracker::PackageLoaded, Tracker::ClientViewCreated),
+                      span(Tracker::ClientViewCreated, Tracker::WindowShown)});
+}
+
+} // namespace
+
+bool AppEntryObject::launchApp(KAppObj &app, KAppContext context)
+{
+    return launchApp(AppStartInfoTransfer(app, context), &app, &context);
+}
+
+bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppContext *context)
+{
+    if (!context)
+        return false;
+    const auto report = [context](const QString &result) {
+        reportRunMonitor(context->params, context->appId, Operation, result, context->src);
+    };
+    const auto fail = [&](const QString &result) {
+        report(result);
+        return false;
+    };
+    const auto log = [context](const QString &message) {
+        logInfo(Operation, message, {{"appId", context->appId}, {"src", context->src}});
+    };
+
+    AppStartInfo markedInfo = info;
+    markLaunchStep(markedInfo.params, app, ProcessStartedStep);
+    report("success, start launch app");
+    if (!app)
+        return fail(launchResultText(LaunchResult::AppObjectIsNull));
+    const int windowState = app->value("appFrameworkSetting.windowState", 0).toInt();
+
+    KFrameworkEnv::instance().init(markedInfo);
+
+    // Both are held weakly: the app's Initialize may run an event loop, in which the user closes the window.
+    const QPointer<KAppRuntimeEnv> env = new KAppRuntimeEnv(nullptr, app, markedInfo);
+    QPointer<QWidget> window;
+    auto undo = qScopeGuard([&] {
+        delete env;
+        // Left alive, the window would keep every later launch from getting one.
+        if (window && !window->property("isIndependent").toBool())
+            delete window;
+    });
+
+    if (!env->init())
+        return fail("failed, run time enviroment init");
+    env->setProperty(OriginProperty, property(OriginProperty));
+    if (auto *process = KVeyCoreApplication::instance(); process && QCoreApplication::applicationName() == "quorframe")
+        process->setCurrentApp(env);
+
+    IKAppContainer *container = env->createAppContainer(context->parentWidget);
+    if (!container)
+        return fail("failed, create app container");
+    log("Framework app container created.");
+    window = container->getWidget();
+    if (window)
+        prepareWindow(window, *env, context->appId);
+
+    if (!container->init(env, context))
+        return fail("failed, app container init");
+    if (!env->loadAppPlugin())
+        return fail(launchResultText(LaunchResult::LoadAppObjectFailed));
+    undo.dismiss();
+    if (!env || !env->getAppContianer())
+        return false;
+
+    log("Framework app init finished, about to show app container.");
+    container->showContainer(windowState);
+    reportWindowShown(info.appId);
+    return true;
+}
+
+QObject *GetAppEntryObject()
+{
+    return new AppEntryObject;
+}

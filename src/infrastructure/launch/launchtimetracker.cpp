@@ -1,0 +1,36 @@
+#include "infrastructure/launch/launchtimetracker.h"
+
+#include "tuzlite/telemetry/kdcinfoc.h"
+
+LaunchTimeTracker &LaunchTimeTracker::instance()
+{
+    static LaunchTimeTracker tracker;
+    return tracker;
+}
+
+bool LaunchTimeTracker::timeOf(Phase phase, QDateTime &time) const
+{
+    time = m_times.value(phase, time);
+    return m_times.contains(phase);
+}
+
+qint64 LaunchTimeTracker::elapsed(Phase from, Phase to) const
+{
+    return m_times.contains(to) ? elapsedTo(from, m_times[to]) : -1;
+}
+
+qint64 LaunchTimeTracker::elapsedTo(Phase from, const QDateTime &time) const
+{
+    return m_times.contains(from) ? m_times[from].msecsTo(time) : -1;
+}
+
+void reportPluginPerf(const QString &appId, const QString &reportType, const QString &elapsed,
+                      const QStringList &extras)
+{
+    if (appId.isEmpty() || reportType.isEmpty() || elapsed.toInt() <= 0)
+        return;
+    TelemetryFields fields = {{"appId", appId}, {"reportType", reportType}, {"elapsed", elapsed}};
+    for (int i = 0; i < extras.size(); ++i)
+        fields.insert(i == 0 ? "expand" : QString("expand%1").arg(i + 1), extras[i]);
+    KDcInfoC::instance()->postGeneralEvent("perf_member_plugin_frame", fields);
+}

@@ -1,0 +1,53 @@
+#include "infrastructure/runtime/kappruntimeenv_p.h"
+
+#include "actions/kappnotifycommonrequest.h"
+#include "infrastructure/launch/startinfo.h"
+#include "infrastructure/operations/toolbox.h"
+#include "tuzlite/apps/kappobj.h"
+#include "tuzlite/telemetry/kdcinfoc.h"
+
+using AppFrameWork::VIruVididOvuzNewsMsgData;
+
+static QString clickReason(int result)
+{
+    if (result & tinselbox::NotifyBlocked)
+        return "block";
+    return result & tinselbox::NotifyButtonClicked ? "frame_btn" : "close";
+}
+
+void KAppRuntimeEnv::showNotifyIfConfig()
+{
+    // A child, so that it also goes when the app ends before the answer.
+    auto *request = new KAppNotifyCommonRequest(d->appInfo.appId, this);
+    // Queued: the window is modal, and the request must not be deleted under its own signal.
+    connect(request, &KAppNotifyCommonRequest::onGetNotifyConfigDone, this,
+            &KAppRuntimeEnv::onGetAppNotifyConfigFinished, Qt::QueuedConnection);
+    connect(request, &KAppNotifyCommonRequest::onGetNotifyConfigDone, request, &QObject::deleteLater);
+    request->getAppNotifyConfig();
+}
+
+void KAppRuntimeEnv::onGetAppNotifyConfigFinished(bool success, const QList<VIruVididOvuzNewsMsgData> &messages)
+{
+    if (!success || messages.isEmpty())
+        return;
+    const auto showWindow = resolveToolboxEntries().show_notify_wnd;
+    if (!showWindow)
+        return;
+
+    VIruVididOvuzNewsMsgData message = messages.first();
+    message.extra.insert("appId", d->appInfo.appId);
+    const auto post = [&message, appId = d->appInfo.appId](const QString &event, TelemetryFields fields) {
+        fields.insert({{"id", QString::number(message.notifyMsgId)},
+                       {"app", appId},
+                       {"type", message.type == VIruVididOvuzNewsMsgData::Caution ? "caution" : "stop"}});
+        KDcInfoC::instance()->postGeneralEvent(event, fields);
+    };
+
+    post("vas_popups_show", {{"show", "show"}, {"frame", "tab_vas"}});
+    const QPointer<KAppRuntimeEnv> alive(this);
+    const int result =
+        showWindow(containerWidget(), &message, parseContainerType(d->app) == AppFrameWork::DocTaskpanel);
+    if (alive && (result & tinselbox::NotifyQuitApp))
+        emit onAppNotifyFocusQuitApp();
+    post("vas_popups_click", {{"button", clickReason(result)}, {"frame", "uni_vas"}});
+}

@@ -1,0 +1,96 @@
+#include "infrastructure/package/kapppluginwrappr.h"
+
+#include "infrastructure/package/addonsdir.h"
+#include "infrastructure/package/kappmetadata.h"
+#include "infrastructure/package/packagepath.h"
+#include "infrastructure/runtime/kappruntimeenv.h"
+#include "infrastructure/util/kveyutil.h"
+#include "infrastructure/util/logline.h"
+#include "tuzlite/apps/kappobj.h"
+#include "vorn/cmvx.h"
+#include "vorn/i18n.h"
+
+static const QString MetaFileName = QStringLiteral("meta.json");
+
+KAppPluginWrappr::KAppPluginWrappr(QObject *parent, KAppObj *app, KAppRuntimeEnv *env)
+    : QObject(parent)
+    , m_app(app)
+    , m_env(env)
+{
+    if (app) {
+        m_appId = app->appId();
+        m_pluginName = app->stringValue("pluginName");
+        m_pluginFolder = app->folder();
+        m_pluginPath = app->libraryPath();
+        m_dependencies = app->dependencies();
+    }
+    logInfo("KAppPluginWrappr::KAppPluginWrappr", "structure",
+            {{"_pluginFolder", m_pluginFolder},
+             {"_pluginName", m_pluginName},
+             {"PluginPath", m_pluginPath},
+             {"dependencies", m_dependencies.keys().join('|')}});
+}
+
+QString KAppPluginWrappr::metaFilePath(const QString &packagePath, const QString &appId)
+{
+    if (packagePath.isEmpty())
+        return {};
+    const QDir package(packagePath);
+    const QString suffix = vorn::cmvx::value("AppVeyal", "metaFileSuffix");
+    const QString base = suffix.isEmpty() ? "meta" : "meta_" + suffix;
+
+    if (const QString own = base + '_' + appId + ".json"; !appId.isEmpty() && package.exists(own))
+        return package.absoluteFilePath(own);
+    return package.absoluteFilePath(package.exists(base + ".json") ? base + ".json" : MetaFileName);
+}
+
+bool KAppPluginWrappr::hasNoDll(const QDir &packageDir)
+{
+    return KVeyUtil::readJsonObject(packageDir.absoluteFilePath("runinfo.json"))["withnodll"].toBool();
+}
+
+void KAppPluginWrappr::_buildAppConfig(const QDir &packageDir)
+{
+    QString metaPath = metaFilePath(packageDir.absolutePath(), m_appId);
+    if (!QFileInfo::exists(metaPath))
+        metaPath = addonsDir(AddonsKind::Data, false) + '/' + QString(m_appId).remove("myApp_") + '/' + MetaFileName;
+
+    QJsonObject meta = KVeyUtil::readJsonObject(metaPath);
+    const QString overlayPath = packageDir.absoluteFilePath("mui/" + vorn::i18n::uiLanguage() + '/' + MetaFileName);
+    KVeyUtil::mergeJsonObject(meta, KVeyUtil::readJsonObject(overlayPath));
+    QVariantMap config = meta.toVariantMap();
+
+    const bool isOpenApp = m_env && m_env->getAppStartInfo().params.value("openapp").toBool();
+    if (const QString url = config.value("weburl").toString(); !isOpenApp && !isAllowedWebUrl(url)) {
+        logInfo("KAppPluginWrappr::_buildAppConfig", "Web app main url is illegal.",
+                {{"appId", m_appId}, {"url", url}});
+        config.insert("weburl", "about:blank");
+    }
+
+    m_iconPath = packageFilePath(packageDir.path(), config.value("appIcon", "mui/default/title.ico").toString());
+    config.insert("appiconpath", m_iconPath);
+    config.insert("pluginDir", m_pluginFolder);
+    m_metaData = new AppFrameWork::KAppMetaData(config, this);
+}
+
+void KAppPluginWrappr::onAlterAppConfig(const QVariantMap &patch)
+{
+    if (m_metaData)
+        m_metaData->merge(patch);
+}
+
+bool KAppPluginWrappr::isNewWebApp() const
+{
+    return m_metaData && m_metaData->stringValue("apptype") == "newweb";
+}
+
+QIcon KAppPluginWrappr::appIcon() const
+{
+    // An icon made from a missing file would not say that it is null.
+    return QFileInfo(m_iconPath).isFile() ? QIcon(m_iconPath) : QIcon();
+}
+
+QString KAppPluginWrappr::operationCorvixCode() const
+{
+    return m_metaData ? m_metaData->value("titlebar").toMap().value("operationcorvixcode").toString() : QString();
+}

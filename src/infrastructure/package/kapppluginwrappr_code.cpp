@@ -1,0 +1,201 @@
+#include "infrastructure/package/kapppluginwrappr.h"
+
+#include "infrastructure/launch/launchphases.h"
+#include "infrastructure/package/kappmetadata.h"
+#include "infrastructure/runtime/kappruntimeenv.h"
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/util/kveyutil.h"
+#include "infrastructure/util/logline.h"
+#include "jsapi/kveyjsapi.h"
+#include "tuzlite/apps/kappobj.h"
+#include "tuzlite/apps/kpluginmanager.h"
+#include "vorn/pluginconfig.h"
+
+#include <QLibrary>
+
+namespace {
+
+constexpr char LoadOperation[] = "KAppPluginWrappr::load";
+constexpr char ApiFactoryExport[] = "apifactory_creater";
+
+/// A library that stays loaded. One with a missing symbol fails here, rather than ending the process at its first use.
+class PackageLibrary : public QLibrary
+{
+public:
+    explicit PackageLibrary(const QString &path)
+        : QLibrary(path)
+    {
+        setLoadHints(ResolveAllSymbolsHint | PreventUnloadHint);
+        if (!path.isEmpty())
+            load();
+    }
+
+    template <typename Function>
+    void bind(Function &function, const char *name)
+    {
+        function = isLoaded() ? reinterpret_cast<Function>(resolve(name)) : nullptr;
+    }
+};
+
+} // namespace
+
+bool KAppPluginWrappr::load()
+{
+    if (!KPluginManager::getInstance() || m_pluginFolder.isEmpty())
+        return false;
+    const auto logged = [this](const char *step, bool result) {
+        logInfo(LoadOperation, step, {{"result", result}, {"_pluginFolder", m_pluginFolder}});
+        return result;
+    };
+
+    const QDir packageDir(m_pluginFolder);
+    _buildAppConfig(packageDir);
+    if (hasNoDll(packageDir)) {
+        m_entries = {};
+        m_entries.initialize = [](AppFrameWork::IKAppAdapter *, const QVariantMap &) { return true; };
+        return logged("onlyweb loadJsApiModule", loadJsApiModule());
+    }
+    installResources(packageDir);
+    logged("_loadPlugin", _loadPlugin());
+    return logged("loadJsApiModule", loadJsApiModule());
+}
+
+void KAppPluginWrappr::installResources(const QDir &packageDir)
+{
+    KFrameworkEnv &framework = KFrameworkEnv::instance();
+    const QString muiPath = packageDir.absoluteFilePath("mui/");
+    const QString name = QFileInfo(m_pluginPath).baseName();
+    const auto log = [&](const char *step, bool result) {
+        logInfo(LoadOperation, step, {{"result", result}, {"muiPath", muiPath}, {"pluginDll", name}});
+    };
+
+    log("install translator", framework.installPluginTranslator(muiPath, name));
+    log("install theme", framework.installPluginTheme(muiPath, name));
+    for (const QPointer<KAppRuntimeEnv> &env : framework.getAppEnvList(m_appId)) {
+        if (QWidget *window = env ? env->containerWidget() : nullptr)
+            window->update();
+    }
+    log("load plugin rcc", framework.loadIconResource(muiPath, name));
+
+    if (!m_metaData->boolValue("usecommonresource"))
+        return;
+    static const char common[] = "tinselres";
+    if (const QString folder = vorn::pluginconfig::getPluginPath(common); !folder.isEmpty()) {
+        framework.installPluginTheme(folder + "/mui/", common);
+        framework.loadIconResource(folder + "/mui/", common);
+    }
+}
+
+bool KAppPluginWrappr::_loadPlugin()
+{
+    static const char where[] = "KAppPluginWrappr::_loadPlugin";
+    m_metaData->setValue("pluginversion", KVeyUtil::splitNameVersion(m_pluginFolder).second);
+    if (isNewWebApp())
+        return true;
+
+    PackageLibrary library(m_pluginPath);
+    if (!library.isLoaded())
+        logInfo(where, QString("load plugin %1 failed").arg(m_pluginPath));
+    library.bind(m_entries.initialize, "Initialize");
+    if (!m_entries.initialize) {
+        logInfo(where, "dll not export Initialize function");
+        return false;
+    }
+    library.bind(m_entries.createClientWidget, "CreateClientWidget");
+    library.bind(m_entries.destroy, "Destroy");
+    library.bind(m_entries.injectJsProvider, "InjeceJsProivder");
+    addApiFactory(library.resolve(ApiFactoryExport));
+    return true;
+}
+
+bool KAppPluginWrappr::loadJsApiModule()
+{
+    static const char where[] = "KAppPluginWrappr::loadJsApiModule";
+    for (const JsApiModule &module : jsApiModules()) {
+        const QString path = modulePath(module);
+        logInfo(where, path);
+        if (path.isEmpty())
+            continue;
+        if (PackageLibrary library(path); library.isLoaded())
+            addApiFactory(library.resolve(ApiFactoryExport));
+        else
+            logInfo(where, "load plugin failed");
+    }
+    return true;
+}
+
+QVector<KAppPluginWrappr::JsApiModule> KAppPluginWrappr::jsApiModules() const
+{
+    static QHash<QString, QVector<JsApiModule>> modulesByApp;
+    if (!m_app)
+        return {};
+    if (!modulesByApp.contains(m_appId)) {
+        QVector<JsApiModule> &modules = modulesByApp[m_appId];
+        for (const QVariant &entry : m_app->value("extends").toMap().value("apiHandler").toList()) {
+            if (const QVariantMap module = entry.toMap(); !module.isEmpty())
+                modules.append({module.value("name").toString(), module.value("entrydll").toString()});
+        }
+    }
+    return modulesByApp[m_appId];
+}
+
+QString KAppPluginWrappr::modulePath(const JsApiModule &module) const
+{
+    const auto isNamed = [&](const QString &name) { return module.name.compare(name, Qt::CaseInsensitive) == 0; };
+    if (isNamed(QFileInfo(m_pluginPath).completeBaseName()))
+        return m_pluginPath;
+    for (auto it = m_dependencies.begin(); it != m_dependencies.end(); ++it) {
+        // An empty folder would stand for the current directory.
+        if (isNamed(it.key()))
+            return it.value().isEmpty() ? QString() : QDir(it.value()).absoluteFilePath(module.entryDll);
+    }
+    return {};
+}
+
+void KAppPluginWrappr::addApiFactory(QFunctionPointer function)
+{
+    const auto factory = reinterpret_cast<ApiFactory>(function);
+    if (factory && !m_apiFactories.contains(factory))
+        m_apiFactories << factory;
+}
+
+bool KAppPluginWrappr::initialize(AppFrameWork::IKAppAdapter *adapter, const QVariantMap &params)
+{
+    if (isNewWebApp())
+        return true;
+    if (!m_entries.initialize)
+        return false;
+    if (m_env)
+        markLaunchStep(m_env->startParams(), m_app, BeginInitStep);
+    return m_entries.initialize(adapter, params);
+}
+
+bool KAppPluginWrappr::initHandlers(KVeyJsApi *api)
+{
+    if (m_handlersInitialised)
+        return true;
+    if (!api)
+        return false;
+    for (const ApiFactory factory : qAsConst(m_apiFactories)) {
+        m_handlersInitialised = true;
+        factory(api);
+    }
+    api->initHandlers();
+    return true;
+}
+
+QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
+{
+    return m_entries.createClientWidget ? m_entries.createClientWidget(parent) : nullptr;
+}
+
+QString KAppPluginWrappr::injectJsProvider()
+{
+    return m_entries.injectJsProvider ? m_entries.injectJsProvider(m_metaData->data()) : QString();
+}
+
+void KAppPluginWrappr::destroy(const QVariantMap &params)
+{
+    if (m_entries.destroy)
+        m_entries.destroy(params);
+}

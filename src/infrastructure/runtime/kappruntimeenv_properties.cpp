@@ -1,0 +1,169 @@
+#include "infrastructure/runtime/kappruntimeenv_p.h"
+
+#include "account/panel/kuserinfopanel.h"
+#include "infrastructure/launch/startinfo.h"
+#include "infrastructure/package/kapppluginloader.h"
+#include "infrastructure/package/kapppluginwrappr.h"
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/runtime/kveywidgetfactory.h"
+#include "infrastructure/skin/kveyskin.h"
+#include "infrastructure/util/kveyutil.h"
+#include "infrastructure/util/moduleinfo.h"
+#include "tuzlite/appframework/ikappcontainer.h"
+#include "tuzlite/appframework/ikappmetadata.h"
+#include "tuzlite/apps/kappobj.h"
+#include "tuzlite/util/jsonhelper.h"
+#include "vorn/deployment.h"
+#include "vorn/i18n.h"
+#include "vorn/product.h"
+
+namespace {
+
+QVariant appValue(KAppRuntimeEnv &env, const QString &key, const QVariant &defaultValue = {})
+{
+    return env.getApp() ? env.getApp()->value(key, defaultValue) : QVariant();
+}
+
+QVariant windowIcon(KAppRuntimeEnv &env)
+{
+    const KAppPluginWrappr *package = env.pluginLoader()->pluginWrapperFor();
+    return package ? package->appIcon() : QVariant();
+}
+
+QVariant webUrl(KAppRuntimeEnv &env)
+{
+    const KAppPluginWrappr *package = env.getPlugin();
+    return package ? package->getWebURL(&env) : QVariant();
+}
+
+QVariant session(KAppRuntimeEnv &env)
+{
+    const QString id = env.startParams().value("sessionId").toString();
+    return id.isEmpty() ? env.startParams().value("sessionid").toString() : id;
+}
+
+QVariant feedbackUrl(KAppRuntimeEnv &env)
+{
+    const QString productId = env.metaDataMap().value("serviceCenterProductID").toString();
+    return KVeyUtil::getFeedbackUrl(productId, env.getAppInfo().appId, env.getAppInfo().appName, false, {});
+}
+
+/// The area of the suite that a launch source belongs to. The deployment's "bizSource" can rename the documents' areas.
+QString bizSourcePart(const QString &src)
+{
+    static const QString publicPrefix = "public_";
+    const QVariantMap settings = vorn::deployment::value("bizSource").toObject().toVariantMap();
+    const QString newPdfMarker = settings.value("newPdfMarker", "newpdf").toString();
+    const QString pdfPrefix = settings.value("pdfCoSourcePrefix", "pdfco").toString();
+    const QStringList components =
+        settings.value("components", QStringList{"text", "sheet", "slides", "pdf"}).toStringList();
+
+    if (!newPdfMarker.isEmpty() && src.contains(newPdfMarker))
+        return newPdfMarker;
+    if (src.startsWith("home_rightcomponent"))
+        return "home";
+    if (src.startsWith("home_appcenter"))
+        return "appcenter";
+    if (src.startsWith(publicPrefix))
+        return src.mid(publicPrefix.size());
+    if (!pdfPrefix.isEmpty() && src.startsWith(pdfPrefix))
+        return pdfPrefix;
+    const QString component = src.section('_', 0, 0);
+    return src.contains('_') && components.contains(component) ? component : "unknown";
+}
+
+} // namespace
+
+QVariant KAppRuntimeEnv::queryProperty(const QString &name)
+{
+    using Env = KAppRuntimeEnv;
+    static const QHash<QString, QVariant (*)(Env &)> properties = {
+        {"windowIcon", windowIcon},
+        {"IsWebAppType", [](Env &env) { return QVariant(isWebContainerType(env.getApp())); }},
+        {"can_resize", [](Env &env) { return appValue(env, "can_resize", false); }},
+        {"WebUrl", webUrl},
+        {"session", session},
+        {"Skin", [](Env &) { return QVariant(quint64(quintptr(KFrameworkEnv::instance().getSkin()))); }},
+        {"AppFramework_PluginVer", [](Env &) { return QVariant(frameworkDirVersion()); }},
+        {"FeedbackUrl", feedbackUrl},
+        {"titlebarInfo", [](Env &env) { return appValue(env, "withtitlebar"); }},
+        {"frmtype", [](Env &env) { return appValue(env, "frmtype"); }},
+        {"lauchNullParent", [](Env &env) { return appValue(env, "lauchNullParent"); }},
+        {"pageType", [](Env &env) { return QVariant(env.d->pageType); }},
+    };
+    const auto read = properties.value(name);
+    return read ? read(*this) : QVariant();
+}
+
+void KAppRuntimeEnv::collectData(const QString &name, const QHash<QString, QString> &fields)
+{
+    QMap<QString, QString> sorted;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        sorted.insert(it.key(), it.value());
+    collectData(name, sorted);
+}
+
+void KAppRuntimeEnv::collectData(const QString &name, const QMap<QString, QString> &fields)
+{
+    const QString version = metaDataMap().value("pluginversion").toString();
+    KFrameworkEnv::instance().rookly(d->startInfo.appId, d->startInfo.src, version, name, fields);
+}
+
+QString KAppRuntimeEnv::getBizSrc(const QString &position)
+{
+    if (d->appInfo.src.isEmpty())
+        return "vas__unknown";
+    const QString csource = metaData() ? metaData()->payCsource() : QString();
+    return QString("vas__%1__%2__%3")
+        .arg(bizSourcePart(d->appInfo.src), csource.isEmpty() ? "pc_" + d->appInfo.appId : csource,
+             position.isEmpty() ? "unknown" : position);
+}
+
+bool KAppRuntimeEnv::getParamFromJsonForCurrentLang(const QString &group, const QString &key, QVariant &out)
+{
+    QVariant parameter;
+    if (!vorn::onlineparams::getParam_extra(group, key, parameter))
+        return false;
+    const QVariantMap texts = JsonHelper::parseVariantMap(parameter.toString());
+    for (const QString &language : vorn::i18n::uiLanguages()) {
+        if (texts.contains(language)) {
+            out = texts[language].toString();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KAppRuntimeEnv::canSwitchSkin() const
+{
+    return !d->app || d->app->value("switchskin", true).toBool();
+}
+
+bool KAppRuntimeEnv::isCleanSurface() const
+{
+    return !KFrameworkEnv::instance().isIndependent() && !canSwitchSkin();
+}
+
+bool KAppRuntimeEnv::installAppTheme(const QString &path)
+{
+    KVeySkin *skin = KFrameworkEnv::instance().getSkin();
+    return skin && QFileInfo::exists(path) && skin->installTheme(path);
+}
+
+QWidget *KAppRuntimeEnv::requestWidget(const QString &name, QWidget *parent)
+{
+    return getWidgetFactory()->requestWidget(name, parent);
+}
+
+bool KAppRuntimeEnv::setCustomerUserPanelWidget(QWidget *widget)
+{
+    auto *window = dynamic_cast<QWidget *>(d->container);
+    if (!window)
+        return false;
+    auto *panel = window->findChild<KUserInfoPanel *>();
+    if (!panel) {
+        panel = new KUserInfoPanel(window, window, this, false);
+        panel->initLayout();
+    }
+    return panel->setCustomerWidget(widget);
+}

@@ -1,0 +1,135 @@
+#include "infrastructure/runtime/kframeworkenv.h"
+
+#include "infrastructure/skin/kveyskin.h"
+#include "infrastructure/util/moduleinfo.h"
+#include "jsengine/registration.h"
+#include "tuzlite/apps/kcoreapplication.h"
+#include "tuzlite/script/kveltoextentionapimgr.h"
+#include "tuzlite/skin/kresourceloader.h"
+#include "vorn/dirs.h"
+#include "vorn/i18n.h"
+#include "vorn/kapptranslators.h"
+
+#include <QResource>
+
+namespace {
+
+constexpr char ResourceName[] = "quorframe";
+
+vorn::KAppTranslators *translators()
+{
+    KCoreApplication *application = KCoreApplication::instance();
+    return application ? application->translator() : nullptr;
+}
+
+bool isUsableFolder(const QString &dir)
+{
+    return !dir.isEmpty() && dir != "/" && dir != "\\";
+}
+
+/// The existing files "<dir><language>/<fileName>"; none without a translator set.
+QStringList languageFiles(const QString &dir, const QString &fileName, vorn::i18n::Order order)
+{
+    QStringList files;
+    for (const QString &language : translators() ? vorn::i18n::languages(order) : QStringList()) {
+        if (const QString path = dir + language + '/' + fileName; QFileInfo::exists(path))
+            files << path;
+    }
+    return files;
+}
+
+} // namespace
+
+void KFrameworkEnv::init(const AppFrameWork::AppStartInfo &info)
+{
+    if (m_initialised)
+        return;
+    m_skin = new KVeySkin(nullptr, info);
+    _installSkin();
+    loadIconResource(moduleDirPath().absoluteFilePath("mui/"), ResourceName);
+    installFrameTranslator();
+    initJsApi();
+    m_initialised = true;
+}
+
+void KFrameworkEnv::_installSkin()
+{
+    if (!m_skin)
+        return;
+    if (IKResourceLoader *loader = m_skin->resourceLoader()) {
+        QStringList folders = {":/icons_svg/logo/", ":/icons_svg/16x16/", ":/icons_svg/24x24/", ":/icons_svg/other/",
+                               ":/"};
+        if (m_independent)
+            folders << ":/marrowdesign/"
+                    << ":/marrowdesign/8x8/";
+        for (const QString &folder : qAsConst(folders))
+            loader->addSearchPath(folder, IKResourceLoader::IconPath);
+    }
+    m_skin->installFrameworkPackage();
+
+    const auto themeFile = [](const QString &name) {
+        return moduleDirPath().absoluteFilePath("mui/default/theme/" + name + ".qthm");
+    };
+    const auto installIfPresent = [this](const QString &file) {
+        const bool present = QFileInfo::exists(file);
+        if (present)
+            m_skin->installTheme(file);
+        return present;
+    };
+
+    if (!installIfPresent(themeFile(ResourceName)))
+        return;
+    for (const char *name : {"palette", "theme-palette", "quorvane", "quorpanel"}) {
+        if (const QString file = themeFile(QString("cleansurface/") + name); !m_independent && QFileInfo::exists(file))
+            m_skin->addCleanSurfaceTheme(file);
+    }
+    if (installIfPresent(themeFile("opalsdk")) && m_independent)
+        installIfPresent(vorn::dirs::resources() + "/res/themes/marrowdesign.qthm");
+}
+
+void KFrameworkEnv::installFrameTranslator()
+{
+    if (vorn::KAppTranslators *set = translators())
+        set->installPluginTranslation("quorvane", {ResourceName}, ResourceName);
+}
+
+void KFrameworkEnv::initJsApi()
+{
+    KVeltoExtentionAPIMgr::getInstance()->registerExtension("AppFrameWork", registerAppFrameWorkJsObject);
+}
+
+bool KFrameworkEnv::installPluginTranslator(const QString &name, const QString &file)
+{
+    if (vorn::KAppTranslators *set = translators())
+        set->installTranslation(name, {file + ".qm"});
+    m_translatorName = name;
+    return true;
+}
+
+void KFrameworkEnv::unregisterTranslator(const QString &name)
+{
+    if (vorn::KAppTranslators *set = translators())
+        set->uninstallTranslation(name);
+}
+
+bool KFrameworkEnv::installPluginTheme(const QString &dir, const QString &name)
+{
+    if (!isUsableFolder(dir))
+        return false;
+    // Of two themes the later wins.
+    const QStringList files = languageFiles(dir, "theme/" + name + ".qthm", vorn::i18n::Order::PreferredLast);
+    return std::all_of(files.begin(), files.end(),
+                       [this](const QString &file) { return m_skin && m_skin->installTheme(file); });
+}
+
+bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name)
+{
+    if (!isUsableFolder(dir))
+        return false;
+    // Of two resources the earlier wins.
+    for (const QString &file : languageFiles(dir, name + ".data", vorn::i18n::Order::PreferredFirst)) {
+        if (!m_iconResources.contains(file) && QResource::registerResource(file))
+            m_iconResources << file;
+    }
+    return true;
+}

@@ -1,0 +1,62 @@
+#include "support/launcherprocess.h"
+
+#include "support/testpaths.h"
+
+#include <QTest>
+
+static constexpr int Patience = 60000;
+
+LauncherProcess::LauncherProcess(const QStringList &arguments)
+{
+    start(TestPaths::program(), arguments);
+    waitForStarted(Patience);
+}
+
+LauncherProcess::~LauncherProcess()
+{
+    kill();
+    waitForFinished(Patience);
+}
+
+int LauncherProcess::waitForExitCode()
+{
+    const bool ended = QTest::qWaitFor([this] { return !isRunning(); }, Patience);
+    return ended && exitStatus() == NormalExit ? exitCode() : -1;
+}
+
+QStringList LauncherProcess::windows() const
+{
+    // Each line is "id desktop pid host title".
+    QStringList ids;
+    for (const QString &line : runTool("wmctrl", {"-lp"}).split('\n')) {
+        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+        if (isRunning() && columns.value(2).toLongLong() == processId())
+            ids << QString::number(columns.first().toULong(nullptr, 0));
+    }
+    return ids;
+}
+
+QString LauncherProcess::waitForWindow()
+{
+    QString id;
+    const bool settled =
+        QTest::qWaitFor([&] { return !(id = windows().value(0)).isEmpty() || !isRunning(); }, Patience);
+    return settled ? id : QString();
+}
+
+bool LauncherProcess::closeWindow()
+{
+    const QString id = waitForWindow();
+    if (!id.isEmpty())
+        runTool("wmctrl", {"-i", "-c", id});
+    return !id.isEmpty();
+}
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, Patience))
+        qWarning("%s did not end", qPrintable(program));
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}

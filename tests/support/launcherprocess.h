@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+
+/// A run of the `quorvane` program in the current TestHome. It is killed with this object, if it still runs.
+class LauncherProcess : public QProcess
+{
+public:
+    explicit LauncherProcess(const QStringList &arguments);
+    ~LauncherProcess() override;
+
+    bool isRunning() const { return state() != NotRunning; }
+    /// Waits for the end; -1 after a crash or when the process does not end.
+    int waitForExitCode();
+
+    /// The ids of the process's visible windows, as xdotool takes them.
+    QStringList windows() const;
+    /// Waits for a visible window; empty when none comes.
+    QString waitForWindow();
+    /// Asks the window manager to close that window.
+    bool closeWindow();
+};
+
+/// Runs a helper program such as xdotool, with this process's events still flowing, and returns its trimmed output.
+QString runTool(const QString &program, const QStringList &arguments);

@@ -1,0 +1,62 @@
+#include "support/testpackage.h"
+
+#include "support/testhome.h"
+#include "support/testpaths.h"
+#include "vorn/dirs.h"
+#include "vorn/jsonfile.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+TestPackage::TestPackage(const QString &folderName)
+    : m_id(QString(folderName).remove(QRegularExpression(R"(_\d+(\.\d+){3}$)")))
+    , m_folder(vorn::dirs::addonPool() + '/' + folderName)
+{
+    QDir(m_folder).removeRecursively();
+    app({{"id", m_id},
+         {"name", "Test App"},
+         {"launcherType", "appframework"},
+         {"frmtype", "component"},
+         {"wndsize", "800,600"}});
+    meta({{"applicationName", "Test App"}});
+}
+
+TestPackage &TestPackage::native(const QString &library)
+{
+    // A link, so that the library is loaded once and finds the ones that it needs.
+    const QString fileName = library + ".so";
+    QFile::link(TestPaths::library(library), m_folder + '/' + fileName);
+    return app({{"container", "nativeWindow"}, {"library", fileName}});
+}
+
+TestPackage &TestPackage::web(const QByteArray &html)
+{
+    addKeys("runinfo.json", {{"withnodll", true}});
+    return app({{"container", "webWindow"}}).meta({{"weburl", "index.html"}}).file("index.html", html);
+}
+
+TestPackage &TestPackage::app(const QJsonObject &values)
+{
+    return addKeys("app.json", values);
+}
+
+TestPackage &TestPackage::meta(const QJsonObject &values)
+{
+    return addKeys("meta.json", values);
+}
+
+TestPackage &TestPackage::file(const QString &relativePath, const QByteArray &contents)
+{
+    TestHome::current().write(m_folder + '/' + relativePath, contents);
+    return *this;
+}
+
+TestPackage &TestPackage::addKeys(const QString &fileName, const QJsonObject &values)
+{
+    const QString path = m_folder + '/' + fileName;
+    QJsonObject object = vorn::JsonFile::read(path).object;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        object.insert(it.key(), it.value());
+    TestHome::current().writeJson(path, object);
+    return *this;
+}

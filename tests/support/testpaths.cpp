@@ -1,0 +1,21 @@
+#include "support/testpaths.h"
+
+QString TestPaths::program(const QString &name)
+{
+    return BIN_DIR "/" + name;
+}
+
+QString TestPaths::sample(const QString &id)
+{
+    return SAMPLE_DIR "/" + id;
+}
+
+QString TestPaths::library(const QString &name)
+{
+    return TEST_LIBRARY_DIR "/" + name + ".so";
+}
+
+QString TestPaths::source(const QString &relativePath)
+{
+    return SOURCE_DIR "/" + relativePath;
+}

@@ -19,4 +19,14 @@ void *programSymbol(const char *name)
     return dlsym(RTLD_DEFAULT, name);
 }
 
+void *loadedModuleSymbol(const QString &path, const char *name)
+{
+    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!module)
+        return nullptr;
+    void *symbol = dlsym(module, name);
+    dlclose(module);
+    return symbol;
+}
+
 } // namespace os

@@ -8,7 +8,9 @@
 class QUORVANE_EXPORT KVeyJsApiProfile
 {
 public:
-    /// Version "1_0" of no namespace.
+    static constexpr char FirstVersion[] = "1_0";
+
+    /// The first version of no namespace.
     KVeyJsApiProfile();
     /// Dots in \a version are stored as underscores.
     KVeyJsApiProfile(const QString &version, const QString &apiNamespace);

@@ -24,4 +24,7 @@ TUZLITE_EXPORT bool haveSameOrigin(const QUrl &a, const QUrl &b);
 /// Whether \a url is a secure address inside the deployment's web domains.
 TUZLITE_EXPORT bool isInWebDomains(const QUrl &url);
 
+/// \a url without its user, password, query and fragment, any of which may hold a secret.
+TUZLITE_EXPORT QString forLog(const QString &url);
+
 } // namespace KWebAddress

@@ -11,6 +11,8 @@ inline constexpr char AppMainWindowReady[] = "AppMainWindowReady";
 inline constexpr char QueryClose[] = "QueryClose";
 inline constexpr char SecondInstance[] = "SecondInstance";
 inline constexpr char SkinChanged[] = "SkinChanged";
+inline constexpr char ContainerActived[] = "Container_Actived";
+inline constexpr char ContainerDeActived[] = "Container_DeActived";
 inline constexpr char WindowMiniSized[] = "WindowMiniSized";
 inline constexpr char WindowMMaxed[] = "WindowMMaxed";
 inline constexpr char InitAppConfig[] = "InitAppConfig";
@@ -24,6 +26,8 @@ inline constexpr char CreateShortcut[] = "AppFramework_Create_Shortcut";
 
 // Its web page
 inline constexpr char WebBrowserCreated[] = "WebBrowserCreated";
+inline constexpr char WebAppNewRoute[] = "WebAppNewRoute";
+inline constexpr char ApplePayFinished[] = "ApplePayFinished";
 inline constexpr char WebLoaded[] = "AppFramework_Con_Web_Loaded";
 inline constexpr char WebLoadFailed[] = "AppFramework_App_WebLoadFailed";
 inline constexpr char RegisterBrowserIdAppEnv[] = "AppFramework_Con_RegisterBrowserIdAppEnv";
@@ -70,6 +74,7 @@ inline constexpr char ApplePayFinished[] = "builtin.event.applepayfinished";
 inline constexpr char AppRoute[] = "builtin.event.approute";
 inline constexpr char AppShow[] = "builtin.event.appshow";
 inline constexpr char DragEnter[] = "builtin.event.dragenter";
+inline constexpr char Log[] = "builtin.event.log";
 inline constexpr char Login[] = "builtin.event.login";
 inline constexpr char Logout[] = "builtin.event.logout";
 inline constexpr char MemberChanged[] = "builtin.event.memberchanged";

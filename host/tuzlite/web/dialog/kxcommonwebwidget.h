@@ -6,14 +6,14 @@
 #include <QWidget>
 
 class KxWebViewContainer;
-class QLabel;
-class QPushButton;
-class QStackedLayout;
+class KLiteButton;
+class KLiteLabel;
+class QStackedWidget;
 
 namespace tuzlite {
 
 /// Shows one of the suite's service pages, with a waiting and a failure notice. The page's root methods are
-/// "closeWindow", "updatevipinfo" {info}, "notifyInfo" {name, info} and "openNewUrl" {url, width, height}.
+/// "closeWindow", "updatevipinfo" {info} and "notifyInfo" {name, info}.
 class TUZLITE_EXPORT KxCommonWebWidget : public QWidget
 {
     Q_OBJECT
@@ -44,15 +44,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createBrowser();
     void showNotice(const QString &text, bool canRetry);
     void showFailure();
+    void requestClose(CloseReason reason);
 
     KxWebViewContainer *m_container;
     KxCommonJsApi *m_jsApi = nullptr;
-    QStackedLayout *m_pages;
+    QStackedWidget *m_pages;
     QWidget *m_notice;
-    QLabel *m_noticeText;
-    QPushButton *m_retry;
+    KLiteLabel *m_noticeText;
+    KLiteButton *m_retry;
     QUrl m_url;
     bool m_closing = false;
 };

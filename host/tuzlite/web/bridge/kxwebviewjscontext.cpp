@@ -1,0 +1,60 @@
+#include "tuzlite/web/bridge/kxwebviewjscontext.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <json/writer.h>
+
+bool KxWebViewJSContext::parse(const QString &json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    m_call = document.object().toVariantMap();
+    return document.isObject();
+}
+
+QVariant KxWebViewJSContext::getValue(const QString &name, const QVariant &defaultValue) const
+{
+    return m_call.value(name, defaultValue);
+}
+
+QString KxWebViewJSContext::method() const
+{
+    return getValue(QStringLiteral("method")).toString();
+}
+
+QString KxWebViewJSContext::callback() const
+{
+    return getValue(QStringLiteral("callback")).toString();
+}
+
+QVariant KxWebViewJSContext::property(const QString &name) const
+{
+    return m_properties.value(name);
+}
+
+void KxWebViewJSContext::setProperty(const QString &name, const QVariant &value)
+{
+    m_properties.insert(name, value);
+}
+
+bool KxWebViewJSContext::isResultBase64() const
+{
+    return property(ResultBase64).toBool();
+}
+
+QString KxWebViewJSContext::resultText() const
+{
+    static const Json::StreamWriterBuilder compact = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        builder["emitUTF8"] = true;
+        return builder;
+    }();
+    return QString::fromStdString(Json::writeString(compact, m_result));
+}
+
+void KxWebViewJSContext::setError(const QString &message)
+{
+    m_result["result"] = false;
+    m_result["error_msg"] = message.toStdString();
+}

@@ -1,0 +1,77 @@
+#include "tuzlite/web/kwebaddress.h"
+
+#include "tuzlite/web/kwebpackage.h"
+#include "vorn/deployment.h"
+
+#include <QHostAddress>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int HttpPort = 80;
+constexpr int HttpsPort = 443;
+
+bool isLoopback(const QString &host)
+{
+    return host == "localhost" || host.endsWith(".localhost") || QHostAddress(host).isLoopback();
+}
+
+int effectivePort(const QUrl &url)
+{
+    return url.port(url.scheme() == "https" ? HttpsPort : HttpPort);
+}
+
+} // namespace
+
+QUrl KWebAddress::completed(const QUrl &address)
+{
+    // QUrl takes the host of "host:8080/page" for a scheme.
+    static const QRegularExpression startsWithPort("^\\d+(/|$)");
+    const bool hasScheme = !address.isRelative() && !address.path().contains(startsWithPort);
+    if (hasScheme || address.isEmpty())
+        return address;
+
+    // "127.0.0.1:8080/page" is no valid address and has no text, but its components are there.
+    QString text = address.isValid() ? address.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded)
+                                     : address.path(QUrl::FullyEncoded);
+    if (address.hasQuery())
+        text += '?' + address.query(QUrl::FullyEncoded);
+    if (address.hasFragment())
+        text += '#' + address.fragment(QUrl::FullyEncoded);
+
+    if (address.host().isEmpty() && text.startsWith('/'))
+        return QUrl("file://" + text);
+    QUrl url(text.startsWith("//") ? "https:" + text : "https://" + text);
+    if (isLoopback(url.host()))
+        url.setScheme("http");
+    return url;
+}
+
+bool KWebAddress::isLocal(const QUrl &url)
+{
+    return url.isLocalFile() || url.scheme() == KWebPackage::LocalScheme;
+}
+
+bool KWebAddress::isSecureWebUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url.host()));
+}
+
+bool KWebAddress::haveSameOrigin(const QUrl &a, const QUrl &b)
+{
+    if (a.scheme() != b.scheme() || a.host() != b.host())
+        return false;
+    return a.isLocalFile() || (!a.host().isEmpty() && effectivePort(a) == effectivePort(b));
+}
+
+bool KWebAddress::isInWebDomains(const QUrl &url)
+{
+    return isSecureWebUrl(url) && vorn::deployment::isWebDomainHost(url.host());
+}
+
+QString KWebAddress::forLog(const QString &url)
+{
+    return QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}

@@ -1,0 +1,111 @@
+#include "tuzlite/web/kwebpage.h"
+
+#include "tuzlite/web/kwebaddress.h"
+#include "tuzlite/web/kwebengine.h"
+#include "tuzlite/web/kwebpackage.h"
+#include "vorn/kprocess.h"
+
+#include <QUuid>
+
+namespace {
+
+int nextBrowserId()
+{
+    static int lastId = 0;
+    return ++lastId;
+}
+
+} // namespace
+
+KWebPage *KWebPage::create(const QString &appId, QWidget *parent)
+{
+    const KWebEngine::PageFactory factory = KWebEngine::pageFactory();
+    return factory ? factory(appId, parent) : nullptr;
+}
+
+KWebPage::KWebPage(const QString &appId, QWidget *parent)
+    : QWidget(parent)
+    , m_appId(appId)
+    , m_browserId(nextBrowserId())
+{
+}
+
+KWebPage::~KWebPage() = default;
+
+int KWebPage::browserId() const
+{
+    return m_browserId;
+}
+
+void KWebPage::load(const QUrl &address)
+{
+    m_home = KWebAddress::completed(address);
+    navigate(m_home);
+}
+
+void KWebPage::followLink(const QUrl &link)
+{
+    const bool allowed = KWebAddress::isLocal(link)
+                             ? KWebAddress::isLocal(url()) && !KWebPackage::ofApp(m_appId).resolve(link).isEmpty()
+                             : vorn::guardwell::KProcess::checkUrl(link.toString(QUrl::FullyEncoded));
+    if (allowed)
+        navigate(link);
+}
+
+bool KWebPage::isTrusted() const
+{
+    // Neither test is enough alone. The address changes as soon as a load starts, while the old document lives on;
+    // and a document that cannot run scripts replaces the old one without announcing itself.
+    return !m_documentKey.isEmpty() && trusts(url());
+}
+
+void KWebPage::setCallHandler(CallHandler handler)
+{
+    m_callHandler = std::move(handler);
+}
+
+void KWebPage::runJavaScript(const QString &script)
+{
+    if (isTrusted())
+        evaluate(script);
+}
+
+QString KWebPage::admitDocument(const QUrl &origin)
+{
+    m_documentKey = trusts(origin) ? QUuid::createUuid().toString(QUuid::Id128) : QString();
+    return m_documentKey;
+}
+
+void KWebPage::forgetDocument()
+{
+    m_documentKey.clear();
+}
+
+QString KWebPage::receiveCall(const QUrl &origin, const QString &key, const QString &request)
+{
+    if (!m_callHandler || !accepts(key) || !trusts(origin))
+        return {};
+    // A copy, because the handler may delete this page and with it the member.
+    const CallHandler handler = m_callHandler;
+    const QString answer = handler(request);
+    return answer.isNull() ? QString("") : answer;
+}
+
+void KWebPage::receivePost(const QString &key, const QString &text)
+{
+    // Queued: a receiver may open a dialog, and the engine does no work in an event loop nested in one of its own
+    // tasks.
+    if (accepts(key))
+        QMetaObject::invokeMethod(
+            this, [this, text] { emit messagePosted(text); }, Qt::QueuedConnection);
+}
+
+bool KWebPage::trusts(const QUrl &url) const
+{
+    return KWebAddress::haveSameOrigin(url, m_home) || KWebAddress::isInWebDomains(url);
+}
+
+bool KWebPage::accepts(const QString &key) const
+{
+    return !m_documentKey.isEmpty() && key == m_documentKey;
+}

@@ -1,0 +1,8 @@
+#include "tuzlite/web/kxcefpluginstate.h"
+
+#include "tuzlite/web/kwebengine.h"
+
+KxCefPluginState::KxCefPluginState()
+    : m_state(KWebEngine::load() ? Ready : Unavailable)
+{
+}

@@ -1,0 +1,31 @@
+// Runs first in every main-frame document. Native code calls it with the page's secret and the document scripts.
+(function (secret, scripts) {
+    "use strict";
+
+    // The engine's own error document has the address of the page that failed.
+    if (location.protocol === "chrome-error:")
+        return;
+
+    // Taken now, so that the document's scripts cannot listen in by replacing them.
+    const ask = window.prompt.bind(window);
+    const quote = JSON.stringify;
+
+    // A prompt is the one call for which the engine names the caller's origin. Only a trusted document gets a key.
+    const key = ask(secret, "");
+    if (!key)
+        return;
+
+    // The web channel's client would start with a handshake, and delay the first call by a round trip. There is just
+    // one method to invoke, so its message is written here.
+    const channel = qt.webChannelTransport;
+    const send = channel.send.bind(channel);
+    const invoke = `{"type":6,"id":0,"object":"host","method":"post","args":[${quote(key)},`;
+    channel.onmessage = () => {};
+
+    const host = {
+        call: text => ask(secret + key, text),
+        post: text => send(`${invoke}${quote(`${text}`)}]}`),
+    };
+    for (const script of scripts)
+        script(host);
+})

@@ -1,0 +1,213 @@
+#include "webengine/chromiumwebpage.h"
+
+#include "webengine/appprofile.h"
+#include "webengine/enginepage.h"
+#include "webengine/engineview.h"
+#include "webengine/pagetransport.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineCookieStore>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace {
+
+const QString &bootstrapSource()
+{
+    static const QString source = [] {
+        QFile file(":/webengine/bootstrap.js");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return source;
+}
+
+} // namespace
+
+ChromiumWebPage::ChromiumWebPage(const QString &appId, QWidget *parent)
+    : KWebPage(appId, parent)
+    , m_secret(QUuid::createUuid().toString(QUuid::Id128))
+    , m_view(new EngineView(this))
+{
+    AppProfile *profile = AppProfile::forApp(appId);
+    connect(profile, &AppProfile::aboutToClose, this, &ChromiumWebPage::releaseEngine);
+    m_page = new EnginePage(profile, appId, m_view);
+    m_view->setPage(m_page);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_view);
+    setFocusProxy(m_view);
+
+    connectEngine();
+    installScripts();
+}
+
+ChromiumWebPage::~ChromiumWebPage()
+{
+    releaseEngine();
+}
+
+void ChromiumWebPage::connectEngine()
+{
+    auto *channel = new QWebChannel(m_page);
+    m_transport = new PageTransport([this](const QString &key, const QString &text) { receivePost(key, text); }, this);
+    channel->registerObject("host", m_transport);
+    m_page->setWebChannel(channel);
+
+    m_page->setPromptHandler([this](const QUrl &origin, const QString &message, const QString &text, QString *answer) {
+        return answerPrompt(origin, message, text, answer);
+    });
+
+    connect(m_view, &EngineView::filesDragged, this, &KWebPage::filesDragged);
+    connect(m_page, &EnginePage::newWindowRequested, this, &KWebPage::newWindowRequested);
+    connect(m_page, &EnginePage::titleChanged, this, &KWebPage::titleChanged);
+    connect(m_page, &EnginePage::loadStarted, this, [this] {
+        m_documentArrived = false;
+        emit loadStarted();
+    });
+    connect(m_page, &EnginePage::loadFinished, this, &ChromiumWebPage::onLoadFinished);
+    connect(m_page, &EnginePage::renderProcessTerminated, this, &ChromiumWebPage::onRendererTerminated);
+}
+
+void ChromiumWebPage::releaseEngine()
+{
+    EngineView *view = std::exchange(m_view, nullptr);
+    EnginePage *page = std::exchange(m_page, nullptr);
+    if (!page)
+        return;
+    disconnect(view, nullptr, this, nullptr);
+    disconnect(page, nullptr, this, nullptr);
+    page->setPromptHandler({});
+    page->webChannel()->deregisterObject(m_transport);
+    if (!page->isBusy()) {
+        delete view;
+        return;
+    }
+
+    // The engine is waiting further down the stack, and would crash on return without its page.
+    view->setParent(nullptr);
+    for (QDialog *dialog : view->findChildren<QDialog *>())
+        dialog->reject();
+    connect(page, &EnginePage::becameIdle, view, &QObject::deleteLater);
+}
+
+void ChromiumWebPage::addDocumentScript(const QString &source)
+{
+    m_scripts << "function (host) {\n" + source + "\n}";
+    installScripts();
+}
+
+void ChromiumWebPage::installScripts()
+{
+    if (!m_page)
+        return;
+    QWebEngineScript script;
+    script.setSourceCode(QString("%1(\"%2\", [%3]);").arg(bootstrapSource(), m_secret, m_scripts.join(',')));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    m_page->scripts().clear();
+    m_page->scripts().insert(script);
+}
+
+bool ChromiumWebPage::answerPrompt(const QUrl &origin, const QString &message, const QString &text, QString *answer)
+{
+    if (!message.startsWith(m_secret))
+        return false;
+    if (message != m_secret) {
+        *answer = receiveCall(origin, message.mid(m_secret.size()), text);
+        return true;
+    }
+    m_documentArrived = !origin.isEmpty();
+    *answer = admitDocument(origin);
+    emit documentCreated();
+    return true;
+}
+
+void ChromiumWebPage::onLoadFinished(bool ok)
+{
+    const QUrl address = url();
+    const bool documentArrived = std::exchange(m_documentArrived, false);
+    if (ok) {
+        emit loadFinished(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
+        return;
+    }
+    if (!documentArrived) {
+        emit loadFinished(false, address, NoHttpStatus);
+        return;
+    }
+
+    // The engine calls every status from 400 up a failure. When the server has sent a page to say so, that is a
+    // finished load all the same.
+    evaluate("location.protocol !== 'chrome-error:' && Boolean(document.body?.firstChild)",
+             [this, address](const QVariant &hasContent) {
+                 // Pending callbacks are also called, with no value, while the engine's page is being deleted.
+                 if (m_page)
+                     emit loadFinished(hasContent.toBool(), address, hasContent.toBool() ? HttpError : NoHttpStatus);
+             });
+}
+
+void ChromiumWebPage::onRendererTerminated(int status)
+{
+    forgetDocument();
+    RendererEnd how = RendererEnd::Abnormal;
+    if (status == QWebEnginePage::KilledTerminationStatus)
+        how = RendererEnd::Killed;
+    else if (status == QWebEnginePage::CrashedTerminationStatus)
+        how = RendererEnd::Crashed;
+    emit rendererTerminated(how);
+}
+
+void ChromiumWebPage::navigate(const QUrl &url)
+{
+    if (!m_page)
+        return;
+    m_page->load(url);
+    AppProfile::closeFirstAtExit();
+}
+
+QUrl ChromiumWebPage::url() const
+{
+    return m_page ? m_page->url() : QUrl();
+}
+
+void ChromiumWebPage::evaluate(const QString &script, const std::function<void(const QVariant &)> &done)
+{
+    if (m_page && done)
+        m_page->runJavaScript(script, done);
+    else if (m_page)
+        m_page->runJavaScript(script);
+}
+
+void ChromiumWebPage::setCookie(const QUrl &site, const QNetworkCookie &cookie)
+{
+    if (m_page)
+        m_page->profile()->cookieStore()->setCookie(cookie, site);
+}
+
+void ChromiumWebPage::setBackgroundColor(const QColor &color)
+{
+    if (m_page)
+        m_page->setBackgroundColor(color);
+}
+
+void ChromiumWebPage::setAllowAllOrigins(bool allow)
+{
+    if (m_page)
+        m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, allow);
+}
+
+void ChromiumWebPage::setDropsEnabled(bool enabled)
+{
+    if (m_view)
+        m_view->setAcceptDrops(enabled);
+}
+
+qint64 ChromiumWebPage::rendererPid() const
+{
+    return m_page ? m_page->renderProcessPid() : 0;
+}

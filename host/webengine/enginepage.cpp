@@ -1,0 +1,100 @@
+#include "webengine/enginepage.h"
+
+#include "tuzlite/web/kwebaddress.h"
+#include "tuzlite/web/kwebpackage.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+
+/// Stands in for a new window until it is known what the window was to show.
+class WindowRequest : public QWebEnginePage
+{
+public:
+    explicit WindowRequest(EnginePage *opener)
+        : QWebEnginePage(opener->profile(), opener)
+        , m_opener(opener)
+    {
+        // A window that was opened without an address may never navigate.
+        QTimer::singleShot(LifetimeMs, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        QMetaObject::invokeMethod(
+            m_opener, [opener = m_opener, url] { emit opener->newWindowRequested(url); }, Qt::QueuedConnection);
+        deleteLater();
+        return false;
+    }
+
+    void javaScriptAlert(const QUrl &, const QString &) override {}
+    bool javaScriptConfirm(const QUrl &, const QString &) override { return false; }
+    bool javaScriptPrompt(const QUrl &, const QString &, const QString &, QString *) override { return false; }
+
+private:
+    static constexpr int LifetimeMs = 10000;
+
+    EnginePage *const m_opener;
+};
+
+} // namespace
+
+EnginePage::EnginePage(QWebEngineProfile *profile, const QString &appId, QObject *parent)
+    : QWebEnginePage(profile, parent)
+    , m_appId(appId)
+{
+}
+
+void EnginePage::setPromptHandler(PromptHandler handler)
+{
+    m_promptHandler = std::move(handler);
+}
+
+auto EnginePage::markBusy()
+{
+    ++m_busyDepth;
+    return qScopeGuard([this] {
+        if (--m_busyDepth == 0)
+            emit becameIdle();
+    });
+}
+
+bool EnginePage::acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame)
+{
+    // The request would be blocked anyway, but in the main frame that would replace the app with an error document.
+    return !isMainFrame || !KWebAddress::isLocal(url) || !KWebPackage::ofApp(m_appId).resolve(url).isEmpty();
+}
+
+QWebEnginePage *EnginePage::createWindow(WebWindowType)
+{
+    return new WindowRequest(this);
+}
+
+bool EnginePage::javaScriptPrompt(const QUrl &origin, const QString &message, const QString &text, QString *answer)
+{
+    const auto busy = markBusy();
+    // A copy, because the handler may be taken away while it runs.
+    if (const PromptHandler handler = m_promptHandler; handler && handler(origin, message, text, answer))
+        return !answer->isNull();
+    return QWebEnginePage::javaScriptPrompt(origin, message, text, answer);
+}
+
+bool EnginePage::javaScriptConfirm(const QUrl &origin, const QString &message)
+{
+    const auto busy = markBusy();
+    return QWebEnginePage::javaScriptConfirm(origin, message);
+}
+
+void EnginePage::javaScriptAlert(const QUrl &origin, const QString &message)
+{
+    const auto busy = markBusy();
+    QWebEnginePage::javaScriptAlert(origin, message);
+}
+
+QStringList EnginePage::chooseFiles(FileSelectionMode mode, const QStringList &oldFiles, const QStringList &types)
+{
+    const auto busy = markBusy();
+    return QWebEnginePage::chooseFiles(mode, oldFiles, types);
+}

@@ -1,0 +1,95 @@
+#include "jsapi/builtin/kveyjsapi_application.h"
+
+#include "infrastructure/runtime/eventnames.h"
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/skin/kveyskin.h"
+#include "infrastructure/util/kveyutil.h"
+#include "jsapi/kveyjsapi.h"
+#include "tuzlite/appframework/appstartinfo.h"
+#include "tuzlite/appframework/ikappadapter.h"
+#include "tuzlite/appframework/ikappcontainer.h"
+#include "tuzlite/telemetry/kdcinfoc.h"
+#include "tuzlite/util/jsonhelper.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+using namespace AppFrameWork;
+
+namespace builtin {
+
+KVeyJsApiHandle KVeyJsApi_Application::create(KVeyJsApi *root)
+{
+    return {new KVeyJsApi_Application(root), {KVeyJsApiProfile::FirstVersion, "builtin.application"}};
+}
+
+void KVeyJsApi_Application::info(KxWebViewJSContext &context)
+{
+    Json::Value &reply = context.result();
+    reply["veltoVersion"] = KVeyUtil::appVersion().toStdString();
+    reply["veltoChannel"] = KDcInfoCDetail::getMC().toStdString();
+    reply["result"] = true;
+}
+
+void KVeyJsApi_Application::getSkin(KxWebViewJSContext &context)
+{
+    const KVeySkin *skin = KFrameworkEnv::instance().getSkin();
+    context.result()["skin"] = skin ? skin->currentSkinName().toStdString() : "";
+}
+
+void KVeyJsApi_Application::open(KxWebViewJSContext &context)
+{
+    const QVariantMap args = parseContextArgs(context);
+    const QString folder = args["path"].toString();
+    // The app may end while the dialog is open, so nothing below touches this handler.
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), args["title"].toString(),
+                                     folder.isEmpty() ? QDir::homePath() : folder, args["filters"].toString());
+    Json::Value &reply = context.result();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        reply["result"] = false;
+        return;
+    }
+    reply["content"] = file.readAll().toBase64().toStdString();
+    reply["filepath"] = path.toStdString();
+    reply["size"] = Json::Int64(file.size());
+    reply["md5"] = KVeyUtil::fileMd5(path).toStdString();
+    reply["result"] = true;
+}
+
+void KVeyJsApi_Application::quit(KxWebViewJSContext &context)
+{
+    // The page's own listener would hold the close back.
+    getApiRoot()->removeEventListener(PageEvent::QueryClose);
+    if (IKAppAdapter *app = appAdapter()) {
+        context.result()["result"] = true;
+        app->notifyAppQuit();
+    }
+}
+
+void KVeyJsApi_Application::appStartInfo(KxWebViewJSContext &context)
+{
+    const QVariantList names = parseContextArgs(context).value("switches").toList();
+    IKAppAdapter *app = appAdapter();
+    const bool possible = app && !names.isEmpty();
+    context.result()["result"] = possible;
+    if (!possible)
+        return;
+
+    const QVariantMap &params = app->getAppStartInfo().params;
+    QVariantMap switches;
+    for (const QVariant &name : names) {
+        if (const auto param = params.find(name.toString()); param != params.end())
+            switches.insert(param.key(), param.value());
+    }
+    context.result()["switches"] = JsonHelper::variantMapToJson(switches);
+}
+
+void KVeyJsApi_Application::isActive(KxWebViewJSContext &context)
+{
+    IKAppContainer *window = appAdapter() ? appAdapter()->getAppContianer() : nullptr;
+    context.result()["result"] = window && window->isActive();
+}
+
+} // namespace builtin

@@ -1,0 +1,107 @@
+// Who listens for which page event, and how an event reaches them.
+
+#include "jsapi/kveyjsapi_p.h"
+
+#include "infrastructure/runtime/eventnames.h"
+#include "infrastructure/util/logline.h"
+#include "tuzlite/script/ikjsextentionapievent.h"
+#include "tuzlite/script/kjsapiutil.h"
+
+namespace {
+
+KJSVariantList nativeArguments(const QString &data)
+{
+    return {KJSVariant(KJSApiUtil::convertQVariantMapToJsonString({{"callstatus", "ok"}, {"result", data}}))};
+}
+
+} // namespace
+
+void KVeyJsApi::initJsObj(IKJSExtentionApiEvent *sink)
+{
+    d->sink = sink;
+}
+
+void KVeyJsApi::addEventListener(const QString &eventName, const QString &callbackName, bool isResultBase64)
+{
+    d->pageListeners.insert(eventName, {callbackName, isResultBase64});
+}
+
+void KVeyJsApi::addEventListener(const QString &eventName, const JSContextEnv &context, KJSVariant &callback,
+                                 KJSVariant &extra)
+{
+    if (!d->sink)
+        return;
+    if (eventName == PageEvent::QueryClose)
+        logInfo("KVeyJsApi::addEventListener", QString("eventname:%1,id:%2").arg(eventName).arg(context.browserId));
+    if (!d->nativeListeners.contains(eventName, context))
+        d->nativeListeners.insert(eventName, context);
+    d->sink->addEventListener(eventName, context, callback, extra);
+}
+
+void KVeyJsApi::removeEventListener(const QString &eventName, const JSContextEnv &context, KJSVariant &callback,
+                                    KJSVariant &extra)
+{
+    d->nativeListeners.remove(eventName);
+    if (d->sink)
+        d->sink->removeEventListener(eventName, context, callback, extra);
+}
+
+void KVeyJsApi::removeEventListener(const QString &eventName)
+{
+    removeEvents(eventName);
+}
+
+int KVeyJsApi::removeEvents(const QString &eventName)
+{
+    return d->pageListeners.remove(eventName);
+}
+
+void KVeyJsApi::clearEventListeners()
+{
+    d->pageListeners.clear();
+    d->nativeListeners.clear();
+}
+
+bool KVeyJsApi::isEventListenerAdded(const QString &eventName) const
+{
+    return d->sink ? d->nativeListeners.contains(eventName) : d->pageListeners.contains(eventName);
+}
+
+// The loops below run over copies and watch the root, because a listener may change the registry or end the app.
+
+void KVeyJsApi::callPageListeners(const QString &eventName, const QString &data)
+{
+    const QPointer self(this);
+    const auto listeners = d->pageListeners.values(eventName);
+    for (const KVeyJsApiPrivate::PageListener &listener : listeners) {
+        if (self && !listener.callbackName.isEmpty())
+            callbackToJS(listener.callbackName, data, listener.isResultBase64);
+    }
+}
+
+void KVeyJsApi::broadcastEvent(const QString &eventName, const QString &data)
+{
+    const QPointer self(this);
+    const QList<JSContextEnv> contexts = d->nativeListeners.values(eventName);
+    callPageListeners(eventName, data);
+    for (const JSContextEnv &context : contexts) {
+        if (self && d->sink)
+            d->sink->dispatchEvent(eventName, context, nativeArguments(data));
+    }
+}
+
+void KVeyJsApi::dispatchEvent(const QString &eventName, const QString &data, int browserId)
+{
+    if (!d->sink) {
+        callPageListeners(eventName, data);
+        return;
+    }
+    const QPointer self(this);
+    const QList<JSContextEnv> contexts = d->nativeListeners.values(eventName);
+    for (const JSContextEnv &context : contexts) {
+        if (!self || context.browserId != browserId)
+            continue;
+        logInfo("KVeyJsApi::dispatchEvent", QString("browsid::%1").arg(browserId));
+        d->sink->postEvent(eventName, context, nativeArguments(data));
+    }
+}

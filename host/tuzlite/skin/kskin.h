@@ -105,8 +105,10 @@ protected:
     virtual QStringList getIconCachePaths(const KLiteSkinInfo &info) const;
 
 private:
+    bool loadPackage(const QString &name, const QStringList &files);
     QString historyFile() const;
     QString preferredSkinName() const;
+    void watchHistory();
     void applyToWidgets();
 
     KLiteSkinInfo m_info;

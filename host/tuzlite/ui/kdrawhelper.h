@@ -41,6 +41,8 @@ public:
     static QString findObjectThemeClassName(const QObject *object);
     /// \a themeClass (by default findObjectThemeClassName()), with "_Clean" when the object is on a clean surface.
     static QString surfaceThemeClass(const QObject *object, const QString &themeClass = {});
+    /// surfaceThemeClass() of \a themeClass when the theme has that class, else of \a fallback.
+    static QString knownThemeClass(const QObject *object, const QString &themeClass, const QString &fallback);
     static void setObjectThemeClassName(QObject *object, const QString &themeClass);
 
     static QColor getColorFromTheme(const QString &themeClass, const QString &property, const QColor &fallback = {});
@@ -63,6 +65,9 @@ public:
     /// The colour for the option's state, else that of the nearest state which the theme has.
     static QColor getStateColor(const QString &themeClass, const QString &property, const QStyleOption *option,
                                 const QColor &fallback = {});
+    /// The same for a value that may be a gradient, which then runs across \a rect. No brush when there is none.
+    static QBrush getStateBrush(const QString &themeClass, const QString &property, const QStyleOption *option,
+                                const QRect &rect);
 
     /// Gives the widget's palette the "text" and "background" colours of its theme class.
     static void setWidgetPaletteFromTheme(QWidget *widget);

@@ -39,7 +39,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void placeCloseAction();
     bool hitsCloseAction(const QPoint &pos);
 
     KFrameWindow *m_window;

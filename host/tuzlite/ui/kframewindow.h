@@ -26,7 +26,8 @@ public:
     /// Takes over \a shadow in place of the previous one.
     void setShadow(KLiteBoxShadow *shadow);
     KLiteBoxShadow *shadow() const;
-    /// The size inside the shadow, title bar included. The window grows taller rather than clip its contents.
+    /// The size inside the shadow, title bar included; a side of 0 follows the contents. The window grows taller
+    /// rather than clip them.
     void setClientSize(const QSize &size);
     QSize clientSize() const { return m_clientSize; }
 

@@ -44,6 +44,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int reach() const;
+
     QPoint m_offset;
     int m_blur;
     QColor m_color;

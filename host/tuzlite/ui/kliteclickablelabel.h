@@ -21,12 +21,10 @@ signals:
     void labelClickFinished();
 
 protected:
-    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void updateUnderline();
-
     UnderlineMode m_underlineMode = NeverUnderline;
 };

@@ -20,8 +20,11 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void updateFromTheme();
 
 private:
+    void updateFromTheme();
+
     QFont m_themeFont;
+    bool m_hasOwnFont = false;
+    bool m_updating = false;
 };

@@ -4,10 +4,10 @@
 
 #include <QWidget>
 
-/// The resize edges of a frameless window, and a shadow that lies outside it and so takes none of its room.
+/// The resize edges of a frameless window, and a shadow that lies outside the window and so takes none of its room.
 ///
-/// It is a child of the window that covers just its rim, stays on top, and starts the window manager's resize on a
-/// press: a hit test that runs before the press is delivered must leave presses on this widget alone.
+/// It is a child of the window without an area of its own. The edges are answers to the KNcHitTestEvents that the
+/// window's KNcHitTestFilter sends for its outermost pixels.
 class TUZLITE_EXPORT KLiteOuterShadow : public QWidget
 {
     Q_OBJECT
@@ -16,19 +16,12 @@ public:
     explicit KLiteOuterShadow(QWidget *window);
 
     /// Off by default. The edges also rest while the window is maximised.
-    void setResizeEnabled(bool enabled);
+    void setResizeEnabled(bool enabled) { m_resizeEnabled = enabled; }
     bool isResizeEnabled() const { return m_resizeEnabled; }
-    /// The edges that a press at \a pos, in window coordinates, would drag.
-    Qt::Edges edgesAt(const QPoint &pos) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    bool canResize() const;
-    void followWindow();
-
     bool m_resizeEnabled = false;
 };

@@ -16,15 +16,6 @@ namespace {
 
 const QSize kUnlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-/// 0 on or just before \a first, 2 on or just after \a last, and 1 anywhere else.
-int band(int value, int first, int last)
-{
-    constexpr int kReach = 8;
-    if (value >= first - kReach && value <= first)
-        return 0;
-    return value >= last && value <= last + kReach ? 2 : 1;
-}
-
 KLiteScrollBar *createScrollBar(Qt::Orientation orientation, const QString &themeClass)
 {
     auto *bar = new KLiteScrollBar(orientation);
@@ -36,23 +27,14 @@ KLiteScrollBar *createScrollBar(Qt::Orientation orientation, const QString &them
 
 bool KAppsWindow::hitTest(KNcHitTestEvent *event) const
 {
-    using Hit = KNcHitTestEvent;
-    static constexpr Hit::Result kAreas[3][3] = {
-        {Hit::TopLeft, Hit::Top, Hit::TopRight},
-        {Hit::Left, Hit::Caption, Hit::Right},
-        {Hit::BottomLeft, Hit::Bottom, Hit::BottomRight},
-    };
-
     if (!m_resizable) {
-        event->setResult(Hit::Caption);
+        event->setResult(KNcHitTestEvent::Caption);
         return true;
     }
     if (isMaximized())
         return false;
 
-    const QRect frame = frameRect();
-    const QPoint pos = event->pos();
-    event->setResult(kAreas[band(pos.y(), frame.top(), frame.bottom())][band(pos.x(), frame.left(), frame.right())]);
+    event->setResult(event->areaIn(frameRect()));
     return true;
 }
 

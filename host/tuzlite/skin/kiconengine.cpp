@@ -1,0 +1,128 @@
+#include "tuzlite/skin/kiconengine.h"
+
+#include "tuzlite/skin/ktheme.h"
+#include "tuzlite/ui/kdrawhelper.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr qreal kDisabledOpacity = 0.4;
+
+bool isSvg(const QString &path)
+{
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+QByteArray coloredSource(const QString &path, const QColor &currentColor, bool dark)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray source = file.readAll().replace("currentColor", currentColor.name().toLatin1());
+
+    const QByteArray opening = "var(--";
+    for (int at = source.indexOf(opening); at >= 0; at = source.indexOf(opening, at + 1)) {
+        const int start = at + opening.size();
+        const int end = source.indexOf(')', start);
+        if (end < 0)
+            break;
+        const QColor color = KTheme::instance().paletteColor(source.mid(start, end - start), dark);
+        source.replace(at, end + 1 - at, color.name().toLatin1());
+    }
+    return source;
+}
+
+} // namespace
+
+KIconEngine::KIconEngine(const QString &path, const QObject *context)
+    : m_path(path)
+    , m_context(context)
+{
+}
+
+QIcon KIconEngine::fromFile(const QString &path, const QObject *context)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    if (!isSvg(path))
+        return QImageReader(path).canRead() ? QIcon(path) : QIcon();
+    // Parsing is put off until the icon is drawn, except for files, which anybody may have written.
+    if (!path.startsWith(':') && !QSvgRenderer(coloredSource(path, Qt::black, false)).isValid())
+        return {};
+    return QIcon(new KIconEngine(path, context));
+}
+
+QIcon KIconEngine::recolored(const QIcon &icon, const QColor &color, const QString &themeClass)
+{
+    // A QIcon hides its engine, but tells the engine's name.
+    const QString path = icon.name();
+    if (!isSvg(path))
+        return icon;
+    auto *engine = new KIconEngine(path, nullptr);
+    engine->m_color = color;
+    engine->m_themeClass = themeClass;
+    return QIcon(engine);
+}
+
+void KIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+{
+    painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode, state));
+}
+
+QPixmap KIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State)
+{
+    if (size.isEmpty())
+        return {};
+    const QColor color = currentColor();
+    const bool dark = KTheme::instance().isDark() && !KDrawHelper::checkCleanSurface(m_context);
+    const QString key =
+        QString::asprintf("%dx%d %x %d %d ", size.width(), size.height(), color.rgb(), dark, mode) + m_path;
+
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+
+    pixmap = QPixmap(size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(coloredSource(m_path, color, dark));
+    QRectF target({}, renderer.viewBoxF().size().scaled(size, Qt::KeepAspectRatio));
+    target.moveCenter(QRectF(pixmap.rect()).center());
+
+    QPainter painter(&pixmap);
+    renderer.render(&painter, target);
+    if (mode == QIcon::Disabled) {
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(pixmap.rect(), QColor::fromRgbF(0, 0, 0, kDisabledOpacity));
+    }
+    painter.end();
+
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QList<QSize> KIconEngine::availableSizes(QIcon::Mode, QIcon::State) const
+{
+    // Any size can be drawn; this is the one that a window manager gets.
+    return {{64, 64}};
+}
+
+QColor KIconEngine::currentColor() const
+{
+    if (m_color.isValid())
+        return m_color;
+
+    QString themeClass = m_themeClass;
+    for (const QObject *object = m_context; object && themeClass.isEmpty(); object = object->parent())
+        themeClass = object->property(KTheme::IconThemeProperty).toString();
+
+    const QColor plain = KDrawHelper::paletteColor(KDrawHelper::Prop_Icon, m_context);
+    if (themeClass.isEmpty())
+        return plain;
+    return KDrawHelper::getColorFromTheme(KDrawHelper::surfaceThemeClass(m_context, themeClass), KDrawHelper::Prop_Icon,
+                                          plain);
+}

@@ -1,0 +1,281 @@
+#include "infrastructure/launch/appentryobject.h"
+#include "infrastructure/launch/launchphases.h"
+#include "infrastructure/launch/runmonitor.h"
+#include "infrastructure/launch/startinfo.h"
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "jsapi/kveyjsapi.h"
+#include "support/testmain.h"
+#include "tuzlite/appframework/containerfactory.h"
+#include "tuzlite/appframework/ikappsandbox.h"
+#include "vorn/dirs.h"
+#include "vorn/settings.h"
+#include "window/frame/kappmainwindow.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QLabel>
+
+namespace {
+
+const QString Started = "success, start launch app";
+const QString LoadFailed = "failed, load app object failed";
+
+QStringList probeCalls()
+{
+    return qApp->property("probeCalls").toStringList();
+}
+
+QStringList reports()
+{
+    return TestHome::current().telemetry("vas_apprun_monitor", "result");
+}
+
+class RefusingWindow : public KAppMainWindow
+{
+public:
+    using KAppMainWindow::KAppMainWindow;
+    bool init(AppFrameWork::IKAppRuntimeEnv *, KAppContext *) override { return false; }
+};
+
+} // namespace
+
+class LaunchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        vorn::KPluginsSettings("quorframe").setValue("perfpath", TestHome::current().path("perf.csv"));
+    }
+
+    void init()
+    {
+        TestHome::current().clearRecords();
+        TestHome::current().setConfig({});
+        qApp->setProperty("probeCalls", {});
+    }
+
+    void nativeAppRunsFromStartToEnd()
+    {
+        const TestHome &home = TestHome::current();
+        RunningApp app(TestPackage("probe_1.2.3.4").native("probeapp"), {{"src", "menu"}});
+        QVERIFY(app.launched());
+        QVERIFY(app.window()->isVisible());
+        QCOMPARE(app.window()->property("qtspyName").toString(), "quorvane_mainwnd");
+        QVERIFY(QFileInfo(app.env()->getSandbox()->dataPath()).isDir());
+
+        app.env()->notifyAppQuit();
+        QTRY_VERIFY(!app.env());
+        QCOMPARE(probeCalls(), QStringList({"Initialize", "CreateClientWidget", "Destroy"}));
+        QCOMPARE(reports(), QStringList({Started, "success, launch end"}));
+        QVERIFY(QDir(vorn::dirs::addonData() + "/probe").isEmpty());
+        QCOMPARE(home.telemetry("vas_appfrm_comp_nativewnd", "appid"), QStringList{"probe"});
+
+        const TelemetryFields life = home.telemetry("vas_vortal_apptime").value(0);
+        QCOMPARE(life["appname"], "probe");
+        QCOMPARE(life["src"], "menu");
+        QCOMPARE(life["plugin_version"], "1.2.3.4");
+        QCOMPARE(life["framework"], "1.0.0.0");
+        QCOMPARE(life["weburl_load"], "-1");
+        QVERIFY(home.log().contains(
+            "[AppEntryObject::launchApp] Framework app container created. appId: probe, src: menu"));
+    }
+
+    void sampleKeepsItsCountAcrossLaunches()
+    {
+        for (const char *expected : {"1", "2"}) {
+            RunningApp app(TestPaths::sample("sample-native"));
+            app.find<QAbstractButton>("more")->click();
+            QCOMPARE(app.find<QLabel>("count")->text(), expected);
+        }
+        QVERIFY(TestHome::current().read("plugins.ini").contains("[sample-native]\ncount=2"));
+    }
+
+    void badAppIsReported_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<bool>("launches");
+        QTest::addColumn<QString>("report");
+        const QJsonObject none;
+
+        QTest::newRow("library missing") << "absent" << none << none << true << LoadFailed;
+        QTest::newRow("no library named") << "probeapp" << QJsonObject{{"library", ""}} << none << true << LoadFailed;
+        QTest::newRow("not a library") << "probeapp" << QJsonObject{{"library", "meta.json"}} << none << true
+                                       << LoadFailed;
+        QTest::newRow("no Initialize") << "emptyapp" << none << none << true << LoadFailed;
+        QTest::newRow("refuses") << "probeapp" << none << QJsonObject{{"refuse", true}} << true << LoadFailed;
+        QTest::newRow("dependency missing")
+            << "probeapp" << QJsonObject{{"dependencies", QJsonArray{"absent"}}} << none << true << LoadFailed;
+        QTest::newRow("no widget") << "probeapp" << none << QJsonObject{{"noWidget", true}} << true
+                                   << "failed, no clientWidget";
+        QTest::newRow("unknown container")
+            << "probeapp" << QJsonObject{{"container", "WebWindow"}} << none << false << "failed, create app container";
+        QTest::newRow("provider missing") << "probeapp" << QJsonObject{{"container", "OyxSelectRangeWindow"}} << none
+                                          << false << "failed, run time enviroment init";
+    }
+
+    void badAppIsReported()
+    {
+        QFETCH(QString, library);
+        QFETCH(QJsonObject, record);
+        QFETCH(QJsonObject, meta);
+        TestHome::current().setConfigValue("disabledPlugins", QJsonArray{"tinselrange"});
+        {
+            const RunningApp app(TestPackage("bad").native(library).app(record).meta(meta));
+            QTEST(app.launched(), "launches");
+            QTRY_COMPARE(reports().size(), 2);
+            QTEST(reports().last(), "report");
+        }
+        QVERIFY(KFrameworkEnv::instance().getAppEnvList("bad").isEmpty());
+        QVERIFY(RunningApp(TestPackage("good").native()).find<QLabel>("plainView"));
+    }
+
+    void failedLaunchTakesItsWindowAlong()
+    {
+        {
+            const VIruVididOvuzContainerFacotryItem<RefusingWindow> item(AppFrameWork::NativeWindow);
+            QVERIFY(!RunningApp(TestPackage("first").native()).launched());
+        }
+        QCOMPARE(reports().last(), "failed, app container init");
+        QVERIFY(RunningApp(TestPackage("second").native()).launched());
+    }
+
+    void missingArgumentsFailTheLaunch()
+    {
+        AppEntryObject entry;
+        KAppContext context;
+        context.appId = "nothing";
+        QVERIFY(!entry.launchApp({}, nullptr, &context));
+        QCOMPARE(reports(), QStringList({Started, "failed, app object is null"}));
+
+        const auto events = TestHome::current().telemetry("vas_apprun_monitor");
+        QCOMPARE(events[1]["sessionid"], events[0]["sessionid"]);
+        QCOMPARE(events[1]["lastoperation"], "AppEntryObject::launchApp");
+        QCOMPARE(events[0]["issuccess"] + events[1]["issuccess"], "10");
+
+        KAppObj app(vorn::AppRecord::fromFolder(TestPackage("contextless").native().folder()));
+        QVERIFY(!entry.launchApp({}, &app, nullptr));
+    }
+
+    void appObjectMayVanishWhileItLoads()
+    {
+        auto *object =
+            new KAppObj(vorn::AppRecord("/nowhere", {{"id", "late"}, {"dependencies", QStringList{"base"}}}));
+        KAppRuntimeEnv env(nullptr, object, {});
+        QSignalSpy failed(&env, &KAppRuntimeEnv::pluginLoadFailed);
+        QVERIFY(env.loadAppPlugin());
+        emit object->loadSuccess();
+        delete object;
+
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(env.canSwitchSkin());
+        for (const char *name : {"windowIcon", "WebUrl", "frmtype", "lauchNullParent", "can_resize", "titlebarInfo"})
+            QVERIFY2(!env.queryProperty(name).isValid(), name);
+    }
+
+    void reloadsRunNothingTwice()
+    {
+        RunningApp app(TestPackage("reloaded").native("probeapp").app({{"dependencies", QJsonArray{"arrives"}}}));
+        QSignalSpy failed(app.env(), &KAppRuntimeEnv::pluginLoadFailed);
+        QSignalSpy succeeded(app.env(), &KAppRuntimeEnv::pluginLoadSucceeded);
+        QTRY_COMPARE(failed.size(), 1);
+
+        TestPackage("arrives").native();
+        app.env()->transferEvent("AppFramework_Reload_Plugin", {});
+        QTRY_COMPARE(succeeded.size(), 1);
+        QCOMPARE(probeCalls().count("Initialize"), 1);
+        QCOMPARE(app.env()->baseInfo().pairs.value(0).first, "arrives");
+
+        app.env()->transferEvent("AppFramework_Reload_Plugin", {});
+        QCOMPARE(probeCalls().count("Initialize"), 2);
+        QVERIFY(KVeyJsApi::create(app.env()));
+        QCOMPARE(probeCalls().count("apifactory_creater"), 1);
+    }
+
+    void startRecordTakesTheFiles()
+    {
+        KAppObj app(vorn::AppRecord("/nowhere", {{"id", "a"}, {"wndsize", "800,600"}}));
+        KAppContext context;
+        context.params = {{"file", "a.doc|b.doc|"}};
+        QCOMPARE(AppStartInfoTransfer(app, context).files, QStringList({"a.doc", "b.doc"}));
+        QCOMPARE(AppStartInfoTransfer(app, context).params["size"].toString(), "800&600");
+        QVERIFY(TestHome::current().telemetry("vas_apprun_observer").isEmpty());
+
+        context.params = {{"filepath", "c.doc"}};
+        QCOMPARE(AppStartInfoTransfer(app, context).params["file"].toString(), "c.doc");
+        QCOMPARE(TestHome::current().telemetry("vas_apprun_observer").size(), 1);
+    }
+
+    void stepsAreMarked_data()
+    {
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("pattern");
+
+        QTest::newRow("gaps are filled") << "1000"
+                                         << "" << 4 << R"(1000_-1_-1_-1_\d{13})";
+        QTest::newRow("not of this kind") << "1000"
+                                          << "" << 7 << "1000";
+        QTest::newRow("never begun") << ""
+                                     << "" << 4 << "";
+        QTest::newRow("as expected") << "1_2__x"
+                                     << "6_3" << 3 << R"(1_2_0_\d{13})";
+        QTest::newRow("out of turn") << "1000"
+                                     << "6_2" << 6 << "";
+    }
+
+    void stepsAreMarked()
+    {
+        QFETCH(QString, marks);
+        QFETCH(QString, expected);
+        QFETCH(int, step);
+        QFETCH(QString, pattern);
+        const KAppObj app(vorn::AppRecord(
+            "/nowhere",
+            {{"id", "a"}, {"launcherType", "platformOpen"}, {"frmtype", "independent"}, {"container", "WEBWINDOW"}}));
+        QVariantMap params{{"kval_a", marks}, {"kval_a_assert", expected}};
+        markLaunchStep(params, &app, step);
+        const QString result = params.value("kval_a").toString();
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(result).hasMatch(),
+                 qPrintable(result));
+    }
+
+    void onlyCompleteMarksAreReported()
+    {
+        const TestHome &home = TestHome::current();
+        const KAppObj app(vorn::AppRecord("/nowhere", {{"id", "a"}, {"launcherType", "platformapp"}}));
+        for (QVariantMap params :
+             {QVariantMap{{"kval_a", "1000_1100_1200"}}, QVariantMap{{"kval_a", "1000_900_1200_1300"}},
+              QVariantMap{{"kval_a", "1000_1100_1200_1300"}, {"kval_a_assert", "8"}}}) {
+            reportLaunchPhases(params, "src", &app, PlatformAppLaunch);
+            QVERIFY(params.contains("kval_a"));
+        }
+
+        QVariantMap params{{"kval_a", "1000_1100_-1_1300"}};
+        reportLaunchPhases(params, "src", &app, PlatformAppLaunch);
+        QVERIFY(params.isEmpty());
+        const auto events = home.telemetry("vas_appfrm_platformapp");
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0]["t1downloadapp"], "100");
+        QCOMPARE(events[0]["t2readycallentryobject"], "-1");
+        QCOMPARE(events[0]["t3platformapplaunch"], "200");
+        QVERIFY(home.read("perf.csv").contains("a,t3platformapplaunch,200\r\na,[total] elapse,"));
+    }
+
+    void reportsAreSampledByTelemetryId()
+    {
+        const TestHome home;
+        home.write("plugins.ini", "");
+        home.setConfigValue("telemetryId", "abc5");
+        QVERIFY(!needRunMonitorReport());
+        home.setConfigValue("telemetryId", "abc4");
+        QVERIFY(needRunMonitorReport());
+    }
+};
+
+QUORVANE_TEST_MAIN(LaunchTest)
+#include "tst_launch.moc"

@@ -1,0 +1,124 @@
+#include "infrastructure/package/kappmetadata.h"
+#include "infrastructure/package/kapppluginwrappr.h"
+#include "jsapi/kveyjsapi.h"
+#include "support/testmain.h"
+#include "tuzlite/ui/kdrawhelper.h"
+#include "vorn/dirs.h"
+#include "vorn/settings.h"
+
+#include <QJsonArray>
+
+class PackageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestHome::current().clearRecords();
+        TestHome::current().setConfig({{"webDomains", QJsonArray{".maker.example"}}, {"language", "zh_CN"}});
+    }
+
+    void languageOverlaysMetadataAndTheme()
+    {
+        const RunningApp app(
+            TestPackage("overlaid")
+                .native()
+                .meta({{"p", QJsonObject{{"x", 1}, {"y", 2}}}, {"q", QJsonArray{1, 2}}, {"appIcon", "/img/a.png"}})
+                .file("mui/zh_CN/meta.json", R"({"p": {"y": 3}, "q": [3]})")
+                .file("mui/default/theme/plainapp.qthm", R"({"classes": {"Own": {"a": 1, "b": 1}}})")
+                .file("mui/zh_CN/theme/plainapp.qthm", R"({"classes": {"Own": {"b": 2}}})"));
+        const QVariantMap meta = app.env()->metaDataMap();
+        QCOMPARE(meta["p"].toMap(), QVariantMap({{"x", 1}, {"y", 3}}));
+        QCOMPARE(meta["q"].toList(), QVariantList{3});
+        QCOMPARE(meta["appiconpath"].toString(), meta["pluginDir"].toString() + "/img/a.png");
+        QCOMPARE(KDrawHelper::getHintFromTheme("Own", "a"), 1);
+        QCOMPARE(KDrawHelper::getHintFromTheme("Own", "b"), 2);
+    }
+
+    void metaFileIsChosenByPrecedence()
+    {
+        TestPackage package("myApp_42");
+        const auto chosen = [&] { return RunningApp(package).env()->metaData()->stringValue("from"); };
+        QFile::remove(package.native().folder() + "/meta.json");
+        TestHome::current().write(vorn::dirs::addonData() + "/42/meta.json", R"({"from": "data"})");
+        QCOMPARE(chosen(), "data");
+
+        TestHome::current().setSwitch("AppVeyal/metaFileSuffix", "s");
+        for (const QByteArray name : {"meta", "meta_s", "meta_s_myApp_42"}) {
+            package.file(name + ".json", R"({"from": ")" + name + R"("})");
+            QCOMPARE(chosen(), name);
+        }
+        package.file("meta_s_myApp_42.json", "{broken");
+        QCOMPARE(chosen(), "");
+    }
+
+    void alteringKeepsTypes()
+    {
+        const RunningApp app(
+            TestPackage("altered").native().meta({{"n", 1.5}, {"p", QJsonObject{{"q", "x"}, {"r", "z"}}}}));
+        app.env()->transferEvent("AlterAppConfig", {{"n", "text"}, {"p", QVariantMap{{"q", "y"}}}, {"new", true}});
+        const QVariantMap meta = app.env()->metaDataMap();
+        QCOMPARE(meta["n"], 1.5);
+        QCOMPARE(meta["p"].toMap(), QVariantMap({{"q", "y"}, {"r", "z"}}));
+        QCOMPARE(meta["new"], true);
+    }
+
+    void addressIsResolved_data()
+    {
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("index.html?x=1") << "file://<package>/index.html?x=1";
+        QTest::newRow("/pages/index.html") << "file://<package>/pages/index.html";
+        QTest::newRow("https://APP.maker.example/a") << "https://APP.maker.example/a";
+        QTest::newRow("app.maker.example/a") << "app.maker.example/a";
+        QTest::newRow("https://maker.example/") << "about:blank";
+        QTest::newRow("https://app.maker.example@evil.example/") << "about:blank";
+        QTest::newRow("https://evil.example/.maker.example") << "about:blank";
+        QTest::newRow("C:/apps/index.html") << "about:blank";
+        QTest::newRow("a.htm") << "about:blank";
+    }
+
+    void addressIsResolved()
+    {
+        const TestPackage package = TestPackage("addressed").native().meta({{"weburl", QTest::currentDataTag()}});
+        QTEST(RunningApp(package).env()->queryProperty("WebUrl").toString().replace(package.folder(), "<package>"),
+              "resolved");
+    }
+
+    void addressHasItsExceptions()
+    {
+        const auto addressOf = [](const TestPackage &package) {
+            return RunningApp(package).env()->queryProperty("WebUrl").toString();
+        };
+        QCOMPARE(
+            addressOf(TestPackage("opened").native().app({{"openapp", true}}).meta({{"weburl", "https://a.example/"}})),
+            "https://a.example/");
+        QVERIFY(addressOf(TestPackage("served").native().meta({{"weburl", "a.html"}, {"useLocalUrl", true}}))
+                    .endsWith("/addons/served/a.html"));
+
+        QCOMPARE(addressOf(TestPackage("debugged").native()), "");
+        QCOMPARE(TestHome::current().telemetry("vas_errorreport_fatal").size(), 1);
+        vorn::KPluginsSettings("debugged").setValue("Debug_Url", R"(c:\app\index.html)");
+        QCOMPARE(addressOf(TestPackage("debugged").native()), "c:/app/index.html");
+    }
+
+    void moduleOfADependencyRunsOnce()
+    {
+        TestPackage("modules").native("probeapp");
+        const QJsonObject module{{"name", "MODULES"}, {"entrydll", "probeapp.so"}};
+        const QJsonArray handlers{QJsonObject{{"name", "modules"}, {"entrydll", "absent.so"}}, QJsonObject{}, module,
+                                  module};
+        const RunningApp app(
+            TestPackage("extended")
+                .native()
+                .app({{"dependencies", QJsonArray{"modules"}}, {"extends", QJsonObject{{"apiHandler", handlers}}}}));
+        QVERIFY(QSignalSpy(app.env(), &KAppRuntimeEnv::pluginLoadSucceeded).wait());
+
+        QVERIFY(KVeyJsApi::create(app.env()));
+        QCOMPARE(qApp->property("probeCalls").toStringList(), QStringList{"apifactory_creater"});
+        QVERIFY(TestHome::current().log().contains("load plugin failed"));
+    }
+};
+
+QUORVANE_TEST_MAIN(PackageTest)
+#include "tst_package.moc"

@@ -1,0 +1,175 @@
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/sandbox/kveyapplog.h"
+#include "infrastructure/sandbox/launchfolders.h"
+#include "support/testmain.h"
+#include "tuzlite/appframework/ikappsandbox.h"
+#include "tuzlite/apps/kappobj.h"
+
+using AppFrameWork::AppStartInfo;
+
+namespace {
+
+/// An initialised environment without a package or a container.
+std::unique_ptr<KAppRuntimeEnv> bareEnv(const QString &appId, const QString &src = {}, KAppObj *app = nullptr)
+{
+    AppStartInfo info;
+    info.appId = appId;
+    info.src = src;
+    auto env = std::make_unique<KAppRuntimeEnv>(nullptr, app, info);
+    env->init();
+    return env;
+}
+
+} // namespace
+
+class RuntimeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { KFrameworkEnv::instance().init({}); }
+
+    void busCallsTheNewestFirstAndSkipsTheDead()
+    {
+        const auto env = bareEnv("bus");
+        QStringList order;
+        auto oldest = std::make_unique<EventProbe>(env.get(), "Ping");
+        EventProbe middle(env.get(), "Ping");
+        EventProbe newest(env.get(), "Ping");
+        connect(oldest.get(), &EventProbe::received, this, [&] { order << "oldest"; });
+        connect(&middle, &EventProbe::received, this, [&] {
+            order << "middle";
+            oldest.reset();
+        });
+        connect(&newest, &EventProbe::received, this, [&] { order << "newest"; });
+
+        QVERIFY(env->registEventsHandler("Ping", &middle, "onEvent"));
+        QVERIFY(!env->registEventsHandler("Ping", &middle, "deleteLater"));
+        QVERIFY(!env->registEventsHandler("Ping", nullptr, "onEvent"));
+        env->transferEvents("Ping", "text");
+        QCOMPARE(order, QStringList({"newest", "middle"}));
+        QCOMPARE(middle.payloads.first(), QVariantMap({{"args", "text"}}));
+    }
+
+    void subscriberOfQueryCloseKeepsTheAppOpen()
+    {
+        const auto env = bareEnv("closing");
+        QVERIFY(env->queryClose({}));
+        const EventProbe probe(env.get(), "QueryClose");
+        QVERIFY(!env->queryClose({{"why", "button"}}));
+        QCOMPARE(probe.payloads.value(0).value("why").toString(), "button");
+        QVERIFY(TestHome::current().log().contains("close action abort. appId: closing. reason.QueryClose"));
+    }
+
+    void registryFollowsTheApps()
+    {
+        KFrameworkEnv &framework = KFrameworkEnv::instance();
+        auto older = bareEnv("twin");
+        auto newer = bareEnv("twin");
+        QCOMPARE(framework.getAppEnvList("twin").first(), newer.get());
+        QVERIFY(framework.registerJsApiAppEnvMap(907, newer.get()));
+        QVERIFY(framework.registerJsApiAppEnvMap(903, newer.get()));
+        QVERIFY(!framework.registerJsApiAppEnvMap(903, older.get()));
+        QCOMPARE(framework.getBrowserIdByAppEnv(newer.get()), 903);
+
+        newer.reset();
+        QVERIFY(!framework.getAppEnv(907));
+        QCOMPARE(framework.getAppEnvList("twin").size(), 1);
+        QVERIFY(framework.isAppRun());
+        older.reset();
+        QVERIFY(!framework.isAppRun());
+    }
+
+    void instanceLockIsTakenOnce()
+    {
+        KFrameworkEnv &framework = KFrameworkEnv::instance();
+        QVERIFY(framework.isFirstAppInstance("../single"));
+        QVERIFY(framework.firstInstance("../single"));
+        QVERIFY(!framework.isFirstAppInstance("../single"));
+        framework.clearInstance();
+        QVERIFY(!framework.firstInstance("../single"));
+        QVERIFY(framework.isFirstAppInstance("../single"));
+    }
+
+    void launchesKeepTheirFoldersApart()
+    {
+        const TestHome &home = TestHome::current();
+        auto first = bareEnv("folders");
+        const auto second = bareEnv("folders");
+        const QString firstFolder = first->getSandbox()->dataPath();
+        const QString kept = home.write(second->getSandbox()->dataPath() + "/kept", "x");
+        const QString outside = home.write("outside/precious", "x");
+        home.write(firstFolder + "/deep/.hidden", "x");
+        QVERIFY(QFile::link(home.path("outside"), firstFolder + "/deep/link"));
+        const QString logFolder = QString(firstFolder).replace("/temp", "/log");
+        QVERIFY(QDir().rmdir(logFolder) && QFile::link(home.path("outside"), logFolder));
+
+        first.reset();
+        QVERIFY(!QFileInfo::exists(firstFolder));
+        QVERIFY(!QFileInfo(logFolder).isSymLink());
+        QVERIFY(QFileInfo::exists(kept));
+        QVERIFY(QFileInfo::exists(outside));
+    }
+
+    void appsDoNotSeeEachOthersValues()
+    {
+        bareEnv("mine")->getSandbox()->setValue("key", "välue");
+        QCOMPARE(bareEnv("mine")->getSandbox()->value("key").toString(), "välue");
+        QCOMPARE(bareEnv("theirs")->getSandbox()->value("key", 7).toInt(), 7);
+        QVERIFY(!bareEnv("theirs")->getSandbox()->value("../mine/key").isValid());
+    }
+
+    void logIsBufferedAndFlushed()
+    {
+        const QDir folder(LaunchFolders("logged", 5).logFolder());
+        const auto contents = [&] {
+            return TestHome::current().read(folder.filePath(QDir(folder.path()).entryList(QDir::Files).value(0)));
+        };
+        KVeyAppLog("logged", KVeyAppLog::NoOutput, 5).fatal("dropped");
+        QVERIFY(folder.exists() && folder.isEmpty());
+        {
+            KVeyAppLog log("logged", KVeyAppLog::WriteToFile, 5);
+            log.warning("short");
+            QVERIFY(contents().isEmpty());
+            log.debug(QString(100, u'é'));
+            QVERIFY(QRegularExpression(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{3}\]\[Warning\]: short\n$)")
+                        .match(contents())
+                        .hasMatch());
+        }
+        QVERIFY(contents().endsWith("éé\n"));
+    }
+
+    void businessSource_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("") << "vas__unknown";
+        QTest::newRow("home_rightcomponent_x") << "vas__home__pc_biz__unknown";
+        QTest::newRow("home_appcenterplus") << "vas__appcenter__pc_biz__unknown";
+        QTest::newRow("public_a_b") << "vas__a_b__pc_biz__unknown";
+        QTest::newRow("public_newpdf_b") << "vas__newpdf__pc_biz__unknown";
+        QTest::newRow("pdfco_tab") << "vas__pdfco__pc_biz__unknown";
+        QTest::newRow("sheet_ribbon") << "vas__sheet__pc_biz__unknown";
+        QTest::newRow("sheet") << "vas__unknown__pc_biz__unknown";
+    }
+
+    void businessSource() { QTEST(bareEnv("biz", QTest::currentDataTag())->getBizSrc({}), "tag"); }
+
+    void propertiesDescribeTheApp()
+    {
+        const RunningApp app(TestPackage("described").native().app({{"withtitlebar", true}, {"singleton", true}}),
+                             {{"sessionId", "abc"}, {"openappname", "Renamed"}});
+        KAppRuntimeEnv *env = app.env();
+        QCOMPARE(env->getAppInfo().appName, "Renamed");
+        QCOMPARE(env->startParams().value("singleton"), true);
+        QCOMPARE(env->queryProperty("session").toString(), "abc");
+        QCOMPARE(env->queryProperty("IsWebAppType"), false);
+        QCOMPARE(env->queryProperty("can_resize"), false);
+        QCOMPARE(env->queryProperty("titlebarInfo"), true);
+        QCOMPARE(env->queryProperty("pageType"), -1);
+        QCOMPARE(env->queryProperty("AppFramework_PluginVer").toString(), "1.0.0.0");
+        QVERIFY(!env->queryProperty("skin").isValid());
+    }
+};
+
+QUORVANE_TEST_MAIN(RuntimeTest)
+#include "tst_runtime.moc"

@@ -1,0 +1,201 @@
+#include "accounthost.h"
+
+#include "actions/shellhelpers.h"
+#include "infrastructure/util/kveyutil.h"
+#include "os/shortcut.h"
+#include "tuzlite/ui/klitetoastwidget.h"
+
+#include <QBuffer>
+#include <QStandardPaths>
+
+namespace {
+
+QByteArray picture(const char *format)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+QString validate(const QString &desktopFile)
+{
+    QProcess validator;
+    validator.start("desktop-file-validate", {desktopFile});
+    const bool valid = validator.waitForFinished() && validator.exitCode() == 0;
+    return valid ? QString() : "invalid: " + validator.readAllStandardOutput();
+}
+
+} // namespace
+
+class TestShortcuts : public QObject
+{
+    Q_OBJECT
+
+    TestHome &home = TestHome::current();
+    const QString desktop = home.path("user/Desktop");
+
+    QStringList desktopFiles() const { return QDir(desktop).entryList(QDir::Files | QDir::Hidden); }
+
+    static QString clickCreate(const RunningApp &app, bool hideToast = false)
+    {
+        qDeleteAll(app.window()->findChildren<KLiteToastWidget *>());
+        app.env()->transferEvent("ContainerEvent", {{"event", "CreateLnkClicked"}, {"hideToast", hideToast}});
+        const auto *toast = app.find<KLiteToastWidget>();
+        return toast ? toast->text() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        QDir(home.path("user")).removeRecursively();
+        qputenv("HOME", QFile::encodeName(home.path("user")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path("user/data")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path("user/config")));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), desktop);
+    }
+
+    void hostileTextStaysInItsPlace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("parent folder") << "../../escape";
+        QTest::newRow("line break") << "a\nExec=/bin/false";
+        QTest::newRow("shell characters") << R"( "q" `id` $HOME \n \ %f 'x' ;&|)";
+        QTest::newRow("too long") << QString(300, QChar(0x4e2d));
+    }
+    void hostileTextStaysInItsPlace()
+    {
+        QFETCH(QString, text);
+        const QString icon = home.write("icon.png", picture("PNG"));
+        QVERIFY(!KVeyUtil::lnkExists(desktop, text));
+        QVERIFY(KVeyUtil::createDesktopShortcut(desktop, text, text, text + '.', "a=\"1 2\"", icon));
+        QVERIFY(KVeyUtil::lnkExists(desktop, text) && KVeyUtil::lnkExists(desktop, text + ".desktop"));
+        QCOMPARE(desktopFiles().size(), 1);
+
+        const QString path = desktop + '/' + desktopFiles()[0];
+        QCOMPARE(validate(path), "");
+        QVERIFY(QFileInfo(path).isExecutable());
+        QCOMPARE(home.read(path).count("\nExec="), 1);
+        const os::Shortcut shortcut = os::readShortcut(path).value();
+        QCOMPARE(shortcut.name, text);
+        QCOMPARE(shortcut.arguments, QStringList({"/veltocloudlaunch", "/run_app", "/app_id=" + text,
+                                                  "/app_params=YT0iMSAyIg==", "/src=public_shortcut"}));
+    }
+
+    void theMenuEntryMakesAShortcutThatOpensTheApp()
+    {
+        TestPackage package("notes");
+        package.native().app({{"frmtype", "independent"}}).file("icon.png", picture("PNG"));
+        package.meta({{"icon", "/icon.png"}, {"shortcutArguments", "/a=1"}, {"shortcutDescription", "Jot it down"}});
+        const auto parameters = [&](const QString &skin) {
+            TestPackage(package).app({{"frmtype", "component"}});
+            const RunningApp app(package, {{"useskin", skin}});
+            const QString toast = clickCreate(app);
+            const os::Shortcut shortcut = os::readShortcut(desktop + "/Test App.desktop").value_or(os::Shortcut());
+            return toast + ": " + QByteArray::fromBase64(shortcut.arguments.value(3).section('=', 1).toLatin1());
+        };
+        QCOMPARE(parameters("dark /b=2"), "Create shortcut success: /a=1");
+        QCOMPARE(parameters("dark"), "Create shortcut success: /a=1 /useskin=dark");
+
+        const os::Shortcut shortcut = os::readShortcut(desktop + "/Test App.desktop").value();
+        QCOMPARE(shortcut.description, "Jot it down");
+        QCOMPARE(shortcut.iconPath, home.path("user/data/tandrel/velto6/quorframe/notes.ico"));
+        QCOMPARE(shortcut.environment, QStringList{"QUORVANE_HOME=" + home.path()});
+        QCOMPARE(shortcut.target, TestPaths::program());
+
+        package.app({{"frmtype", "independent"}});
+        LauncherProcess launcher(shortcut.arguments);
+        const QString window = launcher.waitForWindow();
+        QTRY_VERIFY(runTool("xprop", {"-id", window, "WM_CLASS"}).contains("\"Tandrel.Devevo.notes\""));
+        QTRY_VERIFY(home.read("telemetry.jsonl").contains("public_shortcut"));
+    }
+
+    void failsWithoutLeavingAFile()
+    {
+        const RunningApp app(TestPackage("notes").native());
+        QCOMPARE(clickCreate(app), "Failed to create shortcut");
+        QCOMPARE(clickCreate(app, true), "");
+        QCOMPARE(desktopFiles(), QStringList());
+
+        const QString icon = home.write("icon.png", picture("PNG"));
+        QVERIFY(!KVeyUtil::createDesktopShortcut(icon + "/not-a-folder", "notes", "Notes", {}, {}, icon));
+    }
+
+    void removesOneOutdatedPin()
+    {
+        const auto pin = [&](const QString &folder, const QString &windowClass) {
+            os::Shortcut shortcut{"Notes", {}, "/bin/app", {"open", "my notes"}, {}, {}, "/i.png", 0, windowClass};
+            const QString path = home.write("user/data/applications/tandrel-pinned/" + folder + "/Notes.desktop", {});
+            return os::writeShortcut(path, shortcut) ? path : QString();
+        };
+        const QStringList pins{pin("a", "other"), pin("b", "NOTES"), pin("c", "notes")};
+        const auto left = [&] {
+            QString marks;
+            for (const QString &path : pins)
+                marks += QFile::exists(path) ? '+' : '-';
+            return marks;
+        };
+
+        QWidget window;
+        KAppUserModelInfo info{window.winId(), "notes", "Notes", R"("/bin/APP" open "my notes")", "/i.png,-0"};
+        setWindowShellProperties(info, false);
+        QCOMPARE(left(), "+++");
+        const QString properties = runTool("xprop", {"-id", QString::number(info.window)});
+        QVERIFY(properties.contains("PREVENT_PINNING") && !properties.contains("RELAUNCH"));
+
+        info.relaunchIcon = "/new.png,-0";
+        setWindowShellProperties(info, true);
+        QCOMPARE(left(), "+-+");
+    }
+
+    void downloadsImages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("storedAs");
+        const QByteArray svg = "\xEF\xBB\xBF<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><desc>é</desc></svg>";
+        QTest::newRow("a JPEG becomes PNG") << "a.jpg" << picture("JPEG") << 200 << QByteArray("png");
+        QTest::newRow("SVG stays as it is") << "b.svg" << svg << 200 << QByteArray("svg");
+        QTest::newRow("not an image") << "c.png" << QByteArray("<html>") << 200 << QByteArray();
+        QTest::newRow("not an SVG") << "d.svg" << QByteArray("Sign in first") << 200 << QByteArray();
+        QTest::newRow("server error") << "e" << picture("PNG") << 500 << QByteArray();
+    }
+    void downloadsImages()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QByteArray, storedAs);
+        LocalServices services;
+        services.answer('/' + name, body, status);
+        const QString url = services.url('/' + name);
+        const QString path = KVeyUtil::corvixCacheFilePath(url);
+        QCOMPARE(QFileInfo(path).suffix(), name.contains('.') ? name.section('.', 1) : "png");
+
+        Listener listener;
+        for (const int round : {1, 2}) {
+            KVeyUtil::downloadImage("key", url, path, &listener, "image");
+            QCOMPARE(listener.calls.size(), round - 1);
+            QTRY_COMPARE(listener.calls.size(), round);
+        }
+        QCOMPARE(listener.calls.last(), "key " + path);
+        QCOMPARE(services.requests().size(), storedAs.isEmpty() ? 2 : 1);
+        QCOMPARE(QFile::exists(path), !storedAs.isEmpty());
+        if (storedAs == "svg")
+            QCOMPARE(home.read(path), body);
+        else if (storedAs == "png")
+            QVERIFY(home.read(path).startsWith("\x89PNG"));
+    }
+
+    void hashesFiles()
+    {
+        QCOMPARE(KVeyUtil::fileMd5(home.write("empty", {})), "d41d8cd98f00b204e9800998ecf8427e");
+        QCOMPARE(KVeyUtil::fileMd5(home.write("large", QByteArray(1'000'000, 'a'))), "7707d6ae4e027c70eea2a935c2296f21");
+        QCOMPARE(KVeyUtil::fileMd5(home.path("missing")), "");
+    }
+};
+
+ACCOUNT_TEST_MAIN(TestShortcuts)
+#include "tst_shortcuts.moc"

@@ -58,7 +58,8 @@ private slots:
                "&biz_content=b&biz_content=eyJta19rZXkiOiJtIn0=&a=%1&z=1";
         QTest::newRow("bill") << json(R"({"billno": "9", "position": "p", "sku_key": "k"})") << "sku_key=k&payid=UUID";
         QTest::newRow("smuggled items")
-            << json(R"({"csource": "payid=1&x", "position": "p&payid=2#", "biz_scene_id": "&", "ext": {"payid=3&": "#"}})")
+            << json(
+                   R"({"csource": "payid=1&x", "position": "p&payid=2#", "biz_scene_id": "&", "ext": {"payid=3&": "#"}})")
             << R"(payid%3D1%26x&component=c&position=p%26payid=2%23&payid=UUID&extra={"biz_scene_id":"%26"})"
                "&payid%3D3%26=%23";
     }
@@ -76,9 +77,11 @@ private slots:
         QTest::addColumn<QString>("target");
         const QString tail = "&version=" + KVeyUtil::appVersion() + "&channel=test&app=quorvane";
         const QJsonObject bill{{"billno", "9"}};
-        QTest::newRow("unified") << "" << json(R"({"position": "a&b"})") << "/pay?pc_x&component=c&position=a%26b&payid=i";
-        QTest::newRow("unified, address") << "" << json(R"({"url": "https://a.example/?z=1%262&a=3", "showtembropay": true})")
-                                          << "/pay/tembro?z=1%262&a=3";
+        QTest::newRow("unified") << "" << json(R"({"position": "a&b"})")
+                                 << "/pay?pc_x&component=c&position=a%26b&payid=i";
+        QTest::newRow("unified, address")
+            << "" << QJsonObject{{"url", "https://a.example/?z=1%262&a=3"}, {"showtembropay", true}}
+            << "/pay/tembro?z=1%262&a=3";
         QTest::newRow("upgrade") << "UnifyVipDlg" << QJsonObject() << "/pay?csource=pc_x&component=c&payid=i";
         QTest::newRow("upgrade, bill") << "UnifyVipDlg" << bill << "/pay?csource=&payid=i";
         QTest::newRow("cloud") << "AccountSDK" << QJsonObject() << "/pay?csource=pc_x&component=c&payid=i";
@@ -121,7 +124,8 @@ private slots:
         const RunningApp app(TestPackage("notes").native());
         Listener listener;
         QVERIFY(connectPrivilegeInfoChanged(&listener, SLOT(privilege())));
-        QVERIFY(app.env()->getAccount()->upgradeVip({{"VIruVididovuz_UpgradeVip_OpPanelFirst", true}, {"modal", true}}));
+        QVERIFY(
+            app.env()->getAccount()->upgradeVip({{"VIruVididovuz_UpgradeVip_OpPanelFirst", true}, {"modal", true}}));
 
         auto *dialog = shownWindow<KxTembroUnifyPayDlg>();
         QCOMPARE(dialog->parentWidget(), app.window());
@@ -214,17 +218,19 @@ private slots:
 
     void credentialsGoOnlyToConfiguredServices()
     {
-        home.setConfigValue("domains", json(R"({"vip": "https://vip.a.example/", "pay": "http://pay.a.example"})"));
+        home.setConfigValue("domains", QJsonObject{{"vip", "https://vip.a.example/"}, {"pay", "http://pay.a.example"}});
         QCOMPARE(KDomainMgr::getDomainUrl("vip"), "https://vip.a.example");
         QCOMPARE(KDomainMgr::getDomainUrl("pay"), "");
         AccountHost::signIn();
         const auto signs = [&](const char *url) {
             QVariantMap headers;
-            return host.getAccountSDK()->getAuthProvider()->fillAuthHeaders("GET", QUrl(url), headers) || !headers.isEmpty();
+            return host.getAccountSDK()->getAuthProvider()->fillAuthHeaders("GET", QUrl(url), headers)
+                   || !headers.isEmpty();
         };
         QVERIFY(signs("https://VIP.a.example:443/x"));
-        for (const char *url : {"http://vip.a.example/", "https://vip.a.example:8443/", "https://vip.a.example.evil.example/",
-                                "https://vip.a.example@evil.example/", "http://pay.a.example/", ""}) {
+        for (const char *url :
+             {"http://vip.a.example/", "https://vip.a.example:8443/", "https://vip.a.example.evil.example/",
+              "https://vip.a.example@evil.example/", "http://pay.a.example/", ""}) {
             QVERIFY2(!signs(url), url);
         }
     }
@@ -245,11 +251,13 @@ private slots:
 
     void feedbackAddress()
     {
-        const QString plain = services.url("/feedback/pc?product_id=7&product_name=A%26B%20%252&app_type=client&app_name=notes")
+        const QString plain =
+            services.url("/feedback/pc?product_id=7&product_name=A%26B%20%252&app_type=client&app_name=notes")
             + versionAndChannel() + "&app_hdid=" + KDcInfoCDetail::getHdid() + "&tofeedback=true";
         home.setConfigValue("domains", QJsonObject{{"feedback", services.url()}});
         QCOMPARE(KVeyUtil::getFeedbackUrl("7", "notes", "A&B %2", true, {}), plain);
-        home.setConfigValue("domains", QJsonObject{{"feedback", services.url()}, {"openmob", "https://a.example/base"}});
+        home.setConfigValue("domains",
+                            QJsonObject{{"feedback", services.url()}, {"openmob", "https://a.example/base"}});
         QCOMPARE(KVeyUtil::getFeedbackUrl("7", "notes", "A&B %2", true, {{"a b", "x&y"}}),
                  plain + "&a%20b=x%26y&cb_url=https://a.example/feedback/rpt/pc");
         QVERIFY(home.telemetry("vas_errorreport_fatal").isEmpty());
@@ -270,8 +278,9 @@ private slots:
         app.env()->transferEvent("ContainerEvent", {{"event", "ReportClicked"}});
         host.hasSdk = false;
         KVeyUtil::openReportUrl({"notes", "A", {}});
-        QTRY_COMPARE(host.browsedUrls, QStringList{services.url("/report/front?product_name=A%26B&app_type=client&app_name=notes")
-                                                   + versionAndChannel() + "&app_guid=" + KDcInfoCDetail::getGuid()});
+        QTRY_COMPARE(host.browsedUrls,
+                     QStringList{services.url("/report/front?product_name=A%26B&app_type=client&app_name=notes")
+                                 + versionAndChannel() + "&app_guid=" + KDcInfoCDetail::getGuid()});
     }
 
     void feedbackAction_data()
@@ -286,7 +295,8 @@ private slots:
         QTest::newRow("the host's dialog comes first") << "component" << known << none << "host";
         QTest::newRow("an app known to the toolbox") << "component_modeless" << known << none << "toolbox";
         QTest::newRow("component") << "Component" << none << none << "toolbox";
-        QTest::newRow("the package overrules the payload") << "component" << noBrowser << json(R"({"useHalyonBrowser": true})") << "toolbox";
+        QTest::newRow("the package overrules the payload")
+            << "component" << noBrowser << json(R"({"useHalyonBrowser": true})") << "toolbox";
         QTest::newRow("no toolbox") << "component" << known << none << "nothing";
         QTest::newRow("link") << "component_modeless" << noBrowser << json(R"({"fbUploadPaths": "a;;b"})") << "link";
         QTest::newRow("page browser") << "component_modeless" << none << none << "page browser";

@@ -87,7 +87,7 @@ private slots:
     {
         TestPackage package("notes");
         package.native().app({{"frmtype", "independent"}}).file("icon.png", picture("PNG"));
-        package.meta({{"icon", "/icon.png"}, {"shortcutArguments", "/a=1"}, {"shortcutDescription", "Jot it down"}});
+        package.meta({{"appIcon", "/icon.png"}, {"shortcutArguments", "/a=1"}, {"shortcutDescription", "Jot it down"}});
         const auto parameters = [&](const QString &skin) {
             TestPackage(package).app({{"frmtype", "component"}});
             const RunningApp app(package, {{"useskin", skin}});
@@ -155,7 +155,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("storedAs");
-        const QByteArray svg = "\xEF\xBB\xBF<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><desc>é</desc></svg>";
+        const QByteArray svg =
+            "\xEF\xBB\xBF<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><desc>é</desc></svg>";
         QTest::newRow("a JPEG becomes PNG") << "a.jpg" << picture("JPEG") << 200 << QByteArray("png");
         QTest::newRow("SVG stays as it is") << "b.svg" << svg << 200 << QByteArray("svg");
         QTest::newRow("not an image") << "c.png" << QByteArray("<html>") << 200 << QByteArray();
@@ -192,7 +193,8 @@ private slots:
     void hashesFiles()
     {
         QCOMPARE(KVeyUtil::fileMd5(home.write("empty", {})), "d41d8cd98f00b204e9800998ecf8427e");
-        QCOMPARE(KVeyUtil::fileMd5(home.write("large", QByteArray(1'000'000, 'a'))), "7707d6ae4e027c70eea2a935c2296f21");
+        QCOMPARE(KVeyUtil::fileMd5(home.write("large", QByteArray(1'000'000, 'a'))),
+                 "7707d6ae4e027c70eea2a935c2296f21");
         QCOMPARE(KVeyUtil::fileMd5(home.path("missing")), "");
     }
 };

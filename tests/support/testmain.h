@@ -12,12 +12,12 @@
 #include <QTest>
 
 /// Runs the test class in a process that is set up like the host's, in a temporary home.
-template <typename TestClass>
+template <typename TestClass, typename Application = KCoreApplication>
 int runAsHost(int argc, char **argv)
 {
     const TestHome home;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    KCoreApplication application(argc, argv);
+    Application application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     TestClass test;
     return QTest::qExec(&test, argc, argv);

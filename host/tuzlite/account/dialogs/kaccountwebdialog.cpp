@@ -32,7 +32,6 @@ bool KAccountWebDialog::openLink(const QString &url, QWidget *parent)
         return QDesktopServices::openUrl(QUrl(url));
 
     auto *dialog = new KAccountWebDialog(parent, LinkWindowSize.width(), LinkWindowSize.height(), false, false);
-    dialog->setWindowTitle(QUrl(url).host());
     dialog->showWindow(url);
     return true;
 }

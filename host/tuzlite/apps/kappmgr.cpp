@@ -124,6 +124,12 @@ KAppObj *KAppMgr::addPackage(const QString &folder, QString *error)
     return refreshApp(record.id());
 }
 
+void KAppMgr::loadIcon(const QString &appId)
+{
+    QMetaObject::invokeMethod(
+        this, [this, appId] { emit loadIconFinished(appId); }, Qt::QueuedConnection);
+}
+
 QIcon KAppMgr::getIcon(const QString &appId, bool withFallback)
 {
     const KAppObj *app = getApp(appId);

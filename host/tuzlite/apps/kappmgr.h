@@ -57,10 +57,13 @@ public:
 
     /// The app's icon. For an app that has none: a tile with its initial when \a withFallback is set, else null.
     QIcon getIcon(const QString &appId, bool withFallback);
+    /// Answers with loadIconFinished(), from the event loop.
+    void loadIcon(const QString &appId);
 
 signals:
     void initFinished();
     void loadFinished();
+    void loadIconFinished(const QString &appId);
     void updateAppConfigFinished(const QString &taskId, AppMgr::TaskType type, const QByteArray &data);
 
 private:

@@ -139,6 +139,7 @@ KClientSvrProxy *KCoreApplication::clientSvrProxy()
 
 void KCoreApplication::setupTranslators(const QStringList &names)
 {
+    translator()->installTranslation(":/shared/mui", {"shared"});
     translator()->installTranslation(vorn::dirs::resources() + "/mui", names);
 }
 

@@ -1,0 +1,129 @@
+#include "knotifywindow.h"
+
+#include "tinselboxapi.h"
+#include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/kdrawhelper.h"
+#include "tuzlite/ui/klitelabel.h"
+#include "vorn/dirs.h"
+#include "vorn/kprocess.h"
+#include "vorn/settings.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+using Message = AppFrameWork::VIruVididOvuzNewsMsgData;
+using vorn::guardwell::KProcess;
+
+namespace {
+
+constexpr int kMaxPictures = 2;
+constexpr int kMaxPictureHeight = 160;
+
+/// The content as rich text in which nothing but the highlighted words is markup.
+QString contentHtml(const Message &message)
+{
+    QString html;
+    for (int at = 0; at < message.content.size();) {
+        QString word;
+        for (auto it = message.highlightUrls.begin(); it != message.highlightUrls.end(); ++it) {
+            if (it.key().size() > word.size() && message.content.midRef(at).startsWith(it.key())
+                && KProcess::checkUrl(*it))
+                word = it.key();
+        }
+        if (word.isEmpty()) {
+            html += message.content.mid(at++, 1).toHtmlEscaped();
+        } else {
+            html +=
+                QString("<a href=\"%1\">%2</a>").arg(message.highlightUrls[word].toHtmlEscaped(), word.toHtmlEscaped());
+            at += word.size();
+        }
+    }
+    return html.replace('\n', "<br>");
+}
+
+void recordAsRead(const Message &message, bool blocked)
+{
+    const QString appId = message.extra.value("appId").toString();
+    vorn::SettingsFile store(vorn::dirs::tandrelHome() + "/velto6/tinselbox/store.ini");
+    store.beginGroup(appId + '-' + QString::number(message.notifyMsgId));
+    store.setValue("appId", appId);
+    store.setValue("lastReadTime", QDateTime::currentSecsSinceEpoch());
+    store.setValue("noDistrubNextTime", blocked);
+}
+
+} // namespace
+
+KNotifyWindow::KNotifyWindow(QWidget *parent, const Message &message, bool narrow)
+    : KLiteContentDlg(parent)
+{
+    setWindowModality(Qt::WindowModal);
+    setContentWidth(dp(narrow ? 320 : 440));
+    setTitle(message.title);
+    setButtonText(0, message.btnText.isEmpty() ? tr("OK") : message.btnText);
+    setCheckBoxText(tr("Do not show again"));
+    setCheckBoxVisible(message.showCheckbox);
+    addText(message);
+    for (const QString &url : message.imgUrls.mid(0, kMaxPictures))
+        addPicture(url);
+}
+
+void KNotifyWindow::addText(const Message &message)
+{
+    auto *row = new QWidget(this);
+    auto *mark = new QLabel(row);
+    const QIcon icon =
+        KDrawHelper::loadIcon(message.type == Message::Caution ? "status_warning" : "status_error", this);
+    mark->setPixmap(icon.pixmap(dp(20, 20)));
+
+    auto *text = new KLiteLabel(row);
+    text->applyThemeClass("KLiteContentDlg_Text");
+    text->setTextFormat(Qt::RichText);
+    text->setText(contentHtml(message));
+    text->setWordWrap(true);
+    text->setOpenExternalLinks(true);
+
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    layout->setSpacing(dp(12));
+    layout->addWidget(mark, 0, Qt::AlignTop);
+    layout->addWidget(text, 1);
+    setCustomContentWidget(row);
+}
+
+void KNotifyWindow::addPicture(const QString &url)
+{
+    if (!KProcess::checkUrl(url))
+        return;
+    auto *label = new QLabel(this);
+    label->setAlignment(Qt::AlignCenter);
+    label->hide();
+    setCustomContentWidget(label);
+
+    QNetworkReply *reply = (new QNetworkAccessManager(label))->get(QNetworkRequest(QUrl(url)));
+    const QSize room(clientSize().width() - dp(48), dp(kMaxPictureHeight));
+    connect(reply, &QNetworkReply::finished, label, [label, reply, room] {
+        QPixmap picture;
+        if (!picture.loadFromData(reply->readAll()))
+            return;
+        label->setPixmap(picture.scaled(picture.size().boundedTo(room), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->show();
+    });
+}
+
+extern "C" Q_DECL_EXPORT int show_notify_wnd(QWidget *parent, const Message *message, bool inTaskPane)
+{
+    if (!message)
+        return 0;
+    const QPointer<KNotifyWindow> window = new KNotifyWindow(parent, *message, inTaskPane);
+    const bool accepted = window->exec() == QDialog::Accepted;
+    if (!window)
+        return 0; // The app has closed under it.
+    const bool blocked = window->isChecked();
+    delete window;
+
+    recordAsRead(*message, blocked);
+    return (accepted ? tinselbox::NotifyButtonClicked : 0) | (blocked ? tinselbox::NotifyBlocked : 0)
+           | (message->type == Message::Caution ? 0 : tinselbox::NotifyQuitApp);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "actions/dialogs/dialogparts.h"
+#include "tuzlite/ui/kframewindow.h"
+
+#include <QVariantMap>
+
+class KAppDeclarationTitleBar : public KAppDialogTitleBar
+{
+    Q_OBJECT
+
+public:
+    using KAppDialogTitleBar::KAppDialogTitleBar;
+
+protected:
+    KFrameAction *createAction(int type) override;
+};
+
+/// Shows an app's declaration and, when its metadata asks for it, a button that opens the operator's page.
+class KAppDeclarationDlg : public KFrameWindow
+{
+    Q_OBJECT
+
+public:
+    /// Returns when the dialog has closed.
+    static void showDialog(QWidget *parent, const QVariantMap &meta);
+
+protected:
+    using KFrameWindow::onClose;
+
+    void showEvent(QShowEvent *event) override;
+    void beforeInitUi() override;
+    KFrameTitleBar *createTitleBar() override;
+    KFrameClientWidget *createClientWidget() override;
+
+private slots:
+    void onClose(bool);
+    void onOperationClicked(bool);
+
+private:
+    KAppDeclarationDlg(QWidget *parent, const QVariantMap &meta);
+
+    QVariantMap m_meta;
+};

@@ -97,6 +97,12 @@ bool AppRecord::isIndependent() const
     return m_values.value("frmtype").toString().compare(QLatin1String("independent"), Qt::CaseInsensitive) == 0;
 }
 
+QString AppRecord::instanceId() const
+{
+    const QString named = m_values.value("instanceId").toString();
+    return named.isEmpty() ? id() : named;
+}
+
 QVariant AppRecord::value(const QString &key, const QVariant &defaultValue) const
 {
     if (m_values.contains(key))

@@ -34,6 +34,8 @@ public:
     QString libraryPath() const;
     QStringList dependencyNames() const;
     bool isIndependent() const;
+    /// The address of the app's first process on the launcher's channel: "instanceId", or else the id.
+    QString instanceId() const;
     /// A dotted key reaches into objects. "pluginName" defaults to the id.
     QVariant value(const QString &key, const QVariant &defaultValue = {}) const;
 

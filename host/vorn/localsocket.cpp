@@ -68,4 +68,9 @@ bool hasListener(const QString &name)
     return socket.state() != QLocalSocket::UnconnectedState;
 }
 
+QString noAnswerText(const QString &appId)
+{
+    return QString("\"%1\" is already running, but does not answer").arg(appId);
+}
+
 } // namespace vorn::localsocket

@@ -34,4 +34,7 @@ enum class Delivery {
 VORN_EXPORT Delivery send(const QString &name, const QByteArray &message);
 VORN_EXPORT bool hasListener(const QString &name);
 
+/// The line that tells the user that a hand-off to the app's process timed out.
+VORN_EXPORT QString noAnswerText(const QString &appId);
+
 } // namespace vorn::localsocket

@@ -52,6 +52,12 @@ QMap<QString, QString> highestVersions(const QString &idPrefix)
     return folders;
 }
 
+QMap<QString, QString> &pinnedFolders()
+{
+    static QMap<QString, QString> folders;
+    return folders;
+}
+
 bool isLetterOrDigit(QChar c)
 {
     return c.unicode() < 0x80 && c.isLetterOrNumber();
@@ -68,8 +74,15 @@ bool isValidId(const QString &id)
            && std::none_of(std::begin(HostSettingsGroups), std::end(HostSettingsGroups), isSameName);
 }
 
+void pin(const QString &id, const QString &folder)
+{
+    pinnedFolders().insert(id, folder);
+}
+
 QString find(const QString &id)
 {
+    if (pinnedFolders().contains(id))
+        return pinnedFolders().value(id);
     return isValidId(id) ? highestVersions(id).value(id) : QString();
 }
 

@@ -11,6 +11,9 @@ namespace vorn::packagepool {
 /// Whether \a id may name a package, and with that a folder, a socket and a settings group.
 VORN_EXPORT bool isValidId(const QString &id);
 
+/// Lets a package outside the pool answer for its id in this process, in place of any installed one.
+VORN_EXPORT void pin(const QString &id, const QString &folder);
+
 /// The package's folder; empty when it is not installed. Reads no file.
 VORN_EXPORT QString find(const QString &id);
 /// The folder of every package, by id. Reads no file.

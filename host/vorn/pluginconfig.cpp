@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QLibrary>
 
 namespace vorn {
 
@@ -27,20 +26,6 @@ QString pluginconfig::getPluginPath(const QString &name)
     const QString folder =
         dirs::frameworks() + (name == "quorvane" ? "/quorvane_" + info::version() : "/plugins/" + name);
     return QFileInfo(folder).isDir() ? folder : QString();
-}
-
-QFunctionPointer pluginconfig::resolve(const QString &name, const char *symbol, QString *error)
-{
-    const QString folder = getPluginPath(name);
-    if (folder.isEmpty()) {
-        *error = QString("the plug-in \"%1\" is not installed").arg(name);
-        return nullptr;
-    }
-    QLibrary library(folder + '/' + getLibFileName(name));
-    const QFunctionPointer function = library.resolve(symbol);
-    if (!function)
-        *error = library.errorString();
-    return function;
 }
 
 } // namespace vorn

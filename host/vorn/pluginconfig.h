@@ -17,8 +17,5 @@ VORN_EXPORT bool isDisabled(const QString &name);
 /// The folder of a plug-in of the suite ("quorvane" is one); empty when it is not installed or is disabled.
 VORN_EXPORT QString getPluginPath(const QString &name);
 
-/// Loads the plug-in's library for good and returns its export \a symbol; null, with the reason in \a error, otherwise.
-VORN_EXPORT QFunctionPointer resolve(const QString &name, const char *symbol, QString *error);
-
 } // namespace pluginconfig
 } // namespace vorn

@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+class KxCommonJsApi;
+class KxWebViewContainer;
+
 namespace AppFrameWork {
 
 class IKAppAdapter;
@@ -44,6 +47,8 @@ public:
     virtual QVariantMap &startParams() = 0;
     /// The same app as its own code sees it; never null.
     virtual IKAppAdapter *adapter() = 0;
+    /// The app's root script object for a browser that the container has made itself, and that owns the result.
+    virtual KxCommonJsApi *createScriptRoot(KxWebViewContainer *browser) = 0;
 
 signals:
     void clientViewCreated(QWidget *view);

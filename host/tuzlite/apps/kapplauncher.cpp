@@ -5,7 +5,7 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/apps/kthreadtiming.h"
-#include "vorn/pluginconfig.h"
+#include "vorn/siblinglibrary.h"
 
 #include <QDateTime>
 
@@ -53,10 +53,10 @@ bool KAppLauncher::launch(const QString &idOrFolder, const QVariantMap &params, 
 QObject *KAppLauncher::entryObject()
 {
     if (!m_entry) {
-        using GetAppEntryObject = QObject *(*)();
-        const QFunctionPointer function = vorn::pluginconfig::resolve("quorvane", "GetAppEntryObject", &m_error);
-        if (function)
-            m_entry.reset(reinterpret_cast<GetAppEntryObject>(function)());
+        if (const auto create = vorn::SiblingLibrary("quorvane").resolve<QObject *(*)()>("GetAppEntryObject"))
+            m_entry.reset(create());
+        else
+            m_error = "the framework library cannot be loaded";
     }
     return m_entry.get();
 }

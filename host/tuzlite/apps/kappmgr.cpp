@@ -2,6 +2,7 @@
 
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kcoreapplication.h"
+#include "vorn/packagepool.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -12,12 +13,6 @@
 using vorn::AppRecord;
 
 namespace {
-
-QHash<QString, AppRecord> &pinnedPackages()
-{
-    static QHash<QString, AppRecord> packages;
-    return packages;
-}
 
 QIcon initialTile(const AppRecord &record)
 {
@@ -57,11 +52,6 @@ KAppMgr *KAppMgr::getInstance()
     return application ? application->getAppMgr() : nullptr;
 }
 
-void KAppMgr::pinPackage(const AppRecord &record)
-{
-    pinnedPackages().insert(record.id(), record);
-}
-
 void KAppMgr::init()
 {
     if (std::exchange(m_inited, true))
@@ -98,8 +88,7 @@ KAppObj *KAppMgr::getApp(const QString &appId, QString *error)
 
 KAppObj *KAppMgr::refreshApp(const QString &appId, QString *error)
 {
-    const auto pinned = pinnedPackages().constFind(appId);
-    const AppRecord record = pinned != pinnedPackages().cend() ? *pinned : AppRecord::installed(appId);
+    const AppRecord record = AppRecord::installed(appId);
     if (!record.isValid()) {
         m_apps.remove(appId);
         if (error)
@@ -120,7 +109,7 @@ KAppObj *KAppMgr::addPackage(const QString &folder, QString *error)
             *error = record.errorString();
         return nullptr;
     }
-    pinPackage(record);
+    vorn::packagepool::pin(record.id(), record.folder());
     return refreshApp(record.id());
 }
 

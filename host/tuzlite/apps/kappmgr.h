@@ -10,10 +10,6 @@
 class KAppObj;
 class QIcon;
 
-namespace vorn {
-class AppRecord;
-}
-
 namespace AppMgr {
 
 /// What a configuration update reads again.
@@ -35,10 +31,6 @@ public:
     /// Null without a KCoreApplication.
     static KAppMgr *getInstance();
 
-    /// Lets a package outside the pool answer for its id in this process, in place of any installed one.
-    /// May be called before the application object exists.
-    static void pinPackage(const vorn::AppRecord &record);
-
     /// Emits initFinished(), and loadFinished() from the event loop; each once in the manager's life.
     /// The look-ups below work without it.
     void init();
@@ -52,7 +44,7 @@ public:
     KAppObj *getApp(const QString &appId, QString *error = nullptr);
     /// As getApp(), but reads the record again. Apps that run keep the object they were launched with.
     KAppObj *refreshApp(const QString &appId, QString *error = nullptr);
-    /// Pins the package in \a folder and returns its app object.
+    /// Lets the package in \a folder answer for its id in this process, and returns its app object.
     KAppObj *addPackage(const QString &folder, QString *error = nullptr);
 
     /// The app's icon. For an app that has none: a tile with its initial when \a withFallback is set, else null.

@@ -1,12 +1,11 @@
 #include "tuzlite/apps/kplugin.h"
 
 #include "os/fileversion.h"
-#include "tuzlite/telemetry/kxloggerlite.h"
 #include "vorn/packagepool.h"
 #include "vorn/pluginconfig.h"
+#include "vorn/siblinglibrary.h"
 
 #include <QFileInfo>
-#include <QLibrary>
 
 KPlugin::KPlugin(const QString &name, const QString &folder, QObject *parent)
     : QObject(parent)
@@ -30,11 +29,8 @@ KPlugin::State KPlugin::load()
     if (m_state == Loading || m_state == Loaded)
         return m_state;
     m_state = Loading;
-    QLibrary library(libraryPath());
-    if (QFileInfo::exists(libraryPath()) && !library.load()) {
-        KxLoggerLite::writeWarning("kappmgr", library.errorString());
+    if (QFileInfo::exists(libraryPath()) && !vorn::SiblingLibrary(m_name, m_folder).isLoaded())
         return m_state = Failed;
-    }
     m_state = Loaded;
     emit loadSuccess();
     return Loaded;

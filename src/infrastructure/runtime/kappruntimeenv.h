@@ -63,6 +63,7 @@ public:
     KAppPluginLoader *pluginLoader();
     void setPluginDirInfo(const AppPluginDirInfo &info);
     void registApi(KVeyJsApi *api);
+    KxCommonJsApi *createScriptRoot(KxWebViewContainer *browser) override;
     /// Reports a step of the launch to the run monitor.
     void reportAppRunInfo(const QString &operation, const QString &result);
 

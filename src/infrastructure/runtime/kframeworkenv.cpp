@@ -107,10 +107,17 @@ bool KFrameworkEnv::isFirstAppInstance(const QString &appId)
     return KInstanceMutex(appId).isHeld();
 }
 
-void KFrameworkEnv::holdApp(const QString &appId)
+bool KFrameworkEnv::holdApp(const QString &appId)
 {
-    if (!m_heldMutex)
-        m_heldMutex = std::make_unique<KInstanceMutex>(appId);
+    if (m_heldMutex && m_heldMutex->isHeld())
+        return false;
+    m_heldMutex = std::make_unique<KInstanceMutex>(appId);
+    return m_heldMutex->isHeld();
+}
+
+void KFrameworkEnv::releaseApp()
+{
+    m_heldMutex.reset();
 }
 
 QString KFrameworkEnv::getFrameworkDataDir()

@@ -76,8 +76,10 @@ public:
     void clearInstance();
     /// Whether no process, this one included, holds the app's lock.
     bool isFirstAppInstance(const QString &appId);
-    /// Takes the app's lock until the process ends; only the first call does anything.
-    void holdApp(const QString &appId);
+    /// Takes the app's lock until the process ends. False when it is taken, or when this process holds an app already.
+    bool holdApp(const QString &appId);
+    /// Undoes holdApp(), for an app that then failed to launch.
+    void releaseApp();
 
     // --- Services
 

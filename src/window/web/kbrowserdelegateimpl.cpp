@@ -1,5 +1,7 @@
 #include "window/web/kbrowserdelegateimpl.h"
 
+#include "actions/quickaccess/khalyonwebappclosehandler.h"
+#include "actions/quickaccess/khalyonwebappexternalhandler.h"
 #include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "tuzlite/appframework/ikappcontainer.h"
@@ -22,7 +24,12 @@ void KBrowserDelegateImpl::createBrowser(QWidget *containerWidget, QWidget **, i
 
 void KBrowserDelegateImpl::onQueryCloseEvent(const QVariantMap &)
 {
-    answerQueryClose(true); // PENDING: the close handler
+    auto *handler = new KHalyonWebAppCloseHandler(this, runtimeEnv());
+    connect(handler, &KHalyonWebAppCloseHandler::notifyCloseResult, this, &KBrowserDelegateImpl::onNotifyCloseResult);
+    if (handler->shouldCloseAtOnce()) {
+        handler->deleteLater();
+        answerQueryClose(true);
+    }
 }
 
 void KBrowserDelegateImpl::onNotifyCloseResult(bool allowed)
@@ -40,10 +47,14 @@ void KBrowserDelegateImpl::answerQueryClose(bool allowed)
 
 void KBrowserDelegateImpl::onCreateQuickAccessEvent(const QVariantMap &)
 {
-    // PENDING: the external handler
+    auto *handler = new KHalyonWebAppExternalHandler(this, runtimeEnv());
+    if (!handler->createQuickAccess())
+        handler->deleteLater();
 }
 
 void KBrowserDelegateImpl::onCreateShortcutEvent(const QVariantMap &)
 {
-    // PENDING: the external handler
+    auto *handler = new KHalyonWebAppExternalHandler(this, runtimeEnv());
+    if (!handler->createShortcut())
+        handler->deleteLater();
 }

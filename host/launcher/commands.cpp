@@ -1,0 +1,154 @@
+#include "launcher/commands.h"
+
+#include "launcher/console.h"
+#include "launcher/launcherhost.h"
+#include "launcher/options.h"
+#include "launcher/shell/shellapi.h"
+#include "vorn/apprecord.h"
+#include "vorn/commandline.h"
+#include "vorn/dirs.h"
+#include "vorn/kapparguments.h"
+#include "vorn/localsocket.h"
+#include "vorn/packagepool.h"
+#include "vorn/siblinglibrary.h"
+#include "vorn/spareprocess.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTimer>
+
+using vorn::AppRecord;
+using vorn::localsocket::Delivery;
+
+namespace {
+
+const qint64 startTime = QDateTime::currentMSecsSinceEpoch();
+
+Delivery sendJson(const QString &socketName, const QVariantMap &message)
+{
+    return vorn::localsocket::send(socketName, QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact));
+}
+
+int runShell(const ShellRequest &request)
+{
+    const auto run = vorn::SiblingLibrary("halyonix", vorn::dirs::frameworks()).resolve<RunShellFunction>("runShell");
+    if (!run)
+        return fail("the shell library cannot be loaded");
+    QString error;
+    const int exitCode = run(request, &error);
+    return error.isEmpty() ? exitCode : fail(error);
+}
+
+int runEntryPoint(const QString &instanceId, const QVariantMap &options)
+{
+    using EntryPoint = int (*)(void *, void *, const char16_t *);
+    const auto entryPoint = vorn::SiblingLibrary("quorvane").resolve<EntryPoint>("EntryPoint");
+    if (!entryPoint)
+        return fail("the framework library cannot be loaded");
+
+    LauncherHost &host = LauncherHost::instance();
+    host.setInstanceId(instanceId.toStdU16String().c_str());
+    // A bare program name: a path would be read as an option.
+    const QString line = vorn::commandline::join(QStringList("quorvane") + formatOptions(options));
+    const int exitCode = entryPoint(nullptr, nullptr, line.toStdU16String().c_str());
+    return host.launchFailure().isEmpty() ? exitCode : fail(host.launchFailure());
+}
+
+/// Runs the app in this process, unless the framework finds that another has it.
+int runIndependent(const AppRecord &record, const QVariantMap &params)
+{
+    QVariantMap options = record.launchParameters(params, startTime);
+    options.insert("appid", record.id());
+    options.remove("prestart");
+    if (record.value("multiple_instance").toBool())
+        options.insert("multi", "1");
+
+    // The spare comes after this app's own launch, and only from a process that stays.
+    qAddPreRoutine([] { QTimer::singleShot(1, qApp, &vorn::spareprocess::startIfWanted); });
+    return runEntryPoint(record.instanceId(), options);
+}
+
+int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
+{
+    const QVariantMap request{
+        {"app", record.id()}, {"src", params.value("src")}, {"arguments", record.launchParameters(params, startTime)}};
+    const bool wantsOwnProcess = params.value("multi").toBool();
+
+    if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
+        const Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
+        if (delivery == Delivery::Accepted)
+            return EXIT_SUCCESS;
+        if (delivery == Delivery::TimedOut)
+            return fail(vorn::localsocket::noAnswerText(record.id()));
+    }
+    // What a spare cannot do is tried again here, where the reason for a failure can be told.
+    if (!wantsOwnProcess && installed && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
+        return EXIT_SUCCESS;
+    return runIndependent(record, params);
+}
+
+int runPluginFunction(const QString &plugin, QStringList arguments)
+{
+    // The one function that a sibling offers to the command line.
+    constexpr char Function[] = "run_plugin";
+    if (arguments.isEmpty() || arguments.takeFirst() != Function)
+        return fail(QString("Run: expected \"%1\" after the library").arg(Function));
+
+    vorn::KAppArguments programArguments({"quorvane"});
+    const QCoreApplication application(programArguments.argc(), programArguments.argv());
+    const auto run = vorn::SiblingLibrary(plugin).resolve<int (*)(const QStringList &)>(Function);
+    if (!run)
+        return fail(QString("Run: there is no plug-in \"%1\" that can be run").arg(plugin));
+    return run(arguments);
+}
+
+} // namespace
+
+int openApp(const QString &idOrFolder, QVariantMap params)
+{
+    const AppRecord record = AppRecord::find(idOrFolder);
+    if (!record.isValid())
+        return fail(record.errorString());
+    const bool installed = record.folder() == vorn::packagepool::find(record.id());
+    vorn::packagepool::pin(record.id(), record.folder());
+
+    if (params.value("src").toString().isEmpty())
+        params.insert("src", "public_commandline");
+    if (record.isIndependent())
+        return openIndependent(record, params, installed);
+    return runShell({record.id(), params, {}, false});
+}
+
+int openHostWindow(const QString &page, bool minimized)
+{
+    switch (sendJson(ShellSocketName, {{"page", page}, {"minimized", minimized}})) {
+    case Delivery::NoListener:
+        return runShell({{}, {}, page, minimized});
+    case Delivery::Accepted:
+        return EXIT_SUCCESS;
+    default:
+        return fail(vorn::localsocket::noAnswerText("quorvane"));
+    }
+}
+
+int runLibrary(QStringList arguments)
+{
+    QString instanceId;
+    if (arguments.value(0).startsWith("/InstanceId=", Qt::CaseInsensitive))
+        instanceId = arguments.takeFirst().section('=', 1);
+    if (arguments.isEmpty())
+        return fail("Run: no library is named");
+
+    // Only the name counts: the suite's own copy is run, wherever the path points.
+    const QString name = QFileInfo(arguments.takeFirst()).completeBaseName();
+    if (name != "quorvane")
+        return runPluginFunction(name, arguments);
+
+    QVariantMap options = parseOptions(arguments);
+    const AppRecord record = AppRecord::installed(options.value("appid").toString());
+    if (record.isValid())
+        options = record.launchParameters(options, startTime);
+    return runEntryPoint(instanceId.isEmpty() ? record.instanceId() : instanceId, options);
+}

@@ -1,0 +1,96 @@
+#include "launcher/launcherhost.h"
+
+#include "vorn/localserver.h"
+#include "vorn/localsocket.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+
+namespace {
+
+// On the socket a message is its size in bytes, then its units.
+constexpr int HeaderSize = sizeof(quint32);
+
+bool isWholeMessage(const QByteArray &bytes)
+{
+    return bytes.size() >= HeaderSize && qFromLittleEndian<quint32>(bytes.data()) == quint32(bytes.size() - HeaderSize);
+}
+
+QString socketName(const char16_t *instanceId, const char16_t *channel)
+{
+    return QString::fromUtf16(channel) + QString::fromUtf16(instanceId);
+}
+
+class ReceivedBuffer final : public IKMemBuffer
+{
+public:
+    explicit ReceivedBuffer(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
+
+    bool resize(int bytes) override
+    {
+        m_bytes.resize(bytes);
+        return true;
+    }
+    int size() const override { return m_bytes.size(); }
+    char16_t *data() override { return reinterpret_cast<char16_t *>(m_bytes.data()); }
+
+private:
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+LauncherHost::LauncherHost() = default;
+
+LauncherHost::~LauncherHost() = default;
+
+LauncherHost &LauncherHost::instance()
+{
+    static LauncherHost host;
+    return host;
+}
+
+bool LauncherHost::isReady() const
+{
+    return QCoreApplication::instance();
+}
+
+void LauncherHost::registerReceiver(const char16_t *channel, void *context, Receiver receiver)
+{
+    const size_t index = m_servers.size();
+    const auto handler = [this, index, name = std::u16string(channel), context, receiver](const QByteArray &bytes) {
+        if (!isWholeMessage(bytes))
+            return false;
+        // Queued: the sender should not have to wait for a dialog that the receiver opens.
+        const auto deliver = [name, context, receiver, units = bytes.mid(HeaderSize)] {
+            ReceivedBuffer buffer(units);
+            receiver(context, name.c_str(), &buffer);
+        };
+        return QMetaObject::invokeMethod(m_servers.at(index).get(), deliver, Qt::QueuedConnection);
+    };
+    const auto &server = m_servers.emplace_back(std::make_unique<vorn::LocalServer>(&isWholeMessage, handler));
+    if (!server->listen(socketName(instanceId(), channel)))
+        qWarning("Later launches cannot reach this process: %s", qUtf8Printable(server->errorString()));
+}
+
+void LauncherHost::unregisterReceivers()
+{
+    m_servers.clear();
+}
+
+bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message)
+{
+    QByteArray bytes(HeaderSize, 0);
+    qToLittleEndian<quint32>(message->size(), bytes.data());
+    bytes.append(reinterpret_cast<const char *>(message->data()), message->size());
+    return vorn::localsocket::send(socketName(targetInstanceId, channel), bytes)
+           == vorn::localsocket::Delivery::Accepted;
+}
+
+extern "C" Q_DECL_EXPORT void GetHostInterface(IKHostInterface **interface)
+{
+    *interface = &LauncherHost::instance();
+}

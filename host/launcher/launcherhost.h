@@ -1,0 +1,41 @@
+#pragma once
+
+#include "vorn/hostinterface.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vorn {
+class LocalServer;
+}
+
+/// The launcher's side of IKHostInterface. A receiver is a socket named after instance id and channel, and is
+/// called on the thread that registered it.
+class LauncherHost final : public IKHostInterface
+{
+public:
+    static LauncherHost &instance();
+
+    const char16_t *instanceId() const override { return m_instanceId.c_str(); }
+    void setInstanceId(const char16_t *instanceId) override { m_instanceId = instanceId; }
+
+    bool isReady() const override;
+    void registerReceiver(const char16_t *channel, void *context, Receiver receiver) override;
+    void unregisterReceivers() override;
+    bool send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message) override;
+
+    void reportLaunchFailure(const char16_t *reason) override { m_failure = QString::fromUtf16(reason); }
+    /// Empty unless a failure was reported.
+    QString launchFailure() const { return m_failure; }
+
+private:
+    LauncherHost();
+    ~LauncherHost();
+
+    std::u16string m_instanceId;
+    std::vector<std::unique_ptr<vorn::LocalServer>> m_servers;
+    QString m_failure;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tuzlite/apps/kapplauncher.h"
+#include "tuzlite/apps/kcoreapplication.h"
+
+#include <memory>
+
+class HostWindow;
+class KSkin;
+
+namespace os {
+class FileLock;
+}
+namespace vorn {
+class LocalServer;
+}
+
+/// The application object of the host process. It either serves the host window, or runs a single app.
+class ShellApplication : public KCoreApplication
+{
+    Q_OBJECT
+
+public:
+    ShellApplication(int &argc, char **argv);
+    ~ShellApplication() override;
+
+    /// Shows the host window with its home page, and takes the requests of later launchers.
+    void serveHostWindow(const QString &page, bool minimized);
+    /// Launches one app. A window with tabs appears only if the app needs one, and goes with it.
+    bool runApp(const QString &appId, const QVariantMap &params, QString *error);
+
+    KClientSvrProxy *clientSvrProxy() override { return m_clientProxy; }
+    /// Made on first use.
+    HostWindow *hostWindow();
+
+private:
+    void present(const QString &page, bool minimized);
+    void openFromHome(const QString &appId, const QString &src);
+    void switchSkin();
+
+    KSkin *const m_skin;
+    KClientSvrProxy *const m_clientProxy;
+    KAppLauncher m_launcher;
+    std::unique_ptr<HostWindow> m_window;
+    std::unique_ptr<os::FileLock> m_runningLock;
+    std::unique_ptr<vorn::LocalServer> m_requests;
+};

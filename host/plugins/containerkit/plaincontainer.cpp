@@ -1,0 +1,157 @@
+#include "plugins/containerkit/plaincontainer.h"
+
+#include "plugins/containerkit/statuspage.h"
+#include "tuzlite/appframework/eventnames.h"
+#include "tuzlite/appframework/ikappadapter.h"
+#include "tuzlite/apps/kappmgr.h"
+#include "tuzlite/apps/kcoreapplication.h"
+#include "tuzlite/ui/dp.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QStackedLayout>
+
+using AppFrameWork::IKAppRuntimeEnv;
+
+namespace {
+
+// An app that takes the close question and never answers it must not keep the host window open for ever.
+constexpr int InsistentCloseRequests = 3;
+constexpr int InsistentCloseIntervalMs = 1000;
+
+constexpr int MaxSide = 8192;
+
+} // namespace
+
+PlainContainer::PlainContainer(QWidget *parent, std::optional<KClientSvrProxy::DockArea> area, const QSize &defaultSize)
+    : QWidget(parent)
+    , m_area(area)
+    , m_pages(new QStackedLayout(this))
+    , m_status(new StatusPage(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(KLiteStyle::dpiScaledSize(defaultSize));
+    m_pages->addWidget(m_status);
+    connect(m_status, &StatusPage::retryRequested, this, [this] {
+        m_status->showLoading();
+        publish(AppEvent::ReloadPlugin);
+    });
+}
+
+bool PlainContainer::init(IKAppRuntimeEnv *env, KAppContext *)
+{
+    m_env = env;
+    const AppFrameWork::AppStartInfo &info = env->baseInfo();
+    setProperty("appId", info.appId);
+    setTitle(info.appName.isEmpty() ? info.appId : info.appName);
+    if (KAppMgr *manager = KAppMgr::getInstance())
+        setIcon(manager->getIcon(info.appId, true));
+
+    const QString size = info.params.value("size").toString();
+    const QSize wanted(size.section(',', 0, 0).toInt(), size.section(',', 1, 1).toInt());
+    if (!wanted.isEmpty())
+        resize(KLiteStyle::dpiScaledSize(wanted.boundedTo({MaxSide, MaxSide})));
+
+    connect(env, &IKAppRuntimeEnv::clientViewCreated, this, &PlainContainer::setView);
+    connect(env, &IKAppRuntimeEnv::pluginLoadFailed, m_status, &StatusPage::showFailure);
+    connect(env, &IKAppRuntimeEnv::pluginLoadSucceeded, m_status, &StatusPage::showFailure); // seen without a view only
+    connect(env, &IKAppRuntimeEnv::onAppNotifyFocusQuitApp, this, [this] { answerQueryClose(true); });
+    return env->adapter()->registEventsHandler(AppEvent::DoClose, this, "onDoClose");
+}
+
+bool PlainContainer::setTitle(const QString &title)
+{
+    setWindowTitle(title);
+    return true;
+}
+
+bool PlainContainer::setIcon(const QIcon &icon)
+{
+    setWindowIcon(icon);
+    return true;
+}
+
+bool PlainContainer::showContainer(int windowState)
+{
+    KCoreApplication *application = KCoreApplication::instance();
+    if (m_area && application && application->clientSvrProxy()->dockPage(this, *m_area))
+        return true;
+
+    if (!isWindow())
+        setWindowFlag(Qt::Window);
+    if (windowState == ShowMaximized)
+        showMaximized();
+    else
+        showNormal();
+    raise();
+    activateWindow();
+    return true;
+}
+
+void PlainContainer::answerQueryClose(bool canClose)
+{
+    m_mayClose = canClose;
+    if (canClose)
+        close();
+}
+
+void PlainContainer::setView(QWidget *view)
+{
+    if (m_view && m_view != view)
+        m_view->deleteLater();
+    m_view = view;
+    m_pages->setCurrentIndex(m_pages->addWidget(view));
+}
+
+void PlainContainer::publish(const QString &event, const QVariantMap &args)
+{
+    if (m_env)
+        m_env->transferEvent(event, args);
+}
+
+void PlainContainer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    publish(AppEvent::ContainerActived);
+    if (m_env)
+        m_env->notifyAppShow({{"scene", m_env->baseInfo().src}});
+}
+
+void PlainContainer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    publish(AppEvent::ContainerDeActived);
+}
+
+void PlainContainer::closeEvent(QCloseEvent *event)
+{
+    if (m_mayClose || !m_env || userInsists())
+        return;
+
+    // One question at a time: the dialog may be the app's answer to the last one.
+    for (QDialog *dialog : findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (dialog->isVisible()) {
+            dialog->raise();
+            event->ignore();
+            return;
+        }
+    }
+    // The answer may also come through answerQueryClose(), even before the call returns.
+    const QPointer<PlainContainer> alive(this);
+    const bool allowed = m_env->queryClose({});
+    event->setAccepted(allowed || !alive || m_mayClose);
+}
+
+void PlainContainer::onDoClose(const QVariantMap &)
+{
+    answerQueryClose(true);
+}
+
+bool PlainContainer::userInsists()
+{
+    if (!m_sinceCloseRequest.isValid() || m_sinceCloseRequest.hasExpired(InsistentCloseIntervalMs)) {
+        m_sinceCloseRequest.start();
+        m_closeRequests = 0;
+    }
+    return ++m_closeRequests >= InsistentCloseRequests;
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "../../../src/infrastructure/runtime/eventnames.h" // PENDING

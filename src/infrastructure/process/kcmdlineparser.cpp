@@ -1,0 +1,62 @@
+#include "infrastructure/process/kcmdlineparser.h"
+
+#include "tuzlite/appframework/appstartinfo.h"
+#include "vorn/commandline.h"
+
+namespace {
+
+/// "/a=b"; anything shorter is a key alone.
+constexpr int ShortestOptionWithValue = 4;
+
+} // namespace
+
+bool KCmdLineParser::parse(const QString &commandLine, bool firstIsProgram)
+{
+    const QStringList arguments = vorn::commandline::split(commandLine);
+    if (arguments.isEmpty())
+        return false;
+    int index = firstIsProgram && !isOption(arguments.first()) ? 1 : 0;
+    for (; index < arguments.size() && isOption(arguments.at(index)); ++index)
+        parseOption(arguments.at(index));
+    return true;
+}
+
+bool KCmdLineParser::isOption(const QString &argument)
+{
+    return argument.size() >= 2 && (argument.front() == '/' || argument.front() == '-');
+}
+
+void KCmdLineParser::parseOption(const QString &argument)
+{
+    int separator = -1;
+    if (argument.size() >= ShortestOptionWithValue)
+        separator = argument.indexOf(argument.contains('=') ? '=' : ':');
+    if (separator < 0)
+        m_options.insert(argument.mid(1).toLower(), {});
+    else
+        m_options.insert(argument.mid(1, separator - 1).toLower(), argument.mid(separator + 1));
+}
+
+bool startInfoFromCommandLine(const QString &commandLine, AppFrameWork::AppStartInfo &info)
+{
+    KCmdLineParser parser;
+    if (!parser.parse(commandLine, true))
+        return false;
+
+    info.appId = parser.value("appId");
+    info.src = parser.value("src");
+    info.files = parser.value("file").split('|', Qt::SkipEmptyParts);
+    if (parser.contains("appname"))
+        info.appName = parser.value("appname");
+    const QMap<QString, QString> options = parser.options();
+    for (auto it = options.cbegin(); it != options.cend(); ++it)
+        info.params.insert(it.key(), it.value());
+    return true;
+}
+
+AppFrameWork::AppStartInfo parseEntryArguments(const char16_t *commandLine)
+{
+    AppFrameWork::AppStartInfo info;
+    startInfoFromCommandLine(QString::fromUtf16(commandLine), info);
+    return info;
+}

@@ -1,0 +1,113 @@
+// How a later launch of an app reaches the process that runs it.
+
+#include "infrastructure/launch/launchresult.h"
+#include "infrastructure/launch/runmonitor.h"
+#include "infrastructure/process/hostchannel.h"
+#include "infrastructure/process/kveycoreapplication_p.h"
+#include "infrastructure/process/tracelog.h"
+#include "infrastructure/runtime/eventnames.h"
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/util/logline.h"
+#include "tuzlite/appframework/ikappcontainer.h"
+#include "tuzlite/apps/kappobj.h"
+#include "tuzlite/util/jsonhelper.h"
+#include "vorn/localsocket.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+using AppFrameWork::IKAppContainer;
+
+namespace {
+
+constexpr int HandOffRetryMs = 10;
+
+enum class HandOff { Done, BecameFirst, Failed };
+
+/// The holder of the app's lock may not be listening yet, or not any more, so this tries for a while.
+HandOff handOff(const QString &appId, const QVariantMap &message)
+{
+    const QDeadlineTimer deadline(vorn::localsocket::timeout());
+    while (!sendToHost(message)) {
+        // A second spare has nothing to hand over.
+        if (!hasHostChannel() || appId.isEmpty())
+            break;
+        if (KFrameworkEnv::instance().holdApp(appId))
+            return HandOff::BecameFirst;
+        if (deadline.hasExpired())
+            return HandOff::Failed;
+        QThread::msleep(HandOffRetryMs);
+    }
+    return HandOff::Done;
+}
+
+} // namespace
+
+bool KVeyCoreApplication::checkSingleInstance(const AppFrameWork::AppStartInfo &info)
+{
+    if (!KFrameworkEnv::instance().firstInstance(info.appId)) {
+        QVariantMap message = info.params;
+        message.insert("src", info.src);
+        const HandOff result = handOff(info.appId, message);
+        if (result == HandOff::Failed)
+            reportFailureToHost(vorn::localsocket::noAnswerText(info.appId));
+        if (result != HandOff::BecameFirst)
+            return false;
+    }
+    registerHostReceiver(this);
+    return true;
+}
+
+void KVeyCoreApplication::onIpcMessage(const QString &message)
+{
+    constexpr char Operation[] = "KVeyCoreApplication::onIpcMessage";
+    logInfo(Operation, "Indepedent app received ipc message.", {{"msg", message}});
+    if (!d->currentApp)
+        return;
+
+    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8());
+    if (document.isObject()) {
+        QVariantMap reportState;
+        for (const char *key : {"sessionid", "lastoperation", "timestamp"}) {
+            if (document.object().contains(key))
+                reportState.insert(key, document.object().value(key).toVariant().toString());
+        }
+        reportRunMonitor(reportState, d->info.appId, Operation, launchResultText(LaunchResult::LaunchEnd), {});
+    }
+
+    // Each receiver may close the app.
+    if (d->currentApp->getAppContianer()) {
+        const KAppObj *app = getAppMgr()->getApp(d->info.appId);
+        const int windowState = app ? app->value("appFrameworkSetting.windowState", 0).toInt() : 0;
+        d->currentApp->transferEvents(AppEvent::UpdateLaunchSrc, message);
+        if (IKAppContainer *container = d->currentApp ? d->currentApp->getAppContianer() : nullptr)
+            container->showContainer(windowState);
+    }
+    if (d->currentApp && !message.isEmpty())
+        d->currentApp->transferEvents(AppEvent::SecondInstance, message);
+}
+
+void KVeyCoreApplication::onAppIpcMessage(const QString &message)
+{
+    constexpr char Operation[] = "KVeyCoreApplication::onAppIpcMessage";
+    if (!d->currentApp) {
+        traceLog("the adapter is empty", Operation);
+        d->appListener->refuseMessage();
+        return;
+    }
+    traceLog(message, Operation);
+
+    const LaunchRequest request = LaunchRequest::fromJson(message);
+    const QString appId = d->currentApp->getAppInfo().appId;
+    if (request.app != appId) {
+        traceLog(QString("ipc app is %1 and the instance app is %2").arg(request.app, appId), Operation);
+        d->appListener->refuseMessage();
+        return;
+    }
+    if (IKAppContainer *container = d->currentApp->getAppContianer())
+        container->showContainer(IKAppContainer::ShowNormal);
+    if (d->currentApp)
+        d->currentApp->transferEvents(AppEvent::SecondInstance, JsonHelper::variantMapSerialize(request.parameters()));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+/// What address templates put in place of "${platform}".
+inline QString platformName()
+{
+    return "pc";
+}

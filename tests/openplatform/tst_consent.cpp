@@ -1,0 +1,372 @@
+#include "openplatform.h"
+
+#include "opensdk/account/kappaccountstatusmonitor.h"
+#include "opensdk/auth/vavarezoauthmanager.h"
+#include "support/testhome.h"
+#include "support/testmain.h"
+#include "tuzlite/ui/kframewindow.h"
+#include "tuzlite/ui/klitetoastwidget.h"
+#include "tuzlite/ui/klitetooltip.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTextDocumentFragment>
+
+namespace {
+
+const QString UserInfo = "scope.userInfo";
+const QString LocalFile = "scope.localFile";
+const QString ProtocolPath = "/api/app/auth/protocol";
+
+QLabel *labelWith(QWidget *dialog, const QString &text)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text().contains(text))
+            return label;
+    }
+    return nullptr;
+}
+
+QCheckBox *switchInRow(QWidget *dialog, int row)
+{
+    const auto *list = dialog->findChild<QListWidget *>();
+    return row < list->count() ? list->itemWidget(list->item(row))->findChild<QCheckBox *>() : nullptr;
+}
+
+QSize clientSize(QDialog *dialog)
+{
+    return static_cast<KFrameWindow *>(dialog)->clientSize();
+}
+
+} // namespace
+
+class tst_Consent : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void onUrlOpened(const QUrl &url) { m_openedUrls.append(url.toString()); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void syncedGrantsAreKnownBeforeWaitingCallsRun();
+    void aBrokenServerGrantsNothing_data();
+    void aBrokenServerGrantsNothing();
+    void aLateSyncIsNotAppliedToAnotherUser();
+    void whatNeedsNoDialog();
+    void rejectThenAgree();
+    void anAnswerCountsOnlyForTheUserWhoWasAsked();
+    void windowOrManagerMayGoDuringTheDialog();
+    void agreementMustBeTicked();
+    void agreementWithoutLinksCannotBeAccepted();
+    void linksAreEscapedAndChecked();
+    void managerDialogWithdrawsAndGrants();
+    void managerDialogSurvivesChangesDuringItsQuestion();
+    void statusMonitorFollowsTheAccount();
+
+private:
+    void createManager(bool showAgreement = false, const QString &appName = "App", const QString &privacyName = {})
+    {
+        m_manager = std::make_unique<VAvarEzoAuthManager>(nullptr, m_window.get(), m_appId, appName, showAgreement,
+                                                          privacyName, QString());
+    }
+    int ask() { return m_manager->requestAuth("getUserInfo", nullptr, false); }
+
+    OpenPlatform m_platform;
+    QString m_appId;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<VAvarEzoAuthManager> m_manager;
+    QStringList m_openedUrls;
+};
+
+void tst_Consent::init()
+{
+    m_platform.restore();
+    m_appId = freshAppId();
+    m_window = std::make_unique<QWidget>();
+    m_window->show();
+}
+
+void tst_Consent::cleanup()
+{
+    m_manager.reset();
+    m_window.reset();
+}
+
+void tst_Consent::syncedGrantsAreKnownBeforeWaitingCallsRun()
+{
+    m_platform.answer("/app/empower", R"({"status":0,"power":["scope.localFile"]})");
+    createManager();
+    QVERIFY(!m_manager->authState());
+    QList<int> statesWhenReady;
+    connect(m_manager.get(), &VAvarEzoAuthManager::allowApplyAuth, this,
+            [&] { statesWhenReady.append(m_manager->authStateOf("42", LocalFile)); });
+    QSignalSpy synced(m_manager.get(), &VAvarEzoAuthManager::syncAuthFinished);
+    QTRY_COMPARE(statesWhenReady, QList<int>{1});
+    QCOMPARE(m_platform.empower("POST").first().body, R"({"appid":")" + m_appId.toUtf8() + R"(","userid":42})");
+
+    signIn({});
+    signIn("42");
+    QTRY_COMPARE(synced.size(), 2);
+    QCOMPARE(statesWhenReady.size(), 1);
+    QVERIFY(m_platform.empower("PUT").isEmpty());
+}
+
+void tst_Consent::aBrokenServerGrantsNothing_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("status");
+    QTest::newRow("silent") << "" << 0;
+    QTest::newRow("html") << "<html>scope.userInfo</html>" << 200;
+    QTest::newRow("failure status") << R"({"status":3,"power":["scope.userInfo"]})" << 200;
+    QTest::newRow("http error") << R"({"status":0,"power":["scope.userInfo"]})" << 503;
+}
+
+void tst_Consent::aBrokenServerGrantsNothing()
+{
+    QFETCH(QString, body);
+    QFETCH(int, status);
+    if (status)
+        m_platform.answer("/app/empower", body.toUtf8(), status);
+    else
+        m_platform.hold("/app/empower");
+
+    createManager();
+    QSignalSpy synced(m_manager.get(), &VAvarEzoAuthManager::syncAuthFinished);
+    QVERIFY(QSignalSpy(m_manager.get(), &VAvarEzoAuthManager::allowApplyAuth).wait());
+    QVERIFY(m_manager->authList("42").isEmpty());
+    QVERIFY(synced.isEmpty());
+}
+
+void tst_Consent::aLateSyncIsNotAppliedToAnotherUser()
+{
+    m_platform.answer("/app/empower", R"({"status":0,"power":["scope.userInfo"]})");
+    createManager();
+    signIn({});
+    QTRY_VERIFY(m_manager->authState());
+    QVERIFY(m_manager->authList("42").isEmpty());
+}
+
+void tst_Consent::whatNeedsNoDialog()
+{
+    const ConsentUser user("Reject");
+    signIn({});
+    createManager();
+    QVERIFY(m_manager->authState());
+    QCOMPARE(m_manager->requestAuth("getUserInfo", nullptr, true), 0);
+
+    signIn("42");
+    m_manager->revoke("42", UserInfo);
+    QCOMPARE(m_manager->requestAuth("getuserinfo", nullptr, true), 0);
+    QCOMPARE(m_manager->requestAuth("readLocalFile", nullptr, true), 1);
+    QCOMPARE(m_manager->requestAuth("getLocalFileInfo", nullptr, false), 1);
+
+    QTRY_COMPARE(m_platform.empower("PUT").size(), 1);
+    QVERIFY(m_platform.empower("PUT").first().body.contains(R"("power":["scope.localFile"])"));
+    QVERIFY(m_platform.empower("DELETE").isEmpty());
+    QCOMPARE(user.timesAsked(), 0);
+    QCOMPARE(tabAppEvents(), QStringList());
+}
+
+void tst_Consent::rejectThenAgree()
+{
+    createManager();
+    {
+        const ConsentUser user([this](QDialog *dialog) {
+            QCOMPARE(dialog->parentWidget(), m_window.get());
+            QCOMPARE(dialog->windowTitle(), "App");
+            QCOMPARE(clientSize(dialog), QSize(480, 238));
+            QVERIFY(!dialog->findChild<QCheckBox *>());
+            for (const Qt::Key strayKey : {Qt::Key_Return, Qt::Key_Space})
+                QTest::keyClick(dialog->focusWidget(), strayKey);
+            QVERIFY(dialog->isVisible());
+            clickButton(dialog, "Reject");
+        });
+        QCOMPARE(ask(), 0);
+        QCOMPARE(m_manager->authList("42").size(), 1);
+    }
+    const ConsentUser user("Agree");
+    QCOMPARE(ask(), 1);
+    QCOMPARE(ask(), 1);
+    QTRY_COMPARE(m_platform.empower("PUT").size(), 1);
+    QCOMPARE(tabAppEvents(),
+             (QStringList{"show:authwindow", "click:authrefuse", "show:authwindow", "click:authallow"}));
+    QCOMPARE(TestHome::current().telemetry("vas_tabapp_click").last(),
+             (TelemetryFields{{"appid", m_appId}, {"buttonname", "authallow"}, {"data1", "account"}}));
+    QVERIFY(m_platform.requests(ProtocolPath).isEmpty());
+}
+
+void tst_Consent::anAnswerCountsOnlyForTheUserWhoWasAsked()
+{
+    createManager();
+    {
+        const ConsentUser user([](QDialog *dialog) {
+            signIn("43");
+            QVERIFY2(!dialog->isVisible(), "signing out closes the dialog");
+            clickButton(dialog, "Agree");
+        });
+        QCOMPARE(ask(), 0);
+    }
+    QVERIFY(m_manager->authList("42").isEmpty());
+    QVERIFY(m_manager->authList("43").isEmpty());
+}
+
+void tst_Consent::windowOrManagerMayGoDuringTheDialog()
+{
+    createManager();
+    {
+        const ConsentUser user([this](QDialog *) { m_window.reset(); });
+        QCOMPARE(ask(), 0);
+    }
+    const ConsentUser user([this](QDialog *) { m_manager.reset(); });
+    QCOMPARE(ask(), 0);
+    QVERIFY(!visibleDialog("KAuthConfirmDlg"));
+}
+
+void tst_Consent::agreementMustBeTicked()
+{
+    createManager(true, "App", QString("word ").repeated(20));
+    const ConsentUser user([this](QDialog *dialog) {
+        QTRY_VERIFY(labelWith(dialog, "https://apps.example/" + m_appId + "/terms"));
+        const QLabel *label = labelWith(dialog, "href");
+        QVERIFY(label->height() > 22 && label->heightForWidth(label->width()) <= label->height());
+        QCOMPARE(clientSize(dialog), QSize(480, 264 + label->height()));
+
+        clickButton(dialog, "Agree");
+        const QPointer tip = dialog->findChild<KLiteToolTip *>();
+        QVERIFY(dialog->isVisible() && tip && tip->isVisible());
+        dialog->findChild<QCheckBox *>()->click();
+        QVERIFY(!tip || !tip->isVisible());
+        clickButton(dialog, "Agree");
+    });
+    QCOMPARE(ask(), 1);
+}
+
+void tst_Consent::agreementWithoutLinksCannotBeAccepted()
+{
+    m_platform.answer(ProtocolPath,
+                      R"({"result":"ok","protocol_info":[{"type":"privacy","url":"https://a.example"}]})");
+    createManager(true);
+    const ConsentUser user([](QDialog *dialog) {
+        QTRY_VERIFY(labelWith(dialog, "https://a.example"));
+        auto *box = dialog->findChild<QCheckBox *>();
+        box->click();
+        QVERIFY(!box->isChecked());
+        clickButton(dialog, "Agree");
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<KLiteToastWidget *>()->text(),
+                 "Exceptions in user service agreement or privacy policy");
+        dialog->close();
+    });
+    QCOMPARE(ask(), 0);
+}
+
+void tst_Consent::linksAreEscapedAndChecked()
+{
+    m_platform.answer(ProtocolPath, R"({"result":"ok","protocol_info":[{"type":"user","url":"https://a.example/%4"},
+                                        {"type":"privacy","url":"https://a.example/\">INJECTED<a href=\""}]})");
+    QDesktopServices::setUrlHandler("https", this, "onUrlOpened");
+    QDesktopServices::setUrlHandler("http", this, "onUrlOpened");
+    QDesktopServices::setUrlHandler("file", this, "onUrlOpened");
+    const auto check = [this](QDialog *dialog, const QString &expectedText) {
+        QTRY_VERIFY(labelWith(dialog, "https://a.example/%4"));
+        QLabel *label = labelWith(dialog, "href");
+        QCOMPARE(QTextDocumentFragment::fromHtml(label->text()).toPlainText(), expectedText);
+
+        m_openedUrls.clear();
+        for (const char *link : {"", "http://a.example/", "file://host/etc/passwd", "https:///x", "HTTPS://a.example/"})
+            emit label->linkActivated(link);
+        QCOMPARE(m_openedUrls, QStringList{"https://a.example/"});
+        dialog->close();
+    };
+
+    createManager(true, "<b>%2", "Privacy");
+    const ConsentUser user(
+        [&](QDialog *dialog) { check(dialog, "I have read and argeed<Privacy>and<<b>%2Terms of service>"); });
+    QCOMPARE(ask(), 0);
+    m_manager->showAuthManager(nullptr);
+    check(visibleDialog("KAuthManagerDlg"), "agreement of the function:<Privacy><<b>%2Terms of service>");
+}
+
+void tst_Consent::managerDialogWithdrawsAndGrants()
+{
+    createManager();
+    m_manager->showAuthManager(nullptr);
+    QPointer dialog = visibleDialog("KAuthManagerDlg");
+    QCOMPARE(clientSize(dialog), QSize(480, 170));
+    QVERIFY(labelWith(dialog, R"("App" does not use any privilege)"));
+    dialog->close();
+    QTRY_VERIFY(!dialog);
+
+    m_manager->authorize("42", UserInfo, false);
+    m_manager->authorize("42", "scope.unlisted", false);
+    m_manager->setAuthState("42", LocalFile, AuthItem::NotGranted);
+    TestHome::current().clearRecords();
+    m_manager->showAuthManager(nullptr);
+    dialog = visibleDialog("KAuthManagerDlg");
+    QCOMPARE(clientSize(dialog), QSize(480, 136 + 3 * 34));
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(switchInRow(dialog, 0)->isChecked() && !switchInRow(dialog, 1)->isChecked() && !switchInRow(dialog, 2));
+
+    switchInRow(dialog, 0)->click();
+    clickButton(visibleDialog("KLiteConfirmDlg"), "Cancel");
+    QVERIFY(switchInRow(dialog, 0)->isChecked());
+    QCOMPARE(m_manager->authStateOf("42", UserInfo), 1);
+
+    switchInRow(dialog, 0)->click();
+    clickButton(visibleDialog("KLiteConfirmDlg"), "Confirm");
+    QTRY_VERIFY(switchInRow(dialog, 1));
+    switchInRow(dialog, 1)->click();
+    QTRY_VERIFY(m_platform.empower("DELETE").size() == 1 && m_platform.empower("PUT").size() == 1);
+    QVERIFY(m_platform.empower("DELETE").first().body.contains(R"("power":["scope.userInfo"])"));
+    QVERIFY(!switchInRow(dialog, 0)->isChecked() && switchInRow(dialog, 1)->isChecked());
+    QCOMPARE(tabAppEvents(),
+             (QStringList{"show:menuauthority", "click:authclose", "show:authcloseconfirm", "click:closeconfirmcancel",
+                          "click:authclose", "show:authcloseconfirm", "click:closeconfirmyes", "click:authopen"}));
+}
+
+void tst_Consent::managerDialogSurvivesChangesDuringItsQuestion()
+{
+    createManager();
+    m_manager->authorize("42", UserInfo, false);
+    m_manager->showAuthManager(nullptr);
+    QPointer dialog = visibleDialog("KAuthManagerDlg");
+
+    const QPointer oldSwitch = switchInRow(dialog, 0);
+    oldSwitch->click();
+    m_manager->authorize("42", LocalFile, false);
+    QTRY_VERIFY(!oldSwitch);
+    clickButton(visibleDialog("KLiteConfirmDlg"), "Cancel");
+    QVERIFY(switchInRow(dialog, 0)->isChecked());
+
+    switchInRow(dialog, 0)->click();
+    signIn("43");
+    QTRY_VERIFY(!dialog && !visibleDialog("KLiteConfirmDlg"));
+    QCOMPARE(m_manager->authStateOf("42", UserInfo), 1);
+
+    m_manager->showAuthManager(nullptr);
+    dialog = visibleDialog("KAuthManagerDlg");
+    m_manager.reset();
+    QTRY_VERIFY(!dialog);
+}
+
+void tst_Consent::statusMonitorFollowsTheAccount()
+{
+    using Monitor = opensdk::KMiniProgramAccountStatusMonitor;
+    Monitor monitor;
+    QStringList states;
+    connect(&monitor, &Monitor::loggedout, this, [&states] { states.append("out"); });
+    connect(&monitor, &Monitor::switching, this, [&states] { states.append("switching"); });
+    connect(&monitor, &Monitor::loggedIn, this, [&states] { states.append("in"); });
+    signIn("43");
+    signIn({});
+    QTRY_COMPARE(states, (QStringList{"switching", "in", "out"}));
+}
+
+QUORVANE_TEST_MAIN(tst_Consent)
+#include "tst_consent.moc"

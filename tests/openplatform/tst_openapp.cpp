@@ -1,0 +1,309 @@
+#include "openplatform.h"
+
+#include "infrastructure/runtime/kappruntimeenv.h"
+#include "jsapi/kveyjsapi.h"
+#include "support/launcherprocess.h"
+#include "support/runningapp.h"
+#include "support/testhome.h"
+#include "support/testmain.h"
+#include "support/testpackage.h"
+#include "support/testpaths.h"
+#include "tuzlite/account/local/klocalaccountstore.h"
+#include "tuzlite/web/kwebpage.h"
+#include "tuzlite/web/kxwebviewcontainer.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLibrary>
+
+namespace {
+
+constexpr int PatienceMs = 30000;
+const QString GetUserInfo = "sample.profile.getUserInfo";
+
+/// Keeps whatever the framework sends.
+const QByteArray Page = R"(<!DOCTYPE html><script>
+    window.received = [];
+    window.veltoEventHandler = { callback: (name, text) => received.push([name, text]) };
+    const call = (method, callback, params) => velto.fromJSAsynCall(JSON.stringify({ method, callback, params }));
+</script>)";
+
+/// An open app with the script API module of the sample.
+TestPackage openPackage(const QByteArray &page = Page)
+{
+    TestPackage package(freshAppId());
+    QFile::link(TestPaths::sample("sample-open") + "/sampleprofile.so", package.folder() + "/sampleprofile.so");
+    const QJsonArray modules{QJsonObject{{"name", "sampleprofile"}, {"entrydll", "sampleprofile.so"}}};
+    const QJsonObject switchable{{"miniProgram", QJsonObject{{"account", QJsonObject{{"switchable", true}}}}}};
+    package.web(page).app({{"openapp", true},
+                           {"library", "sampleprofile.so"},
+                           {"extends", QJsonObject{{"apiHandler", modules}}},
+                           {"appFrameworkSetting", switchable}});
+    return package;
+}
+
+/// A running open app whose page has loaded.
+class OpenApp : public RunningApp
+{
+public:
+    explicit OpenApp(const TestPackage &package)
+        : RunningApp(package)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate("typeof received") == "object", PatienceMs);
+    }
+
+    QVariant evaluate(const QString &script) const
+    {
+        const auto value = std::make_shared<std::optional<QVariant>>();
+        if (auto *page = find<KWebPage>()) {
+            page->evaluate(script, [value](const QVariant &result) { *value = result; });
+            (void)QTest::qWaitFor([&] { return value->has_value() || !window(); }, PatienceMs);
+        }
+        return value->value_or(QVariant());
+    }
+
+    /// The next callback that the page has got: its name and its text.
+    QStringList next() const
+    {
+        QStringList callback;
+        (void)QTest::qWaitFor([&] { return !(callback = evaluate("received.shift()").toStringList()).isEmpty(); },
+                              PatienceMs);
+        return callback;
+    }
+
+    QJsonObject nextReply() const { return QJsonDocument::fromJson(next().value(1).toUtf8()).object(); }
+
+    QJsonObject call(const QString &method, const QString &params = "{}") const
+    {
+        evaluate(QString("call('%1', 'reply', %2)").arg(method, params));
+        return nextReply();
+    }
+};
+
+} // namespace
+
+class tst_OpenApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_platform.restore(); }
+
+    void consentIsAskedOnceAndCanBeWithdrawn();
+    void replyCodes();
+    void callbacksAreDataNotScript();
+    void callsWaitForTheSyncInOrder();
+    void callsWaitForAnOpenDialog();
+    void silentMode();
+    void theAppMayEndDuringTheDialog();
+    void cookiesAndAccountEvents();
+    void anUnreachableServerGrantsNothing_data();
+    void anUnreachableServerGrantsNothing();
+
+private:
+    OpenPlatform m_platform;
+};
+
+void tst_OpenApp::consentIsAskedOnceAndCanBeWithdrawn()
+{
+    const TestPackage package = openPackage();
+    {
+        const OpenApp app(package);
+        {
+            const ConsentUser user("Reject");
+            QCOMPARE(app.call(GetUserInfo),
+                     (QJsonObject{{"code", 1005}, {"error_msg", "method getUserInfo auth failed"}}));
+            QCOMPARE(m_platform.requests("/app/empower").size(), 1);
+        }
+        const ConsentUser user("Agree");
+        QCOMPARE(app.call(GetUserInfo),
+                 (QJsonObject{{"code", 0}, {"result", QJsonObject{{"userId", "42"}, {"userName", "Demo"}}}}));
+        QCOMPARE(app.call(GetUserInfo)["code"], 0);
+        QCOMPARE(user.timesAsked(), 1);
+        QTRY_COMPARE(m_platform.empower("PUT").size(), 1);
+    }
+
+    const OpenApp restarted(package);
+    const ConsentUser user("Reject");
+    QCOMPARE(restarted.call(GetUserInfo)["code"], 0);
+    QCOMPARE(user.timesAsked(), 0);
+
+    restarted.call("sample.app.showAuthManager");
+    QDialog *manager = visibleDialog("KAuthManagerDlg");
+    QVERIFY(manager);
+    manager->findChild<QCheckBox *>()->click();
+    clickButton(visibleDialog("KLiteConfirmDlg"), "Confirm");
+    manager->close();
+    QTRY_COMPARE(m_platform.empower("DELETE").size(), 1);
+    QCOMPARE(restarted.call(GetUserInfo)["code"], 1005);
+    QCOMPARE(user.timesAsked(), 1);
+
+    const QString records = TestHome::current().log() + TestHome::current().read("telemetry.jsonl");
+    for (const QString &secret : {QString(OpenPlatform::SecretKey), QString(OpenPlatform::AccessId),
+                                  KLocalAccountStore::instance()->session().sessionId})
+        QVERIFY(!records.contains(secret));
+}
+
+void tst_OpenApp::replyCodes()
+{
+    const QString unknown = R"({"code":1001,"error_msg":"the method doesn't exist or the params doesn't match"})";
+    const QString denied = R"({"code":1004,"error_msg":"method broadcastEvent access denied"})";
+    const QString lift = R"("__call_from_opensdk_api__":true,"__call_from_miniprogram_client__":true)";
+    const struct
+    {
+        QString call;
+        QStringList callback;
+    } cases[] = {
+        {"{broken", {"", R"({"code":1000,"error_msg":"input json invalid"})"}},
+        {R"({"method":"  ","callback":"c"})", {"c", R"({"code":1001,"error_msg":"the method is empty"})"}},
+        {R"({"method":"sample.profile.deleteLater","callback":"c"})", {"c", unknown}},
+        {R"({"method":"invokeJs","callback":"c"})", {"c", unknown}},
+        {R"({"method":"init","callback":"c"})", {"c", R"({"code":0})"}},
+        {R"({"method":"builtin.account.getUserInfo","callback":"c"})", {"c", unknown}},
+        {R"({"method":"sample.event.broadcastEvent","callback":"c"})", {"c", denied}},
+        {R"({"method":"sample.event.broadcastEvent","callback":"c",)" + lift + R"(,"params":{)" + lift + "}}",
+         {"c", denied}},
+        {R"({"method":"info","callback":"c",)" + lift + R"(,"properties":{)" + lift + "}}", {"c", R"({"code":0})"}},
+        {R"({"method":" sample.app.isDarkSkin ","params":{"callBackName":"p"}})",
+         {"p", R"({"code":0,"result":false})"}},
+    };
+
+    const OpenApp app(openPackage());
+    for (const auto &row : cases) {
+        app.evaluate("velto.fromJSAsynCall(`" + row.call + "`)");
+        QCOMPARE(app.next(), row.callback);
+    }
+
+    app.evaluate(R"(velto.fromJSAsynCallBase64('{"method":"init","callback":"c"}'))");
+    QCOMPARE(app.next().value(1), QByteArray(R"({"code":0})").toBase64());
+
+    KxWebViewJSContext native;
+    native.setProperty(KxWebViewJSContext::FromOpenSdkApi, true);
+    app.env()->api()->handleMethod("sample.event.broadcastEvent", native, true);
+    QCOMPARE(app.nextReply()["result"], true);
+}
+
+void tst_OpenApp::callbacksAreDataNotScript()
+{
+    const OpenApp app(openPackage());
+    const QString name = "%2');window.hacked=1;('";
+    const QString data = "it's \"%1\" \\ \n\r\u2028 </script> 数据";
+    app.env()->api()->callbackToJS(name, data, false);
+    QCOMPARE(app.next(), (QStringList{name, data}));
+    QCOMPARE(app.evaluate("typeof hacked"), "undefined");
+}
+
+void tst_OpenApp::callsWaitForTheSyncInOrder()
+{
+    m_platform.answer("/app/empower", R"({"status":0,"power":["scope.userInfo"]})");
+    const ConsentUser user("Reject");
+    const OpenApp app(openPackage());
+
+    // A root of its own, called at once: its sync cannot have been answered yet, however slow the page was to load.
+    const std::unique_ptr<KVeyJsApi> root(KVeyJsApi::create(app.find<KxWebViewContainer>(), app.env()));
+    using Factory = void (*)(KVeyJsApi *);
+    Factory(QLibrary::resolve(TestPaths::sample("sample-open") + "/sampleprofile.so", "apifactory_creater"))(
+        root.get());
+    root->initHandlers();
+    for (int i = 0; i <= 10; ++i)
+        root->queueJSAsynCall(QString(R"({"method":"%1","callback":"%2"})").arg(GetUserInfo).arg(i), false);
+
+    QCOMPARE(
+        app.next(),
+        (QStringList{"10", R"({"code":1999,"error_msg":"the cached method queue has exceeded the maximum size and )"
+                           R"(the current method is discarded."})"}));
+    for (int i = 0; i < 10; ++i) {
+        const QStringList callback = app.next();
+        QCOMPARE(callback.value(0), QString::number(i));
+        QVERIFY(callback.value(1).contains("Demo"));
+    }
+    QCOMPARE(user.timesAsked(), 0);
+}
+
+void tst_OpenApp::callsWaitForAnOpenDialog()
+{
+    const OpenApp app(openPackage());
+    const ConsentUser user([&app](QDialog *dialog) {
+        app.env()->api()->queueJSAsynCall(QString(R"({"method":"%1","callback":"second"})").arg(GetUserInfo), false);
+        clickButton(dialog, "Agree");
+    });
+    QCOMPARE(app.call(GetUserInfo)["code"], 0);
+    QCOMPARE(app.nextReply()["code"], 0);
+    QCOMPARE(user.timesAsked(), 1);
+}
+
+void tst_OpenApp::silentMode()
+{
+    const ConsentUser user("Reject");
+    const OpenApp app(openPackage().meta({{"empower", 2}}));
+    QCOMPARE(app.call(GetUserInfo)["code"], 0);
+    QTRY_COMPARE(m_platform.empower("PUT").size(), 1);
+    QCOMPARE(user.timesAsked(), 0);
+}
+
+void tst_OpenApp::theAppMayEndDuringTheDialog()
+{
+    OpenApp app(openPackage());
+    const ConsentUser user([&app](QDialog *) { app.end(); });
+    app.evaluate(QString("call('%1', 'a'); call('%1', 'b')").arg(GetUserInfo));
+    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), PatienceMs);
+    QCOMPARE(user.timesAsked(), 1);
+    QVERIFY(m_platform.empower("PUT").isEmpty());
+}
+
+void tst_OpenApp::cookiesAndAccountEvents()
+{
+    m_platform.answer("/page", Page, 200, "text/html");
+    const OpenApp app(openPackage().meta({{"weburl", m_platform.url("/page")}}));
+    const auto sentCookies = [&] {
+        const int before = m_platform.requests("/probe").size();
+        app.evaluate("fetch('/probe')");
+        (void)QTest::qWaitFor([&] { return m_platform.requests("/probe").size() > before; }, PatienceMs);
+        return m_platform.requests("/probe").value(before).headers["cookie"] + ';';
+    };
+    const auto session = [] { return KLocalAccountStore::instance()->session(); };
+    QTRY_VERIFY(sentCookies().contains("velto_sids=" + session().secureSessionId + ';'));
+    QCOMPARE(app.evaluate("document.cookie"), "");
+
+    for (const QString event : {"login", "logout"})
+        app.call("sample.event.addEventListener",
+                 QString("{eventName: 'builtin.event.%1', callbackName: '%1'}").arg(event));
+    signIn("43");
+    QCOMPARE(app.next(),
+             (QStringList{"logout", R"({"code":0,"data":{"isLoggingIn":false,"isSwitchingAccount":true}})"}));
+    QCOMPARE(app.next(),
+             (QStringList{"login", R"({"code":0,"data":{"isLoggingIn":true,"isSwitchingAccount":false}})"}));
+    QTRY_VERIFY(sentCookies().contains("velto_sid=" + session().sessionId + ';'));
+
+    signIn({});
+    QCOMPARE(app.next(),
+             (QStringList{"logout", R"({"code":0,"data":{"isLoggingIn":false,"isSwitchingAccount":false}})"}));
+    QTRY_VERIFY(sentCookies().contains("velto_sid=;"));
+    QCOMPARE(app.call(GetUserInfo)["code"], 1005);
+}
+
+void tst_OpenApp::anUnreachableServerGrantsNothing_data()
+{
+    QTest::addColumn<bool>("untrusted");
+    QTest::newRow("down") << false;
+    QTest::newRow("untrusted certificate") << true;
+}
+
+void tst_OpenApp::anUnreachableServerGrantsNothing()
+{
+    QFETCH(bool, untrusted);
+    LocalServices server(untrusted ? LocalServices::UntrustedCertificate : LocalServices::Plain);
+    server.answer("/app/empower", R"({"status":0,"power":["scope.userInfo"]})");
+    if (!untrusted)
+        server.stop();
+    TestHome::current().setConfigValue("domains", server.domains());
+
+    // A process of its own, because the service's address is read once.
+    TestPackage package = openPackage(Page + "<script>call('" + GetUserInfo.toUtf8() + "', 'reply')</script>");
+    LauncherProcess launcher({"open", package.app({{"frmtype", "independent"}}).folder()});
+    QTRY_COMPARE_WITH_TIMEOUT(tabAppEvents(), QStringList{"show:authwindow"}, PatienceMs);
+}
+
+QUORVANE_TEST_MAIN(tst_OpenApp)
+#include "tst_openapp.moc"

@@ -87,7 +87,7 @@ private:
 
     QPointer<AppFrameWork::IKAppRuntimeEnv> m_env;
     QString m_launchSource; ///< handed to the app as "scene" at the next activation
-    KCloseClickCounter m_closeClicks;
+    KCloseClickCounter m_closeClicks{this};
     bool m_forceClose = false;
     bool m_forcedByClicks = false;
     bool m_showCloseButton = true;

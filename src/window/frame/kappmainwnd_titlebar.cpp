@@ -2,15 +2,14 @@
 
 #include "window/frame/kappmainwnd.h"
 
+#include "infrastructure/operations/toolbox.h"
 #include "infrastructure/runtime/eventnames.h"
-#include "plugins/tinselbox/tinselboxapi.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/ui/klitebutton.h"
 #include "vorn/cmvx.h"
 #include "vorn/product.h"
-#include "vorn/siblinglibrary.h"
 #include "window/titlebar/kapptitlebar.h"
 #include "window/titlebar/ktitlebarcontents.h"
 
@@ -126,7 +125,6 @@ void KAppMainWnd::onFeedBackClicked()
     const QString id = meta ? meta->stringValue("custom_feedback_id") : QString();
     if (id.isEmpty())
         return;
-    if (const auto showDialog =
-            vorn::SiblingLibrary("tinselbox").resolve<tinselbox::ShowFeedbackDialog>("show_feedback_dialog"))
+    if (const auto showDialog = resolveToolboxEntries().show_feedback_dialog)
         showDialog(this, id, "interface_title", {{"refund_position", "pc_ocr_feedback"}}, nullptr);
 }

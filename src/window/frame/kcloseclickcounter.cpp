@@ -28,7 +28,8 @@ int readForceClickCount()
 
 } // namespace
 
-KCloseClickCounter::KCloseClickCounter()
+KCloseClickCounter::KCloseClickCounter(QObject *parent)
+    : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &KCloseClickCounter::seriesEnded);

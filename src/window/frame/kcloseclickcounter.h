@@ -1,14 +1,16 @@
 #pragma once
 
+#include "quorvane_global.h"
+
 #include <QTimer>
 
 /// Counts the clicks on a close button during the second that follows the first of them.
-class KCloseClickCounter : public QObject
+class QUORVANE_AUTOTEST_EXPORT KCloseClickCounter : public QObject
 {
     Q_OBJECT
 
 public:
-    KCloseClickCounter();
+    explicit KCloseClickCounter(QObject *parent);
 
     void click();
     /// The clicks of the running series, or else of the last one.

@@ -1,0 +1,51 @@
+#include "support/mouse.h"
+
+#include "support/launcherprocess.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace Mouse {
+
+QPoint centreOf(const QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+void moveTo(const QPoint &pos)
+{
+    runTool("xdotool", {"mousemove", QString::number(pos.x()), QString::number(pos.y())});
+}
+
+void click(const QPoint &pos, int times)
+{
+    moveTo(pos);
+    runTool("xdotool", {"click", "--repeat", QString::number(times), "--delay", "10", "1"});
+}
+
+void click(const QWidget *widget, int times)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    click(centreOf(widget), times);
+}
+
+bool drag(const QPoint &from, const QPoint &offset, const std::function<bool()> &done)
+{
+    constexpr int kPatience = 20000;
+
+    moveTo(from);
+    runTool("xdotool", {"mousedown", "1"});
+    moveTo(from + offset / 10);
+    // The window manager takes the drag over at some point, and follows only the motion that comes after it.
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            moveTo(from + offset + QPoint(1, 1));
+            moveTo(from + offset);
+            return done();
+        },
+        kPatience);
+    runTool("xdotool", {"mouseup", "1"});
+    return reached;
+}
+
+} // namespace Mouse

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "infrastructure/runtime/kappruntimeenv.h"
+#include "support/mouse.h"
+#include "support/testmain.h"
+#include "window/frame/kappmainwindow.h"
+#include "window/titlebar/kapptitlebar.h"
+
+constexpr int Patience = 20000;
+
+/// A running app whose window takes real input once ready() is true.
+class ShownApp : public RunningApp
+{
+public:
+    using RunningApp::RunningApp;
+
+    bool ready() const
+    {
+        return window() && QTest::qWaitForWindowExposed(window(), Patience)
+               && QTest::qWaitForWindowActive(window(), Patience);
+    }
+
+    KAppMainWindow *container() const { return qobject_cast<KAppMainWindow *>(window()); }
+    KAppTitlebar *bar() const { return find<KAppTitlebar>(); }
+    QString nativeId() const { return QString::number(window()->winId()); }
+
+    /// Whether the window manager, not merely Qt, has minimised the window.
+    bool isIconic() const { return runTool("xprop", {"-id", nativeId(), "WM_STATE"}).contains("Iconic"); }
+};

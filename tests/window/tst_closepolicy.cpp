@@ -1,0 +1,151 @@
+#include "shownapp.h"
+
+#include <QJsonArray>
+
+class TestClosePolicy : public QObject
+{
+    Q_OBJECT
+
+    static QList<TelemetryFields> closeReports() { return TestHome::current().telemetry("vas_vortal_titlebarclose"); }
+
+    static void requestClose(const ShownApp &app, const QString &road)
+    {
+        if (road == "button")
+            Mouse::click(app.spy("KTitlebar_btnClose"));
+        else if (road == "escape")
+            runTool("xdotool", {"key", "Escape"});
+        else
+            runTool("wmctrl", {"-i", "-c", app.nativeId()});
+    }
+
+private slots:
+    void init() { TestHome::current().clearRecords(); }
+
+    void everyRoadAsksOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("clicks");
+        QTest::newRow("button") << "button"
+                                << "1";
+        QTest::newRow("escape") << "escape"
+                                << "0";
+        QTest::newRow("window manager") << "manager"
+                                        << "0";
+    }
+
+    void everyRoadAsksOnce()
+    {
+        QFETCH(QString, road);
+        const TestPackage package = TestPackage("asked").native();
+        {
+            const ShownApp app(package);
+            QVERIFY(app.ready());
+            const EventProbe refuser(app.env(), "QueryClose");
+            requestClose(app, road);
+            QTRY_COMPARE_WITH_TIMEOUT(refuser.count(), 1, Patience);
+            QVERIFY(app.window() && app.window()->isVisible());
+            QVERIFY(closeReports().isEmpty());
+        }
+        const ShownApp app(package);
+        QVERIFY(app.ready());
+        requestClose(app, road);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window() && !app.env(), Patience);
+        QCOMPARE(closeReports().size(), 1);
+        QTEST(closeReports().first().value("count"), "clicks");
+        QCOMPARE(closeReports().first().value("forceclosebyclickcount"), "false");
+        QCOMPARE(TestHome::current().log().contains("received native close event"), road == "manager");
+    }
+
+    void repeatedClicksOverruleTheApp()
+    {
+        const ShownApp app(TestPackage("stubborn").native());
+        QVERIFY(app.ready());
+        const EventProbe refuser(app.env(), "QueryClose");
+        QSignalSpy seriesEnded(app.find<KCloseClickCounter>(), &KCloseClickCounter::seriesEnded);
+
+        for (const int clicks : {4, 1}) {
+            seriesEnded.clear();
+            Mouse::click(app.spy("KTitlebar_btnClose"), clicks);
+            QTRY_VERIFY_WITH_TIMEOUT(!seriesEnded.isEmpty(), Patience);
+            QCoreApplication::processEvents();
+            QVERIFY(app.window() && app.window()->isVisible());
+        }
+
+        Mouse::click(app.spy("KTitlebar_btnClose"), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
+        QCOMPARE(refuser.count(), 10);
+        QCOMPARE(closeReports().size(), 1);
+        QCOMPARE(closeReports().first().value("count"), "5");
+        QCOMPARE(closeReports().first().value("forceclosebyclickcount"), "true");
+    }
+
+    void refusalBringsAMinimisedWindowBack()
+    {
+        const ShownApp app(TestPackage("back").native().meta({{"resize", true}}));
+        QVERIFY(app.ready());
+        const EventProbe refuser(app.env(), "QueryClose");
+        runTool("wmctrl", {"-i", "-r", app.nativeId(), "-b", "add,maximized_vert,maximized_horz"});
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isMaximized(), Patience);
+        runTool("xdotool", {"windowminimize", app.nativeId()});
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isMinimized(), Patience);
+
+        requestClose(app, "manager");
+        QTRY_VERIFY_WITH_TIMEOUT(!app.isIconic(), Patience);
+        QVERIFY(app.ready());
+        QVERIFY(app.window()->isMaximized());
+    }
+
+    void appMayQuitWhileItIsAsked()
+    {
+        const ShownApp app(TestPackage("dialog").native());
+        const EventProbe refuser(app.env(), "QueryClose");
+        connect(&refuser, &EventProbe::received, this, [&app] {
+            app.env()->notifyAppQuit();
+            QCoreApplication::processEvents(); // as a modal dialog would
+        });
+        app.window()->close();
+        QTRY_VERIFY(!app.window());
+        QCOMPARE(refuser.count(), 1);
+        QCOMPARE(closeReports().size(), 1);
+    }
+
+    void windowOutlivesItsEnvironment()
+    {
+        const ShownApp app(TestPackage("orphan").native().meta({{"maximize", true}}));
+        QVERIFY(app.ready());
+        delete app.env();
+        QVERIFY(!app.container()->runtimeEnv());
+        Mouse::click(app.spy("KTitlebar_btnMaxMin"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isMaximized(), Patience);
+        requestClose(app, "manager");
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
+        QVERIFY(closeReports().isEmpty());
+    }
+
+    // Both settings are read once per process.
+    void settingsOfAnIndependentProcess()
+    {
+        const TestHome home;
+        home.write("plugins.ini", "[quorvane]\nignoreNativeClose=true\n");
+        const auto entry = [](bool valid, int count) {
+            return QJsonObject{{"valid", valid}, {"params", QJsonObject{{"forceClickCount", count}}}};
+        };
+        home.setConfigValue("remoteConfig", QJsonObject{{"65259", QJsonArray{entry(false, 9), entry(true, 2)}}});
+        const TestPackage package =
+            TestPackage("own").native("refusingapp").app({{"frmtype", "independent"}, {"wndsize", "400,300"}});
+
+        LauncherProcess launcher({"open", package.id()});
+        QVERIFY(launcher.closeWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(home.log().contains("Native close event is ignored due to settings. appId: own"),
+                                 Patience);
+        QVERIFY(!home.log().contains("App window received close event."));
+
+        runTool("xdotool", {"mousemove", "--window", launcher.waitForWindow(), "374", "25", "click", "--repeat", "2",
+                            "--delay", "10", "1"});
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(home.telemetry("vas_vortal_titlebarclose", "forceclosebyclickcount"), QStringList{"true"});
+    }
+};
+
+QUORVANE_TEST_MAIN(TestClosePolicy)
+#include "tst_closepolicy.moc"

@@ -1,0 +1,235 @@
+#include "shownapp.h"
+
+#include "window/titlebar/kaiupgradevipbtn_tmx.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+const QByteArray kRedSquare = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8' width='96' height='96'>"
+                              "<rect width='8' height='8' fill='#ff0000'/></svg>";
+
+TestPackage packageWith(const QByteArray &meta)
+{
+    return TestPackage("bar").native().meta(QJsonDocument::fromJson(meta).object()).file("red.svg", kRedSquare);
+}
+
+QWidget *named(const ShownApp &app, const QString &name)
+{
+    for (QWidget *widget : app.bar()->findChildren<QWidget *>()) {
+        if (widget->property("coll_name") == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+QMenu *menuOf(const ShownApp &app)
+{
+    return app.bar()->findChild<QMenu *>({}, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class TestTitlebar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestHome::current().setConfig({{"language", "en_US"}});
+        TestHome::current().clearRecords();
+    }
+
+    void menuFollowsMetadata_data()
+    {
+        QTest::addColumn<QByteArray>("meta");
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("items");
+        const auto row = [](const char *name, QByteArray meta, QByteArray config, QString items) {
+            QTest::newRow(name) << meta << config << items;
+        };
+        row("default", "{}", "{}", "feedback about");
+        row("everything", R"({"hasUsedDeclaration": true, "hasReport": true, "hasCreateShortcut": true,
+                "hasCustomService": true, "customServiceType": "qrcode", "customServiceQRCode": "/red.svg",
+                "titlebar": {"menus": {"customer": [{"text": "no name"}, {"name": "own", "text": "Own"}]}}})",
+            R"({"switches": {"TitleBarSeparatorItem": true}})",
+            "own declare customerservice feedback report shortcut separator about");
+        row("missing code", R"({"hasCustomService": true, "customServiceType": "qrcode", "customServiceQRCode": "/x"})",
+            R"({"switches": {"TitleBarAboutMenuItem": false}})", "feedback");
+        row("international", "{}", R"({"language": "zh_TW", "switches": {"I18nVersion": true}})", "feedback");
+        row("international, zh_CN", "{}", R"({"language": "zh_CN", "switches": {"I18nVersion": true}})",
+            "feedback about");
+        row("nomenu", R"({"nomenu": true})", "{}", "");
+        row("hidden by the host", "{}", R"({"hiddenEntries": ["app/bar/title_menu"]})", "");
+    }
+
+    void menuFollowsMetadata()
+    {
+        QFETCH(QByteArray, meta);
+        QFETCH(QByteArray, config);
+        QFETCH(QString, items);
+        TestHome::current().setConfig(QJsonDocument::fromJson(config).object());
+        const ShownApp app(packageWith(meta));
+
+        QStringList names;
+        for (const QAction *action : menuOf(app) ? menuOf(app)->actions() : QList<QAction *>()) {
+            names << action->property("__prop_menuitem_type__").toString();
+            if (action->property("coll_name").isValid())
+                QVERIFY2(!action->icon().pixmap(16).isNull(), qPrintable(names.last()));
+        }
+        QCOMPARE(names.join(' '), items);
+        QCOMPARE(app.spy("KTitlebar_btnMenu")->isVisible(), !items.isEmpty());
+    }
+
+    void clicksPublishOnceEvenAfterAReload()
+    {
+        const ShownApp app(packageWith(R"({"hasReport": true, "titlebar": {
+            "menus": {"customer": [{"name": "export", "text": "KTitlebarPrivate@ignored@Create Lnk"}]},
+            "actions": {"customer": {"name": "share", "text": "Share", "icon": "/red.svg"}},
+            "subwidget": {"text": "A document"}}})"));
+        QVERIFY(app.ready());
+        const int widgetCount = app.bar()->findChildren<QWidget *>().size();
+        const EventProbe ready(app.env(), "AppMainWindowReady");
+        app.env()->transferEvent("AppFramework_Reload_Plugin", {});
+        QTRY_COMPARE(ready.count(), 1);
+        QCOMPARE(app.bar()->findChildren<QWidget *>().size(), widgetCount);
+
+        const EventProbe events(app.env(), "ContainerEvent");
+        const EventProbe ownReport(app.env(), "ReportClicked"); // takes the place of the built-in page
+        QMenu *menu = menuOf(app);
+        QCOMPARE(menu->actions().first()->text(), "Create desktop shortcut");
+        for (const int item : {0, 2}) {
+            Mouse::click(app.spy("KTitlebar_btnMenu"));
+            QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), Patience);
+            QVERIFY(menu->geometry().right() <= app.window()->geometry().right() + 1);
+            Mouse::click(menu->mapToGlobal(menu->actionGeometry(menu->actions().at(item)).center()));
+            QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), Patience);
+        }
+        QWidget *share = named(app, "share");
+        Mouse::click(share);
+        Mouse::click(named(app, "subtitle"));
+
+        const QList<QVariantMap> expected{
+            {{"event", "MenuClicked"}, {"name", "export"}},
+            {{"event", "ReportClicked"}, {"name", "report"}},
+            {{"event", "ActionClicked"},
+             {"name", "share"},
+             {"pos", share->mapTo(app.window(), share->rect().bottomLeft())}},
+            {{"event", "ActionClicked"}, {"name", "subtitle"}},
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(events.payloads, expected, Patience);
+        QCOMPARE(TestHome::current().telemetry("vas_vortal_assistmenu", "name"), QStringList({"export", "report"}));
+    }
+
+    void titleAndIcon()
+    {
+        for (const bool keepCorners : {false, true}) {
+            const ShownApp app(packageWith(R"({"icon_title": "/red.svg", "titlebar": {"appName": "Other name"}})")
+                                   .meta({{"icon_not_cut", keepCorners}}));
+            QCOMPARE(app.window()->windowTitle(), "Other name");
+            QCOMPARE(app.spy("KTitlebar_lblTitle")->property("text").toString(), "Other name");
+            const QImage icon = app.spy("KTitlebar_lblIcon")->property("pixmap").value<QPixmap>().toImage();
+            QCOMPARE(icon.size(), QSize(24, 24));
+            QCOMPARE(icon.pixelColor(12, 12), QColor(Qt::red));
+            QCOMPARE(icon.pixelColor(0, 0).alpha(), keepCorners ? 255 : 0);
+        }
+    }
+
+    void laterActionsStandFurtherLeftAndNothingIsClipped()
+    {
+        const ShownApp app(packageWith(R"({"custom_feedback_id": "7", "minimize": false, "titlebar": {"actions":
+            {"customer": [{"name": "first", "text": "First"}, {"text": "x"}, {"name": "second", "text": "Second"}]}}})"));
+        QVERIFY(app.ready());
+        QVERIFY(!app.spy("KTitlebar_btnMinize")->isVisible());
+        int previous = 0;
+        for (const char *name : {"second", "first", "feedbackButton"}) {
+            const QWidget *button = named(app, name);
+            QVERIFY2(button->x() >= previous && button->width() >= button->sizeHint().width(), name);
+            previous = button->geometry().right();
+        }
+        QVERIFY(named(app, "assistmenu")->x() > previous);
+    }
+
+    void accountArea_data()
+    {
+        QTest::addColumn<QByteArray>("meta");
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<bool>("shown");
+        const QByteArray none = "{}";
+        const QByteArray off = R"({"userCenter": false})";
+        const QByteArray tmx = R"({"switches": {"CommercialCategory/isTmxVersion": true}})";
+        QTest::newRow("default") << none << none << true;
+        QTest::newRow("switched off") << off << none << false;
+        QTest::newRow("tmx has its own key") << off << tmx << true;
+        QTest::newRow("tmx, switched off") << QByteArray(R"({"userCenter_tmx": false})") << tmx << false;
+        QTest::newRow("hidden by the host")
+            << none << QByteArray(R"({"hiddenEntries": ["entry/appwindow_titlebar_usercenter/bar"]})") << false;
+    }
+
+    void accountArea()
+    {
+        QFETCH(QByteArray, meta);
+        QFETCH(QByteArray, config);
+        TestHome::current().setConfig(QJsonDocument::fromJson(config).object());
+        const ShownApp app(packageWith(meta));
+        const QWidgetList widgets = app.bar()->findChildren<QWidget *>();
+        QTEST(std::any_of(widgets.begin(), widgets.end(),
+                          [](const QWidget *widget) {
+                              return QByteArray(widget->metaObject()->className()).startsWith("KTitlebarUserWidget");
+                          }),
+              "shown");
+    }
+
+    void subtitleIsElidedToAThirdOfTheBar()
+    {
+        const ShownApp app(packageWith(R"({"resize": true, "titlebar": {"subwidget": {"tips": "no text"}}})"));
+        QVERIFY(app.ready());
+        QVERIFY(!named(app, "subtitle"));
+
+        const QString text = "Start " + QString(50, 'm') + " end";
+        app.container()->titlebar()->setTitleWidget(text, "tip", {}, true);
+        const auto shown = [&] { return named(app, "subtitle")->property("text").toString(); };
+        QVERIFY(shown().startsWith("Start") && shown().contains("…") && shown().endsWith("end"));
+        QCOMPARE(app.container()->titlebar()->title(), text);
+
+        const int length = shown().size();
+        app.window()->resize(1400, 600);
+        QTRY_VERIFY(shown().size() > length);
+    }
+
+    void upgradeButtonsShowOnlyWhenEnabled()
+    {
+        QWidget window;
+        KAppTitlebar bar(&window);
+        bar.initUi({});
+        bar.resize(700, 52);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, Patience));
+        auto *button = bar.findChild<KAiUpgradeVipBtn_tmx *>();
+        const QSignalSpy shown(&bar, &KTitlebar::ShowAiUpgrade_tmx);
+        const QSignalSpy hovered(&bar, &KTitlebar::AiUpgradeHover_tmx);
+        const QSignalSpy clicked(&bar, &KTitlebar::UpgradeVip);
+
+        bar.setUpgradeVisible(true);
+        QVERIFY(!button->isVisible());
+        bar.setAiUpgradeEnabled(true);
+        for (const bool visible : {true, true, false, true})
+            bar.setUpgradeVisible(visible);
+        QCOMPARE(shown.count(), 2);
+
+        Mouse::click(button);
+        Mouse::moveTo(bar.mapToGlobal({5, 5}));
+        QTRY_VERIFY_WITH_TIMEOUT(hovered.count() >= 2 && clicked.count() == 1, Patience);
+        QVERIFY(hovered.first().first().toMap().value("show").toBool());
+        const QVariantMap left = hovered.last().first().toMap();
+        QVERIFY(!left.value("show").toBool());
+        QCOMPARE(left.value("AiUpgrade").value<KAiUpgradeVipBtn_tmx *>(), button);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestTitlebar)
+#include "tst_titlebar.moc"

@@ -1,0 +1,252 @@
+#include "shownapp.h"
+
+#include "tuzlite/ui/kliteboxshadow.h"
+#include "tuzlite/ui/knchittestevent.h"
+#include "window/frame/sizestring.h"
+#include "window/pages/kloadingclientwidget.h"
+#include "window/pages/kloadingfailedclientwidget.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+class TestWindowFrame : public QObject
+{
+    Q_OBJECT
+
+    static QSize screenSize() { return QGuiApplication::primaryScreen()->availableSize(); }
+
+private slots:
+    void init() { TestHome::current().clearRecords(); }
+
+    void sizeStrings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        const QSize fallback(7, 9);
+        QTest::newRow("plain") << "640,480" << QSize(640, 480);
+        QTest::newRow("first and last") << "800,600,700" << QSize(800, 700);
+        QTest::newRow("one number") << "1024" << fallback;
+        QTest::newRow("no height") << "800," << fallback;
+        QTest::newRow("words") << "wide,600" << fallback;
+        QTest::newRow("negative") << "-800,600" << fallback;
+        QTest::newRow("absurd") << "2147483647,1" << QSize(8192, 1);
+    }
+
+    void sizeStrings()
+    {
+        QFETCH(QString, text);
+        QTEST(parseSizeString(text, {7, 9}), "size");
+    }
+
+    void hostHasOneModalWindowAtATime()
+    {
+        const TestPackage second = TestPackage("second").native();
+        {
+            const ShownApp first(TestPackage("first").native());
+            QVERIFY(first.ready());
+            QVERIFY(first.window()->isModal());
+            QCOMPARE(first.window()->size(), QSize(802, 602));
+            QCOMPARE(first.window()->property("clientsize").toSize(), QSize(802, 550));
+            QVERIFY(!RunningApp(second).launched());
+        }
+        QVERIFY(RunningApp(second).launched());
+    }
+
+    void titleBarDragsTheWindow()
+    {
+        const ShownApp app(TestPackage("drag").native().app({{"name", "A title to hold"}, {"wndsize", "500,300"}}));
+        QVERIFY(app.ready());
+        for (QWidget *handle : {static_cast<QWidget *>(app.bar()), app.spy("KTitlebar_lblTitle")}) {
+            const QPoint start = app.window()->pos();
+            QVERIFY(Mouse::drag(Mouse::centreOf(handle), {100, 60},
+                                [&] { return (app.window()->pos() - start - QPoint(90, 54)).manhattanLength() < 20; }));
+        }
+        // The window manager has kept the release; the next click must still reach its own widget.
+        Mouse::click(app.spy("KTitlebar_btnClose"));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
+    }
+
+    void edgesResize_data()
+    {
+        QTest::addColumn<bool>("outerShadow");
+        QTest::addColumn<QPoint>("grip");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("right") << false << QPoint(499, 150) << QPoint(80, 0) << QSize(582, 302);
+        QTest::newRow("top left") << false << QPoint(2, 6) << QPoint(-50, -40) << QSize(552, 342);
+        QTest::newRow("bottom, outer shadow") << true << QPoint(250, 300) << QPoint(0, 70) << QSize(502, 372);
+        QTest::newRow("down to minsize") << true << QPoint(500, 300) << QPoint(-300, -200) << QSize(400, 250);
+    }
+
+    void edgesResize()
+    {
+        QFETCH(bool, outerShadow);
+        QFETCH(QPoint, grip);
+        QFETCH(QPoint, offset);
+        QFETCH(QSize, size);
+        const ShownApp app(TestPackage("resize")
+                               .native()
+                               .app({{"wndsize", "500,300"}, {"can_resize", outerShadow}})
+                               .meta({{"resize", true}, {"minsize", "400,250"}}));
+        QVERIFY(app.ready());
+        QCOMPARE(!app.container()->shadow(), outerShadow);
+        QVERIFY(Mouse::drag(app.window()->mapToGlobal(grip), offset, [&] { return app.window()->size() == size; }));
+    }
+
+    void fixedWindowHasNoEdges()
+    {
+        const ShownApp app(TestPackage("fixed").native());
+        KNcHitTestEvent corner({0, 0});
+        QCoreApplication::sendEvent(app.window(), &corner);
+        QCOMPARE(corner.result(), KNcHitTestEvent::Caption);
+        QCOMPARE(app.window()->minimumSize(), app.window()->maximumSize());
+    }
+
+    void maximiseAndRestore_data()
+    {
+        QTest::addColumn<bool>("resizable");
+        QTest::newRow("resizable") << true;
+        QTest::newRow("fixed size") << false;
+    }
+
+    void maximiseAndRestore()
+    {
+        QFETCH(bool, resizable);
+        const ShownApp app(TestPackage("max").native().meta({{"maximize", true}, {"resize", resizable}}));
+        QVERIFY(app.ready());
+        const EventProbe maximised(app.env(), "WindowMMaxed");
+        const QRect normal = app.window()->geometry();
+        const QSize limit = app.window()->maximumSize();
+        const int blur = app.container()->shadow()->blur();
+
+        Mouse::click(app.spy("KTitlebar_btnMaxMin"));
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->geometry(), QRect({}, screenSize()), Patience);
+        QTRY_COMPARE(app.bar()->geometry().topLeft(), QPoint());
+
+        Mouse::click(app.bar(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->geometry(), normal, Patience);
+        QTRY_COMPARE(app.bar()->geometry().topLeft(), QPoint(1, 1));
+        QCOMPARE(app.container()->shadow()->blur(), blur);
+        QCOMPARE(app.window()->maximumSize(), limit);
+        QCOMPARE(maximised.count(), 2);
+    }
+
+    void startsMaximised()
+    {
+        const ShownApp app(TestPackage("big").native().app({{"appFrameworkSetting", QJsonObject{{"windowState", 1}}}}));
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->size(), screenSize(), Patience);
+        QVERIFY(app.window()->isMaximized());
+    }
+
+    void minimise()
+    {
+        const ShownApp app(TestPackage("min").native());
+        QVERIFY(app.ready());
+        const EventProbe minimised(app.env(), "WindowMiniSized");
+        Mouse::click(app.spy("KTitlebar_btnMinize"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.isIconic(), Patience);
+        QCOMPARE(minimised.count(), 1);
+        QCOMPARE(TestHome::current().telemetry("vas_vortal_titlebar", "name"), QStringList{"minimize"});
+    }
+
+    void oversizedClientScrolls()
+    {
+        const ShownApp app(TestPackage("huge").native().app({{"wndsize", "600,3000"}}));
+        QVERIFY(app.ready());
+        QCOMPARE(app.window()->size(), QSize(602, screenSize().height()));
+        const auto *area = app.find<QScrollArea>("appScrollbar");
+        QVERIFY(area);
+        QCOMPARE(area->widget()->size(), QSize(602, 2950));
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    }
+
+    void hiddenLaunches()
+    {
+        const TestPackage package = TestPackage("shy").native();
+        for (const QString key : {"hidden", "hidecontainer"}) {
+            const ShownApp app(package, {{key, true}});
+            QVERIFY(!app.window()->isVisible());
+            app.container()->showContainer(0);
+            QCOMPARE(app.window()->isVisible(), key == "hidden");
+        }
+        QCOMPARE(TestHome::current().telemetry("vas_vortal_start", "action").count("show"), 4);
+    }
+
+    void floatingCloseButton()
+    {
+        TestPackage package = TestPackage("bare").native().app({{"withtitlebar", false}});
+        {
+            const ShownApp app(package);
+            QVERIFY(app.ready());
+            QVERIFY(!app.container()->titlebar());
+            QCOMPARE(app.spy("KTitlebar_btnClose")->pos(), QPoint(802 - 40, 10));
+            Mouse::click(app.spy("KTitlebar_btnClose"));
+            QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
+        }
+        for (const bool delay : {false, true}) {
+            const ShownApp app(
+                package.meta({{"titlebar", QJsonObject{{"close_button", false}, {"close_button_delay_hide", delay}}}}));
+            QCOMPARE(app.spy("KTitlebar_btnClose")->isVisible(), delay);
+            app.container()->onUpdateCloseBtn();
+            QVERIFY(!app.spy("KTitlebar_btnClose")->isVisible());
+        }
+    }
+
+    void loadingPageThenFailurePage()
+    {
+        const ShownApp app(TestPackage("needy").native().app({{"dependencies", QJsonArray{"nowhere"}}}));
+        QVERIFY(app.find<KLoadingClientWidget>()->isVisible());
+        QTRY_VERIFY(app.find<KLoadingFailedClientWidget>());
+        QVERIFY(!app.find<KLoadingClientWidget>()->isVisible());
+        QCOMPARE(TestHome::current().telemetry("vas_vortal_start", "action"), QStringList({"show", "client_failed"}));
+
+        QVERIFY(app.ready());
+        Mouse::click(app.find<KLoadingFailedClientWidget>()->findChild<QAbstractButton *>());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
+    }
+
+    void malformedMetadata_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("number") << QJsonValue(-1e30);
+        QTest::newRow("zero size") << QJsonValue("0,0");
+        QTest::newRow("tiny size") << QJsonValue("1,1");
+        QTest::newRow("absurd size") << QJsonValue("2000000000,2000000000");
+        QTest::newRow("missing file") << QJsonValue("/no/such/icon.png");
+        QTest::newRow("long text") << QJsonValue(QString(3000, 'W'));
+        QTest::newRow("list") << QJsonValue(QJsonArray{1, QJsonValue(), QJsonArray{"x"}});
+    }
+
+    void malformedMetadata()
+    {
+        QFETCH(QJsonValue, value);
+        const auto all = [&value](const QStringList &keys) {
+            QJsonObject object;
+            for (const QString &key : keys)
+                object.insert(key, value);
+            return object;
+        };
+        QJsonObject action = all({"icon", "theme", "iconTheme", "space", "seperator"});
+        action.insert("name", "odd");
+        QJsonObject titlebar = all({"appName", "menus", "close_button"});
+        titlebar.insert("widget", all({"icon", "size", "titletag"}));
+        titlebar.insert("subwidget", all({"text", "tips"}));
+        titlebar.insert("actions", QJsonObject{{"customer", QJsonArray{value, action}}});
+
+        const ShownApp app(TestPackage("odd")
+                               .native()
+                               .app(all({"wndsize", "can_resize"}))
+                               .meta(all({"icon_title", "minsize", "resize", "maximize", "customServiceQRCode"}))
+                               .meta({{"titlebar", titlebar}}));
+        QVERIFY(app.ready());
+        QCOMPARE(app.window()->size().boundedTo(screenSize()), app.window()->size());
+        Mouse::click(app.spy("KTitlebar_btnClose"));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestWindowFrame)
+#include "tst_windowframe.moc"

@@ -29,6 +29,8 @@ endfunction()
 function(quorvane_glob_sources target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.qrc)
     target_sources(${target} PRIVATE ${sources})
+    # AUTOMOC runs again only when a file that it already knows has changed, and so would miss new classes.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # quorvane_use_pch(<target> core|widgets): also links that Qt module.

@@ -149,8 +149,9 @@ private slots:
         accountLogin("tag", {}, {}, true);
         accountLogin("t|%2", "m|x:1", {{"bizSrc", "b|y:2"}}, true);
         accountLogout("%3|", "m");
-        QCOMPARE(host.cloudCommands, QStringList({"qrcode:tag|from:menu|bizSrc:b", "bizSrc:",
-                                                  "qrcode:t%2|from:mx:1|bizSrc:by:2", "appLogout-bizSrc=||quorvane|%3|m|"}));
+        QCOMPARE(host.cloudCommands,
+                 QStringList({"qrcode:tag|from:menu|bizSrc:b", "bizSrc:", "qrcode:t%2|from:mx:1|bizSrc:by:2",
+                              "appLogout-bizSrc=||quorvane|%3|m|"}));
     }
 
     void displayName_data()
@@ -158,10 +159,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ten characters") << "0123456789" << "sina:x" << "0123456789(Weibo)";
-        QTest::newRow("eleven characters") << "0123456789a" << "email:" << "012345...9a(Email)";
-        QTest::newRow("prefix in another case") << "Demo" << "WeChat:x" << "Demo";
-        QTest::newRow("surrogate pairs") << "a😀😀😀😀😀😀😀😀😀b" << "qq:" << "a😀😀😀😀😀...😀b(QQ)";
+        QTest::newRow("ten characters") << "0123456789"
+                                        << "sina:x"
+                                        << "0123456789(Weibo)";
+        QTest::newRow("eleven characters") << "0123456789a"
+                                           << "email:"
+                                           << "012345...9a(Email)";
+        QTest::newRow("prefix in another case") << "Demo"
+                                                << "WeChat:x"
+                                                << "Demo";
+        QTest::newRow("surrogate pairs") << "a😀😀😀😀😀😀😀😀😀b"
+                                         << "qq:"
+                                         << "a😀😀😀😀😀...😀b(QQ)";
     }
     void displayName()
     {
@@ -203,8 +212,11 @@ private slots:
         QTRY_VERIFY(!answered.isEmpty());
 
         QStringList held;
-        for (const auto &[name, isHeld] : {std::pair("velto", isVipOfType(0)), {"tembro", isVipOfType(1)},
-                                           {"super", isVipOfType(2)}, {"other", isVipOfType(3)}, {"any", isAnyVip()},
+        for (const auto &[name, isHeld] : {std::pair("velto", isVipOfType(0)),
+                                           {"tembro", isVipOfType(1)},
+                                           {"super", isVipOfType(2)},
+                                           {"other", isVipOfType(3)},
+                                           {"any", isAnyVip()},
                                            {"soon", isVipExpiringSoon()}}) {
             if (isHeld)
                 held << name;
@@ -225,7 +237,8 @@ private slots:
         QCOMPARE(getUserMemberIds(), QVector<int>({12, 40}));
 
         vorn::KCloudSettings().setValue("multi_usertype", "7,12,,word");
-        QMetaObject::invokeMethod(wrapper, "onGotUserVipInfo", Q_ARG(bool, false), Q_ARG(QString, {}), Q_ARG(KRpcResponse, {}));
+        QMetaObject::invokeMethod(wrapper, "onGotUserVipInfo", Q_ARG(bool, false), Q_ARG(QString, {}),
+                                  Q_ARG(KRpcResponse, {}));
         QCOMPARE(getUserMemberIds(), QVector<int>({12, 7}));
     }
 
@@ -244,7 +257,7 @@ private slots:
         QVERIFY(answers.isEmpty());
         QTRY_COMPARE(answers.size(), 1);
         QCOMPARE(answers[0].keys(), QStringList{"a"});
-        QCOMPARE(answers[0]["a"].consumed, 5'000'000'000);
+        QCOMPARE(answers[0]["a"].consumed, 5000000000);
     }
 
     void answersEmptyWithoutABackEnd_data()
@@ -292,8 +305,11 @@ private slots:
         QVERIFY(account->connectLoggedIn(&listener, SLOT(in())) && account->connectLoggedOut(&listener, "out()"));
 
         QVERIFY(account->login({{"bizSrc", 7}, {"pos", "ignored"}}) && account->login({{"pos", "toolbar"}}));
-        QCOMPARE(host.sdkRequests[0], QVariantMap({{"qrcode", "tag"}, {"from", "notes_menu"}, {"src", "quorframe"},
-                                                   {"bizSrc", "7"}, {"bShowModal", true}}));
+        QCOMPARE(host.sdkRequests[0], QVariantMap({{"qrcode", "tag"},
+                                                   {"from", "notes_menu"},
+                                                   {"src", "quorframe"},
+                                                   {"bizSrc", "7"},
+                                                   {"bShowModal", true}}));
         QCOMPARE(host.sdkRequests[1]["bizSrc"].toString(), app.env()->getBizSrc("toolbar"));
         pickUser("42");
         QTRY_COMPARE(listener.calls, QStringList{"in"});
@@ -304,9 +320,11 @@ private slots:
 
     void theAdapterCompletesPayParameters()
     {
-        const RunningApp app(TestPackage("notes").native().meta(json(R"({"payargs": {"csource": "s", "payconfig": "c"}})")));
+        const RunningApp app(
+            TestPackage("notes").native().meta(json(R"({"payargs": {"csource": "s", "payconfig": "c"}})")));
         AppFrameWork::IKAccountAdapter *account = app.env()->getAccount();
-        QCOMPARE(account->payParams({{"sku_key", 1}}, false), QVariantMap({{"csource", "s"}, {"payconfig", "c"}, {"sku_key", 1}}));
+        QCOMPARE(account->payParams({{"sku_key", 1}}, false),
+                 QVariantMap({{"csource", "s"}, {"payconfig", "c"}, {"sku_key", 1}}));
         QCOMPARE(account->payParams({}, true), QVariantMap({{"csource", "s"}}));
         const QVariantMap given{{"csource", ""}, {"payconfig", "mine"}};
         QCOMPARE(account->payParams(given, false), given);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int PageTimeoutMs = 60'000;
+constexpr int PageTimeoutMs = 60000;
 constexpr char UsablePath[] = "/partner/invoke/usable";
 
 } // namespace

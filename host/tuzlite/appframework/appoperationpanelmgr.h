@@ -7,6 +7,12 @@
 
 #include <functional>
 
+namespace oppanel {
+/// Hears how a panel ended; the result is an OperationPanelRequest::Result.
+using OperationPanelResponse = std::function<void(const QString &response, int result)>;
+} // namespace oppanel
+Q_DECLARE_METATYPE(oppanel::OperationPanelResponse)
+
 /// Asks for one operation panel: an offer or an upgrade prompt.
 struct OperationPanelRequest
 {
@@ -37,7 +43,7 @@ struct OperationPanelRequest
     QPointer<QWidget> parent;
     /// onResponse is called once, after showPanel() has returned, and only while the owner lives.
     QPointer<QObject> owner;
-    std::function<void(const QString &response, int result)> onResponse;
+    oppanel::OperationPanelResponse onResponse;
     bool modal = true;
     QVariantMap extraParams;
     /// False for the panel that is shown because the app is about to close, which offers to leave.

@@ -38,7 +38,7 @@ using CorVixCallback = std::function<void(CorVixStatus status, const QList<QJson
 /// otherwise from the service of the domain "corvix". \a params narrow the service's answer.
 ///
 /// \a callback runs exactly once and always after this call has returned, unless \a context is gone by then.
-/// A successful answer of the service is reused for the same user until \a refresh asks for a new one.
+/// \a refresh asks the service, and every cache on the way, for a fresh answer.
 TUZLITE_EXPORT void getCorVixConfigAsync(const QString &code, const QString &position, QObject *context,
                                          const CorVixCallback &callback, bool refresh = false,
                                          const QVariantMap &params = {});

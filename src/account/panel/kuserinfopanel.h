@@ -40,6 +40,8 @@ public:
     /// changes nothing, when the panel has no such area (any more).
     bool setCustomerWidget(QWidget *widget);
 
+    QSize sizeHint() const override;
+
 protected slots:
     virtual void onLogoutClicked();
     void onUserCenterClicked();
@@ -61,6 +63,9 @@ protected:
     virtual QWidget *createPrivilegeDetailWidget(QWidget *parent);
     virtual void createButtons(QWidget *parent, QBoxLayout *layout);
 
+    /// A left-aligned button for one of the three commands, connected to its slot; \a themeClass gets its suffix here.
+    enum class Command { UserCenter, Privilege, Logout };
+    KLiteButton *createCommandButton(QWidget *parent, Command command, const QIcon &icon, const QString &themeClass);
     /// Builds \a block and makes it the panel's user block.
     QWidget *adoptUserInfoWidget(KUserInfoWidget *block, int heightDp);
     /// Shows the panel at \a topLeft, or \a gap short of the anchor's right edge when it would pass that edge.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/titlebar/vipcardmaterial.h"
+#include "account/vipcardmaterial.h"
 #include "quorvane_global.h"
 
 #include <QPointer>
@@ -51,13 +51,12 @@ private slots:
 private:
     void initUi();
     void applyMianCard(const QVariantMap &config);
-    void downloadThemeIcons(const QJsonObject &pictures);
     void showButtonPictures();
     void showBadgePictures();
     bool isLoggedIn() const;
     void publish(const QString &name, const QVariantMap &payload = {});
     void publishHover(QVariantMap payload = {});
-    void hideVipCardPanel();
+    void publishOfferClick(const QString &name, const QVariantMap &clickMap);
 
     QPointer<KAppRuntimeEnv> m_env;
     KUserAvatarWidget *m_avatar = nullptr;
@@ -69,6 +68,5 @@ private:
     QVariantMap m_storedConfig;
     VipCardMaterial m_badge;
     VipCardMaterial m_button;
-    QMap<QString, QString> m_badgeIconFiles;
-    QMap<QString, QString> m_buttonIconFiles;
+    VipCardMaterial m_frame;
 };

@@ -90,6 +90,11 @@ private:
         QByteArray method;
     };
 
+    /// Opens the pay dialog for an offer, in the app's name.
+    void sell(const QVariant &position, const QString &payConfig);
+    /// Shows a member the privilege page, and anybody else the offer.
+    void showMembership(bool isMember, const QString &payConfig);
+
     QMultiMap<QString, EventSubscription> m_subscriptions;
     QPointer<QWidget> m_containerWidget;
     KAppRuntimeEnv *const m_runtimeEnv;

@@ -1,0 +1,131 @@
+#include "account/accountlayer.h"
+#include "account/panel/kuserinfopanel_vipcard.h"
+#include "account/titlebar/ktitlebaruserwidget.h"
+#include "infrastructure/runtime/kappruntimeenv_p.h"
+#include "tuzlite/appframework/ikappmetadata.h"
+#include "tuzlite/operations/kgrantwell.h"
+#include "vorn/cmvx.h"
+#include "vorn/deployment.h"
+
+#include <QJsonArray>
+
+// The members of KAppRuntimeEnv that fetch the operations configuration and hand it to the account widgets.
+
+namespace {
+
+constexpr char Position[] = "pc_framework_panel";
+constexpr char FrameCodeKey[] = "frame_channelcode";
+constexpr char PanelCodeKey[] = "pannel_channelcode";
+
+QString deploymentCode(const char *name, const char *fallback)
+{
+    return vorn::deployment::value("corvixCodes").toObject().value(name).toString(fallback);
+}
+
+QString defaultCode()
+{
+    return deploymentCode("default", "pc_panel");
+}
+
+/// Its answer is not an operations map, but the list of the apps that use VIP cards.
+QString configSheetCode()
+{
+    return deploymentCode("configSheet", "pc_framework_card_config");
+}
+
+QString operationsCode(const QString &frameChannelCode)
+{
+    return frameChannelCode.isEmpty() ? defaultCode() : frameChannelCode;
+}
+
+/// The first complete entry of the sheet that lists the app; empty when there is none.
+QJsonObject sheetEntry(const QJsonObject &sheet, const QString &appId)
+{
+    const QJsonArray categories = sheet.value("categoryList").toArray();
+    for (const QJsonValue &category : categories) {
+        const QJsonObject entry = category.toObject();
+        if (entry.contains(FrameCodeKey) && entry.contains(PanelCodeKey)
+            && entry.value("applist").toArray().contains(appId))
+            return entry;
+    }
+    return {};
+}
+
+} // namespace
+
+QString KAppRuntimeEnv::getCorvixCode()
+{
+    const QString ownCode = metaDataMap().value("corvix").toString();
+    if (!ownCode.isEmpty())
+        return ownCode;
+    if (!vorn::cmvx::support("AppVeyFrameworkSupportVipCard"))
+        return defaultCode();
+    return d->configSheetArrived ? operationsCode(d->frameChannelCode) : configSheetCode();
+}
+
+const QVariantMap &KAppRuntimeEnv::corvixValue() const
+{
+    return d->corvixConfig;
+}
+
+bool KAppRuntimeEnv::isVipCardMod() const
+{
+    return !d->frameChannelCode.isEmpty();
+}
+
+void KAppRuntimeEnv::requestCorvix(bool refresh)
+{
+    if (!isAccountLoggedIn())
+        return onCorvixConfigDataArrived(CorVixStatus::SignedOut, {});
+
+    const QString code = getCorvixCode();
+    const auto receiver = code == configSheetCode() ? &KAppRuntimeEnv::onConfigSheetDataArrived
+                                                    : &KAppRuntimeEnv::onCorvixConfigDataArrived;
+    const auto onAnswer = [this, receiver](auto status, const auto &data) { (this->*receiver)(status, data); };
+    KGrantwell::getCorVixConfigAsync(code, Position, this, onAnswer, refresh);
+}
+
+void KAppRuntimeEnv::onConfigSheetDataArrived(CorVixStatus, const QList<QJsonObject> &data)
+{
+    const QJsonObject entry = sheetEntry(data.value(0), getAppInfo().appId);
+    if (!entry.isEmpty()) {
+        d->frameChannelCode = entry.value(FrameCodeKey).toString();
+        d->panelChannelCode = entry.value(PanelCodeKey).toString();
+    }
+    d->configSheetArrived = true;
+
+    const auto onAnswer = [this](auto status, const auto &data) { onCorvixConfigDataArrived(status, data); };
+    KGrantwell::getCorVixConfigAsync(operationsCode(d->frameChannelCode), Position, this, onAnswer);
+}
+
+void KAppRuntimeEnv::onCorvixConfigDataArrived(CorVixStatus, const QList<QJsonObject> &data)
+{
+    QVariantMap config = data.value(0).toVariantMap();
+    config.insert(PanelCodeKey, d->panelChannelCode);
+    d->corvixConfig = config;
+
+    const QWidget *window = containerWidget();
+    auto *accountArea = window ? window->findChild<KTitlebarUserWidget *>() : nullptr;
+    if (!accountArea)
+        return;
+
+    config.insert("isVipCardMod", isVipCardMod());
+    accountArea->applyCorvixConfig(config);
+    KUserInfoPanel *panel =
+        isVipCardMod() ? window->findChild<KUserInfoPanel_VipCard *>() : window->findChild<KUserInfoPanel *>();
+    if (panel)
+        panel->applyCorvixConfig(config);
+    dcCorvixshow();
+}
+
+void KAppRuntimeEnv::dcCorvixshow()
+{
+    const AppFrameWork::IKAppMetaData *meta = metaData();
+    const QMap<QString, QString> fields{
+        {"csource", meta ? meta->payCsource() : QString()},
+        {"appname", getAppStartInfo().appId},
+        {"source", getAppStartInfo().src},
+        {"plugin_version", meta ? meta->stringValue("pluginversion") : QString()},
+    };
+    KGrantwell::collectCorvixShow(getCorvixCode(), fields);
+}

@@ -78,26 +78,8 @@ function(quorvane_add_plugin name)
     add_dependencies(product ${name})
 endfunction()
 
-# quorvane_add_sample(<id> [LIBRARY <name>]): the current folder as the package build/samples/<id>. The sources in
-# its src/ folder become <name>.so; every other file is copied.
+# quorvane_add_sample(<id> [LIBRARY <name>]): a package that is part of the product, in build/samples/<id>.
 function(quorvane_add_sample id)
-    cmake_parse_arguments(arg "" LIBRARY "" ${ARGN})
-    set(package ${QUORVANE_SAMPLE_DIR}/${id})
-
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *)
-    list(FILTER files EXCLUDE REGEX "^(src/|CMakeLists.txt$)")
-    foreach(file IN LISTS files)
-        add_custom_command(OUTPUT ${package}/${file} DEPENDS ${file} COMMENT "Copying ${id}/${file}"
-            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${package}/${file})
-    endforeach()
-    list(TRANSFORM files PREPEND ${package}/)
-    add_custom_target(${id} ALL DEPENDS ${files})
+    quorvane_add_package(${id} DESTINATION ${QUORVANE_SAMPLE_DIR}/${id} ${ARGN})
     add_dependencies(product ${id})
-
-    if(arg_LIBRARY)
-        quorvane_add_module(${arg_LIBRARY} ${package})
-        quorvane_glob_sources(${arg_LIBRARY})
-        target_link_libraries(${arg_LIBRARY} PRIVATE quorvane)
-        add_dependencies(${id} ${arg_LIBRARY})
-    endif()
 endfunction()

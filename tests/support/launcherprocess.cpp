@@ -1,14 +1,12 @@
 #include "support/launcherprocess.h"
 
-#include "support/testpaths.h"
-
 #include <QTest>
 
 static constexpr int Patience = 60000;
 
-LauncherProcess::LauncherProcess(const QStringList &arguments)
+LauncherProcess::LauncherProcess(const QStringList &arguments, const QString &program)
 {
-    start(TestPaths::program(), arguments);
+    start(program, arguments);
     waitForStarted(Patience);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "support/testpaths.h"
+
 #include <QProcess>
 
 /// A run of the `quorvane` program in the current TestHome. It is killed with this object, if it still runs.
 class LauncherProcess : public QProcess
 {
 public:
-    explicit LauncherProcess(const QStringList &arguments);
+    explicit LauncherProcess(const QStringList &arguments, const QString &program = TestPaths::program());
     ~LauncherProcess() override;
 
     bool isRunning() const { return state() != NotRunning; }

@@ -7,6 +7,7 @@
 #include "support/testpackage.h"
 #include "support/testpaths.h"
 #include "tuzlite/apps/kcoreapplication.h"
+#include "tuzlite/skin/kskin.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +20,7 @@ int runAsHost(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    (new KSkin(&application))->setupXml("quorvane");
     TestClass test;
     return QTest::qExec(&test, argc, argv);
 }

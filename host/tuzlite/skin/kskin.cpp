@@ -210,7 +210,8 @@ QString KSkin::historyFile() const
 
 QString KSkin::preferredSkinName() const
 {
-    for (const QString &name : currentUserSkinHistory() << vorn::deployment::value("skin").toString()) {
+    const QStringList wishes = currentUserSkinHistory() << vorn::deployment::value("skin").toString();
+    for (const QString &name : wishes) {
         if (isKnownSkin(name))
             return name;
     }

@@ -1,0 +1,267 @@
+#include "actions/dialogs/kappaboutdlg.h"
+#include "actions/dialogs/kappqrcodebox.h"
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "support/testmain.h"
+#include "tuzlite/skin/kskin.h"
+#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kliteclickablelabel.h"
+#include "tuzlite/ui/klitecontentdlg.h"
+#include "vorn/settings.h"
+#include "whenshown.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QStackedWidget>
+
+namespace {
+
+const char kUploadTime[] = "kframework/uploadLogTime";
+
+QByteArray png(const QColor &color)
+{
+    QImage image(80, 80, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer buffer;
+    image.save(&buffer, "png");
+    return buffer.data();
+}
+
+TestPackage package(const QJsonObject &meta = {})
+{
+    return TestPackage("notes").native().file("red.png", png(Qt::red)).file("blue.png", png(Qt::blue)).meta(meta);
+}
+
+void click(const RunningApp &app, const QString &event, const QString &name = {})
+{
+    app.env()->transferEvent("ContainerEvent", {{"event", event}, {"name", name}});
+}
+
+QString textsOf(const QWidget *window)
+{
+    QStringList texts;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        texts.append(label->text());
+    return texts.join('|');
+}
+
+} // namespace
+
+class TestMenuDialogs : public QObject
+{
+    Q_OBJECT
+
+    QList<QUrl> m_openedUrls;
+
+public slots:
+    void openUrl(const QUrl &url) { m_openedUrls.append(url); }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *scheme : {"https", "file"})
+            QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+
+    void init()
+    {
+        m_openedUrls.clear();
+        TestHome::current().clearRecords();
+    }
+
+    void receiverTakesTheClickFromTheDefault()
+    {
+        const RunningApp app(package());
+        const EventProbe about(app.env(), "AboutClicked");
+        const EventProbe action(app.env(), "ActionClicked");
+        const EventProbe stranger(app.env(), "aboutclicked");
+        const auto watch = whenShown([](QWidget *) { QFAIL("a dialog has opened"); });
+
+        click(app, "AboutClicked", "about");
+        click(app, "ActionClicked", "share");
+        click(app, "aboutclicked");
+        QCOMPARE(about.payloads, QList<QVariantMap>({{{"event", "AboutClicked"}, {"name", "about"}}}));
+        QCOMPARE(action.count(), 1);
+        QCOMPARE(stranger.count(), 0);
+        QCOMPARE(TestHome::current().telemetry("vas_vortal_assistmenu", "name"), QStringList{"share"});
+    }
+
+    void smallReceivers()
+    {
+        const RunningApp app(package());
+        const EventProbe skins(app.env(), "SkinChanged");
+        for (const char *name : {"dark", "light"})
+            qApp->findChild<KSkin *>()->switchSkin(name);
+        QCOMPARE(skins.payloads, QList<QVariantMap>({{{"name", "dark"}}, {{"name", "light"}}}));
+
+        app.env()->transferEvent("AppFramework_Con_RegisterBrowserIdAppEnv", {{"browserId", 77}});
+        QCOMPARE(KFrameworkEnv::instance().getAppEnv(77), app.env());
+
+        app.env()->transferEvent("SendInfoAiUpgradeTmx", {{"action", "click"}});
+        QVERIFY(TestHome::current().telemetry("vas_vortal_titlebar", "action").contains("click"));
+    }
+
+    void aboutLogo_data()
+    {
+        QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<QColor>("middle");
+        QTest::addColumn<bool>("round");
+        QTest::newRow("package file") << QJsonObject{{"icon_about", "/red.png"}} << QColor(Qt::red) << true;
+        QTest::newRow("not cut") << QJsonObject{{"icon_about", "/red.png"}, {"icon_not_cut", true}} << QColor(Qt::red)
+                                 << false;
+        QTest::newRow("app icon instead") << QJsonObject{{"icon_about", "/gone.png"}} << QColor(Qt::blue) << true;
+    }
+
+    void aboutLogo()
+    {
+        QFETCH(QJsonObject, meta);
+        const RunningApp app(package(meta).meta({{"appIcon", "blue.png"}}));
+        QImage logo;
+        const auto watch =
+            whenShown([&](QWidget *window) { logo = qobject_cast<KAppAboutDlg *>(window)->logo().toImage(); });
+        click(app, "AboutClicked");
+        QTEST(logo.pixelColor(logo.rect().center()), "middle");
+        QTEST(logo.pixelColor(0, 0).alpha() == 0, "round");
+    }
+
+    void aboutShowsTheMetadata()
+    {
+        TestHome::current().setConfigValue("domains", QJsonObject{{"feedback", "https://feedback.example"}});
+        const RunningApp app(package({{"icon_about", "/red.png"}, {"applicationName", "Notes"}, {"author", "Ada"}}));
+        QString texts;
+        const auto watch = whenShown([&](QWidget *window) {
+            QCOMPARE(window->parentWidget(), app.window());
+            QCOMPARE(window->size(), QSize(469, 320));
+            texts = textsOf(window);
+            emit qobject_cast<QLabel *>(app.spy("KAppAboutClientWidget_lbFeedback"))->linkActivated({});
+            QTest::mouseClick(app.spy("KAppAboutClientWidget_confirmBtn"), Qt::LeftButton);
+            QVERIFY(!window->isVisible());
+        });
+        click(app, "AboutClicked");
+        for (const char *text : {"|Notes|", "|Ada|", "|Other|", "authenticity, legality"})
+            QVERIFY2(texts.contains(text), text);
+        QCOMPARE(m_openedUrls.value(0).host(), "feedback.example");
+        QVERIFY(!app.find<KAppAboutDlg>());
+    }
+
+    void aboutWithoutLogoShowsTheLoadingPage()
+    {
+        KAppAboutDlg dialog;
+        dialog.gotoPage(KAppAboutClientWidget::NetErrorPage);
+        dialog.show();
+        dialog.gotoPage(KAppAboutClientWidget::PageType(3));
+        QCOMPARE(dialog.findChild<QStackedWidget *>()->currentIndex(), KAppAboutClientWidget::LoadingPage);
+    }
+
+    void logUpload()
+    {
+        const TestHome &home = TestHome::current();
+        home.write("logs/other.log", "a recent line\n");
+        KAppAboutDlg dialog;
+        dialog.setLogo(QPixmap::fromImage(QImage::fromData(png(Qt::red))), true);
+        dialog.show();
+        auto *link = dialog.findChild<KLiteClickableLabel *>();
+        const auto answer = [&](int place) {
+            QTest::mouseClick(link, Qt::LeftButton);
+            qobject_cast<KLiteContentDlg *>(QApplication::activeModalWidget())->button(place)->click();
+        };
+
+        answer(2);
+        QVERIFY(link->isEnabled() && vorn::qzv::value(kUploadTime).isNull());
+        answer(0);
+        QVERIFY(!link->isEnabled());
+        const QDir reports(home.path("logs/reports"));
+        const auto written = [&] { return QDir(reports.path()).entryList({"framework_upload_log-*.log"}); };
+        QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty(), 30000);
+        QVERIFY(home.read("logs/reports/" + written().first()).contains("a recent line"));
+
+        // The pause comes from the store, so it holds for the next process too.
+        for (const auto &[age, enabled] : {std::pair(150, false), std::pair(180, true)}) {
+            vorn::qzv::setValue(kUploadTime, QDateTime::currentDateTime().addSecs(-age));
+            dialog.setAuthor("Refill");
+            QCOMPARE(link->isEnabled(), enabled);
+        }
+    }
+
+    void declaration_data()
+    {
+        QTest::addColumn<bool>("hasOperation");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("link") << true << "https://operator.example/terms" << 1;
+        QTest::newRow("refused link") << true << "file:///etc/passwd" << 0;
+        QTest::newRow("no operation") << false << "https://operator.example/terms" << 0;
+    }
+
+    void declaration()
+    {
+        QFETCH(bool, hasOperation);
+        QFETCH(QString, url);
+        const QString text = QString("Use with care. ").repeated(hasOperation ? 1000 : 1);
+        const RunningApp app(package({{"usedDeclaration", text},
+                                      {"hasOperation", hasOperation},
+                                      {"operationText", "Terms"},
+                                      {"operatorURL", url}}));
+        bool closedByOk = false;
+        const auto watch = whenShown([&](QWidget *window) {
+            QCOMPARE(textsOf(window), text);
+            const auto buttons = window->findChildren<KLiteButton *>();
+            QCOMPARE(buttons.size(), hasOperation ? 2 : 1);
+            QVERIFY(window->height() < 600
+                    && window->rect().contains(buttons[0]->mapTo(window, buttons[0]->rect().bottomRight())));
+            if (hasOperation)
+                buttons[1]->click();
+            QVERIFY(window->isVisible());
+            buttons[0]->click();
+            closedByOk = !window->isVisible();
+        });
+        click(app, "DeclareClicked");
+        QVERIFY(closedByOk);
+        QTEST(m_openedUrls.size(), "opened");
+    }
+
+    void appEndsWhileDialogIsOpen()
+    {
+        for (const char *event : {"AboutClicked", "DeclareClicked"}) {
+            RunningApp app(package());
+            const auto watch = whenShown([&](QWidget *) { delete app.window(); });
+            click(app, event);
+            QVERIFY(!app.window());
+        }
+    }
+
+    void customerService_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("hasPicture");
+        QTest::newRow("package file") << "qrcode"
+                                      << "/red.png" << true;
+        QTest::newRow("missing picture") << "qrcode"
+                                         << "gone.png" << false;
+        QTest::newRow("other type") << "QRCode"
+                                    << "/red.png" << false;
+    }
+
+    void customerService()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, code);
+        const RunningApp app(package({{"customServiceType", type}, {"customServiceQRCode", code}}));
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        click(app, "CustomerServiceClicked");
+        const QPointer<QWidget> box = app.find<KAppQRCodeBox>();
+        QCOMPARE(bool(box), type == "qrcode");
+        if (!box)
+            return;
+
+        QCOMPARE(box->size(), QSize(244, 283));
+        QVERIFY((box->geometry().center() - app.window()->geometry().center()).manhattanLength() <= 2);
+        QTEST(box->grab().toImage().pixelColor(32 + 179, 40 + 179) == Qt::red, "hasPicture");
+        QTest::mouseClick(app.spy("Close"), Qt::LeftButton);
+        QTRY_VERIFY(!box);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestMenuDialogs)
+#include "tst_menudialogs.moc"

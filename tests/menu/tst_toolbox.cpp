@@ -1,0 +1,132 @@
+#include "plugins/tinselbox/tinselboxapi.h"
+#include "support/localservices.h"
+#include "support/testmain.h"
+#include "tuzlite/ui/kdrawhelper.h"
+#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/klitecontentdlg.h"
+#include "tuzlite/ui/klitelabel.h"
+#include "vorn/siblinglibrary.h"
+#include "whenshown.h"
+
+#include <QCheckBox>
+#include <QSettings>
+
+using namespace tinselbox;
+
+namespace {
+
+template <typename Function>
+Function entry(const char *name)
+{
+    const auto function = vorn::SiblingLibrary("tinselbox").resolve<Function>(name);
+    if (!function)
+        qFatal("the toolbox lacks %s", name);
+    return function;
+}
+
+} // namespace
+
+class TestToolbox : public QObject
+{
+    Q_OBJECT
+
+    int m_recharges = 0;
+
+public slots:
+    void onRetailRechargeClicked(const QVariantMap &) { ++m_recharges; }
+
+private slots:
+    void notification_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("press");
+        QTest::addColumn<int>("result");
+        QTest::newRow("closed") << 1 << false << false << 0;
+        QTest::newRow("blocked") << 1 << true << true << 6;
+        QTest::newRow("stop") << 2 << false << true << 10;
+    }
+
+    void notification()
+    {
+        QFETCH(bool, tick);
+        QFETCH(bool, press);
+        QFETCH(int, type);
+        AppFrameWork::VIruVididOvuzNewsMsgData message;
+        message.notifyMsgId = 17;
+        message.type = type;
+        message.content = "<b>Read</b> the terms or the file";
+        message.highlightUrls = {{"terms", "https://example.org/?a&b"}, {"file", "file:///etc/passwd"}};
+        message.extra["appId"] = "abc";
+
+        const auto watch = whenShown([&](QWidget *window) {
+            QCOMPARE(window->findChildren<KLiteLabel *>().last()->text(),
+                     "&lt;b&gt;Read&lt;/b&gt; the <a href=\"https://example.org/?a&amp;b\">terms</a> or the file");
+            window->findChild<QCheckBox *>()->setChecked(tick);
+            if (press)
+                qobject_cast<KLiteContentDlg *>(window)->button(0)->click();
+        });
+        QTEST(entry<ShowNotifyWnd>("show_notify_wnd")(nullptr, &message, false), "result");
+
+        const QSettings store(TestHome::current().path("velto6/tinselbox/store.ini"), QSettings::IniFormat);
+        QCOMPARE(store.value("abc-17/noDistrubNextTime").toBool(), tick);
+        QVERIFY(store.value("abc-17/lastReadTime").toLongLong() > 0);
+    }
+
+    void notificationOutlivedByItsCaller()
+    {
+        auto *parent = new QWidget;
+        const AppFrameWork::VIruVididOvuzNewsMsgData message;
+        const auto watch = whenShown([&](QWidget *) { delete parent; });
+        QCOMPARE(entry<ShowNotifyWnd>("show_notify_wnd")(parent, &message, true), 0);
+    }
+
+    void dialogsOpen()
+    {
+        QWidget parent;
+        const auto dialog = [&](const char *name) { return parent.findChild<KLiteContentDlg *>(name); };
+        entry<ShowFeedbackDialog>("show_feedback_dialog")(&parent, "7", "notes", {}, nullptr);
+        QVERIFY(dialog("toolboxFeedback")->isVisible());
+        entry<ShowAccountDiagnoseWizard>("show_accountdiagnose_wizard")(&parent, "notes");
+        QVERIFY(dialog("toolboxAccountDiagnosis")->isVisible());
+        entry<ShowRetailInfoDialog>("show_retailinfo_dialog")(&parent, this, {{"privilege-id", "ocr"}});
+        dialog("toolboxRetailInfo")->button(0)->click();
+        QTRY_COMPARE(m_recharges, 1);
+    }
+
+    void feedbackKeepsTheSessionOutOfTheAddress()
+    {
+        LocalServices services;
+        TestHome::current().setConfigValue("domains", services.domains());
+        QWidget parent;
+        entry<ShowFeedbackDialog>("show_feedback_dialog")(&parent, "7", "notes",
+                                                          {{"appName", "A&B"}, {"velto_sid", "secret"}}, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!services.requests("/feedback/pc").isEmpty(), 60000);
+        const LocalServices::Request request = services.requests("/feedback/pc").first();
+        QCOMPARE(request.query("product_name"), "A&B");
+        QVERIFY(!request.target.contains("secret") && !TestHome::current().log().contains("secret"));
+    }
+
+    void cipher()
+    {
+        const auto encrypt = entry<AesFunction>("AESEncrypt");
+        const auto decrypt = entry<AesFunction>("AESDecrypt");
+        QByteArray sealed = encrypt("a secret", "key");
+        QVERIFY(!sealed.contains("secret") && sealed != encrypt("a secret", "key"));
+        QCOMPARE(decrypt(sealed, "key"), "a secret");
+        QVERIFY(decrypt(sealed, "other").isNull());
+        QVERIFY(decrypt("short", "key").isNull());
+        sealed[14] = char(sealed.at(14) ^ 1);
+        QVERIFY(decrypt(sealed, "key").isNull());
+    }
+
+    void commonResources()
+    {
+        const RunningApp app(TestPackage("notes").native().meta({{"usecommonresource", true}}));
+        QVERIFY(!KDrawHelper::loadIcon("common_search").isNull());
+        QVERIFY(KDrawHelper::getColorFromTheme("CommonTag", "text").isValid());
+    }
+};
+
+QUORVANE_TEST_MAIN(TestToolbox)
+#include "tst_toolbox.moc"

@@ -1,0 +1,137 @@
+#include "support/testmain.h"
+#include "tuzlite/skin/kskin.h"
+#include "tuzlite/ui/kdrawhelper.h"
+#include "tuzlite/ui/kframeaction.h"
+#include "tuzlite/ui/kframetitlebar.h"
+#include "tuzlite/ui/kliteboxshadow.h"
+#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kliteconfirmdlg.h"
+#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/klitetoastwidget.h"
+
+class TestKit : public QObject
+{
+    Q_OBJECT
+
+    KSkin *m_skin = qApp->findChild<KSkin *>();
+
+private slots:
+    void cleanup() { m_skin->switchSkin("light"); }
+
+    void shadowTakesRoomOnlyWhereItCanBeSeen()
+    {
+        QWidget window;
+        QWidget card(&window);
+        const QSize client(200, 100);
+
+        KLiteBoxShadow inner(&card, 2, 8, 24, Qt::black, 1);
+        QVERIFY(inner.shadowMargins().bottom() > inner.shadowMargins().top());
+        card.resize(inner.caculateSize(client));
+        const QRect clientRect = inner.caculateClientRect(card.rect());
+        QCOMPARE(clientRect.size(), client);
+
+        inner.initFrame(&card);
+        const QImage image = card.grab().toImage();
+        const int x = clientRect.center().x();
+        QVERIFY(image.pixelColor(x, clientRect.bottom() + 2).lightness() < 128);
+        QVERIFY(image.pixelColor(x, image.height() - 1).lightness() > 240);
+
+        KLiteBoxShadow outer(&window, 2, 8, 24, Qt::black, 1);
+        outer.initFrame(&window);
+        QCOMPARE(outer.caculateSize(client) != client, KDrawHelper::hasCompositor());
+        QCOMPARE(window.testAttribute(Qt::WA_TranslucentBackground), KDrawHelper::hasCompositor());
+    }
+
+    void widgetsFollowTheSkinExceptOnCleanSurfaces()
+    {
+        QWidget plain;
+        QWidget clean;
+        m_skin->regCleanSurfaceArea(&clean);
+        const auto look = [](QWidget *parent) {
+            KLiteConfirmDlg *dialog = parent->findChild<KLiteConfirmDlg *>();
+            if (!dialog) {
+                dialog = new KLiteConfirmDlg(parent, {}, "Title", "Text");
+                dialog->addButton("Cancel", KLiteConfirmDlg::NoRole);
+                dialog->show();
+            }
+            return dialog->grab().toImage();
+        };
+        const QImage light = look(&plain);
+        QCOMPARE(look(&clean), light);
+
+        m_skin->switchSkin("dark");
+        QVERIFY(look(&plain).pixelColor(light.rect().center().x(), 8).lightness() < 64);
+        QCOMPARE(look(&clean), light);
+        for (const KLiteLabel *label : plain.findChildren<KLiteLabel *>())
+            QVERIFY(label->palette().color(QPalette::WindowText).lightness() > 128);
+    }
+
+    void labelKeepsItsOwnFont()
+    {
+        KLiteLabel label("Text");
+        label.applyThemeClass("KLiteLabel_Title");
+        QCOMPARE(label.font().pixelSize(), 16);
+        label.setPixelSize(30);
+        m_skin->switchSkin("dark");
+        QCOMPARE(label.font().pixelSize(), 30);
+    }
+
+    void dialogResults_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("button") << 7;
+        QTest::newRow("enter") << 1;
+        QTest::newRow("escape") << 2;
+        QTest::newRow("close button") << 2;
+    }
+
+    void dialogResults()
+    {
+        KLiteContentDlg dialog;
+        dialog.setButtonText(0, "Yes");
+        dialog.setButtonText(2, "No");
+        dialog.setButtonResult(2, 7);
+        dialog.setCloseButtonResult(2);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(!dialog.button(1)->isVisible());
+
+        const QByteArray way = QTest::currentDataTag();
+        if (way == "button")
+            QTest::mouseClick(dialog.button(2), Qt::LeftButton);
+        else if (way == "close button")
+            QTest::mouseClick(dialog.titleBar(), Qt::LeftButton, {}, dialog.titleBar()->closeAction()->rect().center());
+        else
+            QTest::keyClick(dialog.windowHandle(), way == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+        QCOMPARE(finished.count(), 1);
+        QTEST(finished[0][0].toInt(), "result");
+    }
+
+    void dialogGrowsWithItsText()
+    {
+        KLiteContentDlg dialog;
+        dialog.setContent("Short");
+        dialog.show();
+        const QSize before = dialog.size();
+        dialog.setContent(QString("Several words. ").repeated(40));
+        QTRY_VERIFY(dialog.height() > before.height());
+        QCOMPARE(dialog.width(), before.width());
+        const auto *text = dialog.findChild<KLiteLabel *>();
+        QTRY_VERIFY(text->height() >= text->heightForWidth(text->width()));
+    }
+
+    void toastGoesByItself()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        KLiteToastWidget::showTip(&window, QString("A long message. ").repeated(5), KLiteToastWidget::Success);
+        const QPointer<QWidget> toast = window.findChild<KLiteToastWidget *>();
+        QVERIFY(toast->isVisible() && window.rect().contains(toast->geometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(!toast, 20000);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestKit)
+#include "tst_kit.moc"

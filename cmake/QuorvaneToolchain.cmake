@@ -13,7 +13,7 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 add_compile_options(-Wall -Wextra -fPIC $<$<BOOL:${QUORVANE_WERROR}>:-Werror>)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00 $<$<BOOL:${QUORVANE_BUILD_TESTS}>:QUORVANE_BUILD_TESTS>)
-add_link_options(LINKER:--as-needed LINKER:--allow-shlib-undefined)
+add_link_options(LINKER:--as-needed LINKER:--no-undefined)
 
 if(QUORVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

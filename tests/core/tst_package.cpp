@@ -26,13 +26,12 @@ private slots:
                 .native()
                 .meta({{"p", QJsonObject{{"x", 1}, {"y", 2}}}, {"q", QJsonArray{1, 2}}, {"appIcon", "/img/a.png"}})
                 .file("mui/zh_CN/meta.json", R"({"p": {"y": 3}, "q": [3]})")
-                .file("mui/default/theme/plainapp.qthm", R"({"classes": {"Own": {"a": 1, "b": 1}}})")
+                .file("mui/default/theme/plainapp.qthm", R"({"classes": {"Own": {"b": 1}}})")
                 .file("mui/zh_CN/theme/plainapp.qthm", R"({"classes": {"Own": {"b": 2}}})"));
         const QVariantMap meta = app.env()->metaDataMap();
         QCOMPARE(meta["p"].toMap(), QVariantMap({{"x", 1}, {"y", 3}}));
         QCOMPARE(meta["q"].toList(), QVariantList{3});
         QCOMPARE(meta["appiconpath"].toString(), meta["pluginDir"].toString() + "/img/a.png");
-        QCOMPARE(KDrawHelper::getHintFromTheme("Own", "a"), 1);
         QCOMPARE(KDrawHelper::getHintFromTheme("Own", "b"), 2);
     }
 

@@ -7,7 +7,7 @@
 #include "tuzlite/ui/klitecontentdlg.h"
 
 #include <QJsonArray>
-#include <QPushButton>
+#include <QLabel>
 
 namespace {
 
@@ -239,9 +239,9 @@ private slots:
         QTRY_VERIFY(app.find<KLiteButton>("campaign") && app.find<KLiteButton>("campaign")->isVisible());
         QCOMPARE(app.find<KLiteButton>("billowad_promotion")->text(), "New");
         QVERIFY(!app.find<KLiteButton>("billowad_advert"));
-        const auto buttons = app.window()->findChildren<QPushButton *>();
-        QVERIFY(std::any_of(buttons.begin(), buttons.end(),
-                            [](auto *b) { return b->isVisible() && b->text() == "Half price"; }));
+        const auto labels = app.window()->findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [](auto *label) { return label->isVisible() && label->text() == "Half price"; }));
 
         app.find<KLiteButton>("campaign")->click();
         QCOMPARE(home().telemetry("corvix_click", "position"), QStringList{"promoted_titlebar_adv_btn"});

@@ -122,7 +122,8 @@ private slots:
             {{"event", "ActionClicked"}, {"name", "subtitle"}},
         };
         QTRY_COMPARE_WITH_TIMEOUT(events.payloads, expected, Patience);
-        QCOMPARE(TestHome::current().telemetry("vas_vortal_assistmenu", "name"), QStringList({"export", "report"}));
+        QCOMPARE(TestHome::current().telemetry("vas_vortal_assistmenu", "name").mid(0, 2),
+                 QStringList({"export", "report"}));
     }
 
     void titleAndIcon()

@@ -61,8 +61,11 @@ private slots:
         QVERIFY(app.ready());
         for (QWidget *handle : {static_cast<QWidget *>(app.bar()), app.spy("KTitlebar_lblTitle")}) {
             const QPoint start = app.window()->pos();
-            QVERIFY(Mouse::drag(Mouse::centreOf(handle), {100, 60},
-                                [&] { return (app.window()->pos() - start - QPoint(90, 54)).manhattanLength() < 20; }));
+            // Qt hears of the new place only when the drag has ended.
+            const auto place = [&app] { return runTool("xdotool", {"getwindowgeometry", app.nativeId()}); };
+            const QString startPlace = place();
+            QVERIFY(Mouse::drag(Mouse::centreOf(handle), {100, 60}, [&] { return place() != startPlace; }));
+            QTRY_VERIFY_WITH_TIMEOUT((app.window()->pos() - start - QPoint(100, 60)).manhattanLength() < 20, Patience);
         }
         // The window manager has kept the release; the next click must still reach its own widget.
         Mouse::click(app.spy("KTitlebar_btnClose"));
@@ -165,12 +168,11 @@ private slots:
 
     void hiddenLaunches()
     {
-        const TestPackage package = TestPackage("shy").native();
-        for (const QString key : {"hidden", "hidecontainer"}) {
-            const ShownApp app(package, {{key, true}});
+        for (const bool forGood : {false, true}) {
+            const ShownApp app(TestPackage("shy").native().app({{"hidecontainer", forGood}}), {{"hidden", "any"}});
             QVERIFY(!app.window()->isVisible());
             app.container()->showContainer(0);
-            QCOMPARE(app.window()->isVisible(), key == "hidden");
+            QCOMPARE(app.window()->isVisible(), !forGood);
         }
         QCOMPARE(TestHome::current().telemetry("vas_vortal_start", "action").count("show"), 4);
     }

@@ -202,5 +202,6 @@ void KAppsWindow::showEvent(QShowEvent *event)
 void KAppsWindow::resizeEvent(QResizeEvent *event)
 {
     placeCloseButton();
+    restoreSizeLimit();
     KFrameDialog::resizeEvent(event);
 }

@@ -59,7 +59,6 @@ void KAppsWindow::onWindowStateChanged()
     if (m_titlebar)
         m_titlebar->updateMaximizeIcon();
 
-    // The event comes once from Qt and once more from the window manager, so the old state it names is no guide.
     if (isMaximized() && m_shadow && !m_savedShadow) {
         m_savedShadow = new KLiteBoxShadow(this, m_shadow->horizontalOffset(), m_shadow->verticalOffset(),
                                            m_shadow->blur(), m_shadow->color(), m_shadow->spread());
@@ -70,8 +69,7 @@ void KAppsWindow::onWindowStateChanged()
         m_hasBorder = m_savedBorder;
         setShadow(std::exchange(m_savedShadow, nullptr), true);
     }
-    if (!isMaximized())
-        restoreSizeLimit();
+    restoreSizeLimit();
     updateLayoutMargins();
     placeCloseButton();
     update();

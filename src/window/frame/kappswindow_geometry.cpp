@@ -62,9 +62,13 @@ void KAppsWindow::liftSizeLimit()
 
 void KAppsWindow::restoreSizeLimit()
 {
+    // A limit set before the window manager has put the window back would shrink it where it is, in the corner.
+    if (isMaximized() || size().boundedTo(m_savedSizeLimit) != size())
+        return;
+
     // A limit that the app has set in the meantime stands.
     const QSize limit = std::exchange(m_savedSizeLimit, {});
-    if (limit.isValid() && maximumSize() == kUnlimited)
+    if (maximumSize() == kUnlimited)
         setMaximumSize(limit);
 }
 
@@ -103,5 +107,5 @@ void KAppsWindow::nudgeScrollArea()
     if (!m_scrollArea)
         return;
     QMetaObject::invokeMethod(
-        this, [this] { resize(size() + QSize(1, 1)); }, Qt::QueuedConnection);
+        this, [this] { resize((size() + QSize(1, 1)).boundedTo(availableScreenSize())); }, Qt::QueuedConnection);
 }

@@ -73,6 +73,12 @@ QImage readCachedImage(const QString &filePath)
     return reader.read();
 }
 
+QIcon avatarIcon(const AccountUserInfo &user)
+{
+    const bool hasNoPicture = !user.userId.isEmpty() && user.avatarPath.isEmpty();
+    return QIcon(hasNoPicture ? ":/icons_svg/other/default_avatar.svg" : user.avatarPath);
+}
+
 QPen avatarRingPen(const QString &themeClass, int defaultWidth, bool decorated)
 {
     const QColor color =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tuzlite/account/accounttypes.h"
+
 #include <QBrush>
 #include <QIcon>
 #include <QImage>
@@ -44,6 +46,8 @@ void reportTitlebarClick(KAppRuntimeEnv *env, const QObject *clicked);
 /// A downloaded picture, whose suffix need not tell its format; null when the download failed.
 QImage readCachedImage(const QString &filePath);
 
+/// The user's picture, or a neutral one for a user who has not chosen any. Null for nobody and for a missing file.
+QIcon avatarIcon(const AccountUserInfo &user);
 /// The pen for the ring around an avatar. A \a decorated avatar has a ring in the colour of the background.
 QPen avatarRingPen(const QString &themeClass, int defaultWidth, bool decorated);
 /// Fills a shape within \a rect with the picture of \a icon.

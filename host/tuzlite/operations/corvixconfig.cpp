@@ -54,7 +54,8 @@ QString toQuery(const QVariantMap &params)
 
 bool isMember()
 {
-    return !KLocalAccountStore::instance()->currentUser().memberIds().isEmpty();
+    const LocalUser user = KLocalAccountStore::instance()->currentUser();
+    return !user.memberIds().isEmpty() || !user.purchases().isEmpty();
 }
 
 void askService(const QString &url, bool refresh, QObject *context, const std::function<void(const Answer &)> &deliver)

@@ -104,6 +104,6 @@ void KUserInfoWidget::applyCorvixConfig(const QVariantMap &config)
 
 void KUserInfoWidget::updateUserInfo()
 {
-    m_avatar->setIcon(QIcon(fillAccountUserInfo().avatarPath));
+    m_avatar->setIcon(avatarIcon(fillAccountUserInfo()));
     m_name->setText(userDisplayName(true));
 }

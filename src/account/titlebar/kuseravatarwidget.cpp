@@ -64,7 +64,7 @@ void KUserAvatarWidget::updateState()
     m_loggedIn = account->isLogin();
     if (m_loggedIn) {
         setText(QString());
-        setIcon(QIcon(account->getUserInfo().avatarPath));
+        setIcon(avatarIcon(account->getUserInfo()));
         setContentsMargins(m_frameImage.isNull() ? dp(0, 4, 0, 4) : QMargins());
     } else {
         setText(tr("Please Login"));

@@ -39,8 +39,8 @@ void KUserAvatar_tmx::onAutoLogin(bool)
 void KUserAvatar_tmx::initStyleOption(KStyleOptionAction *option) const
 {
     KFrameAction::initStyleOption(option);
-    option->icon = m_state == SignedIn ? QIcon(fillAccountUserInfo().avatarPath)
-                                       : KDrawHelper::loadIcon("window_title_unlogin", this);
+    option->icon =
+        m_state == SignedIn ? avatarIcon(fillAccountUserInfo()) : KDrawHelper::loadIcon("window_title_unlogin", this);
     option->iconSize = dp(24, 24);
     option->text = tr("login");
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr auto CardPage = R"html(<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><title>Membership card</title><link rel="icon" href="data:,">
 <style>
-  body { margin: 0 12px; overflow: hidden; font: 12px/1.5 sans-serif; user-select: none; }
+  body { margin: 0 12px; overflow: hidden; font: 12px/1.5 Inter, sans-serif; user-select: none; }
   #card { position: relative; box-sizing: border-box; height: 138px; padding: 16px 18px; overflow: hidden;
           border-radius: 10px; color: #54360a; background: linear-gradient(135deg, #fdeccb, #f0c173); }
   h1 { margin: 0; font-size: 18px; }

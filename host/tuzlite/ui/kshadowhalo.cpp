@@ -6,8 +6,11 @@
 #include <QEvent>
 #include <QPainter>
 
+// A window manager would put a frame around the halo, and that frame takes the clicks that are meant for the host.
+// Without one the halo is above every window, so it shows only while its host is in front.
 KShadowHalo::KShadowHalo(QWidget *host, int reach)
-    : QWidget(host, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(host, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus
+                        | Qt::BypassWindowManagerHint)
     , m_reach(reach)
     , m_color(KDrawHelper::paletteColor("shadow", host))
 {
@@ -23,13 +26,15 @@ bool KShadowHalo::eventFilter(QObject *, QEvent *event)
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Move:
+    case QEvent::ActivationChange:
     case QEvent::Resize:
     case QEvent::WindowStateChange: {
         // Later, because a window must be on the screen before another can be stacked with it.
         const auto follow = [this] {
             const QWidget *host = parentWidget();
             setGeometry(host->geometry() + margins());
-            setVisible(host->isVisible() && host->isWindow() && !(host->windowState() & ~Qt::WindowActive));
+            const bool inFront = host->isActiveWindow() || host->windowFlags().testFlag(Qt::Popup);
+            setVisible(host->isVisible() && host->isWindow() && inFront && !(host->windowState() & ~Qt::WindowActive));
         };
         QMetaObject::invokeMethod(this, follow, Qt::QueuedConnection);
         break;

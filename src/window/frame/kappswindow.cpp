@@ -34,6 +34,8 @@ KAppsWindow::KAppsWindow(QWidget *parent)
     // Window managers give a dialog neither a task-bar entry nor a way to be minimised on its own.
     const Qt::WindowFlags type = parent ? Qt::Dialog : Qt::Window;
     setWindowFlags(type | Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // Translucency is fixed when the native window is made, which can be before init().
+    setAttribute(Qt::WA_TranslucentBackground, KDrawHelper::hasCompositor());
     new KNcHitTestFilter(this);
 }
 

@@ -24,7 +24,7 @@ class QUORVANE_AUTOTEST_EXPORT KTitlebar : public QWidget, public IThemeObject
     Q_OBJECT
 
 public:
-    /// The parent, \a window, chooses the maximise icon and bounds the menu.
+    /// The parent, \a window, chooses the maximise icon.
     explicit KTitlebar(QWidget *window);
 
     QString getThemeClass() const override;

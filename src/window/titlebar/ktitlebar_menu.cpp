@@ -135,8 +135,8 @@ void KTitlebar::onMenuBtnClick()
     if (!m_menu)
         return;
     QPoint anchor = m_menuButton->mapTo(this, m_menuButton->rect().bottomLeft());
-    if (m_window)
-        anchor.setX(qMin(anchor.x(), m_window->width() - m_menu->sizeHint().width()));
+    // The bar's width is the window's without its shadow.
+    anchor.setX(qMin(anchor.x(), width() - m_menu->sizeHint().width()));
     m_menu->popup(mapToGlobal(anchor));
 }
 

@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(fillAccountUserInfo().userName, "New");
         QCOMPARE(fillAccountUserInfo().isCompanyAccount(), sdk);
 
-        home.write("accounts.json", R"({"current": 42, "users": [{"id": 42, "name": "New", "companyId": "7",
-                                        "memberIds": [40, 12]}]})");
+        home.write("accounts.json", R"({"current": 42, "users": [{"id": 42, "name": "New", "companyId": "7",)"
+                                    R"("memberIds": [40, 12]}]})");
         QTRY_COMPARE(listener.calls, QStringList({"info", "privilege"}));
         QTRY_COMPARE(getUserMemberIds(), sdk ? QVector<int>({12, 40}) : QVector<int>({40, 12}));
     }
@@ -244,8 +244,9 @@ private slots:
 
     void privileges()
     {
-        AccountHost::signIn(json(R"({"privilegeIds": [5],
-            "privileges": {"a": {"value": 5000000000, "consumed": 4999999990}, "b": {"value": 1}}})"));
+        AccountHost::signIn(
+            json(R"({"privilegeIds": [5],)"
+                 R"("privileges": {"a": {"value": 5000000000, "consumed": 4999999990}, "b": {"value": 1}}})"));
         QVERIFY(hasPrivilegeIdTmx(5) && !hasPrivilegeIdTmx(6));
         QCOMPARE(forwardPrivilegeRequest("a", 11, "test"), pelacct::StatusRefused);
         QCOMPARE(forwardPrivilegeRequest("a", 10, "test"), pelacct::StatusOk);

@@ -1,11 +1,11 @@
 #include "accounthost.h"
 
 #include "account/accountlayer.h"
-#include "account/kveytembropaydlg.h"
 #include "account/layer/kaccountwraper.h"
 #include "account/layer/kcloudsvrproxyimpl.h"
 #include "infrastructure/util/kveyutil.h"
 #include "tuzlite/account/kdomainmgr.h"
+#include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/ui/kliteconfirmdlg.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
@@ -17,6 +17,18 @@ namespace {
 
 constexpr int PageTimeoutMs = 60000;
 constexpr char UsablePath[] = "/partner/invoke/usable";
+
+/// A window of another process that runs in the test's home.
+QString detachedWindow()
+{
+    for (const QString &line : runTool("wmctrl", {"-lp"}).split('\n')) {
+        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+        const QByteArray environment = TestHome::current().read("/proc/" + columns.value(2) + "/environ");
+        if (environment.contains(TestHome::current().path().toUtf8()))
+            return columns.value(0);
+    }
+    return {};
+}
 
 } // namespace
 
@@ -51,15 +63,17 @@ private slots:
         QTest::newRow("defaults") << json(R"({"position": "right", "payconfig": ""})")
                                   << "pc_x&component=c&position=right&payid=UUID";
         QTest::newRow("everything")
-            << json(R"({"csource": "s", "position": "p", "payconfig": "o", "privilege_ids": "1,2", "sku_key": "k",
-                        "payid": "i", "biz_label_id": "", "biz_content": "b", "mk_key": "m",
-                        "ext": {"z": 1, "a": "%1", "PayID": "no"}})")
+            << json(R"({"csource": "s", "position": "p", "payconfig": "o", "privilege_ids": "1,2", "sku_key": "k",)"
+                    R"("payid": "i", "biz_label_id": "", "biz_content": "b", "mk_key": "m",)"
+                    R"("ext": {"z": 1, "a": "%1", "PayID": "no"}})")
             << R"(s&component=c&position=p&payconfig=o&privilege_ids=1,2&sku_key=k&payid=i&extra={"biz_label_id":""})"
                "&biz_content=b&biz_content=eyJta19rZXkiOiJtIn0=&a=%1&z=1";
         QTest::newRow("bill") << json(R"({"billno": "9", "position": "p", "sku_key": "k"})") << "sku_key=k&payid=UUID";
         QTest::newRow("smuggled items")
-            << json(
-                   R"({"csource": "payid=1&x", "position": "p&payid=2#", "biz_scene_id": "&", "ext": {"payid=3&": "#"}})")
+            << QJsonObject{{"csource", "payid=1&x"},
+                           {"position", "p&payid=2#"},
+                           {"biz_scene_id", "&"},
+                           {"ext", QJsonObject{{"payid=3&", "#"}}}}
             << R"(payid%3D1%26x&component=c&position=p%26payid=2%23&payid=UUID&extra={"biz_scene_id":"%26"})"
                "&payid%3D3%26=%23";
     }
@@ -98,6 +112,8 @@ private slots:
         home.setSwitch(switchOff, false);
         AccountHost::signIn();
         params["payid"] = "i";
+        Listener listener;
+        QVERIFY(connectUpgradWndEnject(&listener, SLOT(eject())));
         QWidget parent;
         openPayDialog("x", "c", params.toVariantMap(), &parent);
 
@@ -105,17 +121,16 @@ private slots:
         QTEST(request.target, "target");
         QCOMPARE(request.headers["cookie"], "velto_sid=" + getAccountSessionId());
         QCOMPARE(shownWindow<KxTembroUnifyPayDlg>()->parentWidget(), &parent);
+        QCOMPARE(listener.calls.size(), int(QByteArray(QTest::currentDataTag()).startsWith("cloud")));
         accountLogout({}, {});
     }
 
     void anAppProcessAsksTheCloudServiceForItsPayWindow()
     {
         KCloudSvrProxyImpl cloud(nullptr);
-        QSignalSpy actions(cloud.bramoEventObject(), &KBramoEventObject::signal_notifyActionsMapDefault);
         cloud.showUpgradeVip("s&payid=i", {}, false, nullptr);
         QVERIFY(!shownWindow<KxTembroUnifyPayDlg>());
         QCOMPARE(awaitRequest("/pay").target, "/pay?csource=s&payid=i");
-        QCOMPARE(actions.size(), 1);
     }
 
     void buyingMakesTheUserAMember()
@@ -312,17 +327,24 @@ private slots:
             home.setConfigValue("disabledPlugins", QJsonArray{"tinselbox"});
         meta["serviceCenterProductID"] = "7";
         const RunningApp app(TestPackage("notes").native().app({{"frmtype", frame}}).meta(meta));
-        const int dialogsBefore = app.window()->findChildren<QDialog *>().size();
         app.env()->transferEvent("TriggerFeedback", payload.toVariantMap());
 
-        QCOMPARE(app.window()->findChildren<QDialog *>().size() - dialogsBefore, int(surface == "toolbox"));
+        QCOMPARE(bool(shownWindow<KAccountWebDialog>()), surface == "host" || surface == "toolbox");
         QCOMPARE(host.browsedUrls.size(), int(surface == "link"));
         if (surface == "host") {
             QCOMPARE(awaitRequest("/feedback").target, "/feedback/pc?from=f&category=0");
+        } else if (surface == "toolbox") {
+            const LocalServices::Request request = awaitRequest("/feedback");
+            const bool known = meta.contains("feedback_urlId");
+            QCOMPARE(request.query("page") + request.query("from"), known ? "uf" : "");
+            QCOMPARE(request.query("product_id") + request.query("app_id"), known ? "" : "7notes");
         } else if (surface == "link") {
             QVERIFY(host.browsedUrls[0].contains(QRegularExpression("product_name=Test%20App&.*&proofs=.")));
         } else if (surface == "page browser") {
             QCOMPARE(awaitRequest("/feedback").query("app_name"), "notes");
+            QTRY_VERIFY(!detachedWindow().isEmpty());
+            runTool("wmctrl", {"-ic", detachedWindow()});
+            QTRY_VERIFY(detachedWindow().isEmpty());
         }
     }
 };

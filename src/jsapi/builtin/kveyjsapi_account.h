@@ -9,7 +9,7 @@ class IKAccountAdapter;
 namespace builtin {
 
 /// The script namespace "builtin.account": signing in and out, the user, and what they have bought.
-class KVeyJsApi_Account : public KVeyJsApiHandler
+class QUORVANE_AUTOTEST_EXPORT KVeyJsApi_Account : public KVeyJsApiHandler
 {
     Q_OBJECT
 

@@ -26,7 +26,7 @@ QIcon avatarIcon(const AccountUserInfo &user, qreal pixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
-    if (const QImage picture(user.avatarPath); !picture.isNull()) {
+    if (const QImage picture = user.avatarPath.isEmpty() ? QImage() : QImage(user.avatarPath); !picture.isNull()) {
         painter.setBrush(picture.scaled(rect.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         painter.drawEllipse(rect);
     } else {
@@ -37,7 +37,8 @@ QIcon avatarIcon(const AccountUserInfo &user, qreal pixelRatio)
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(rect, Qt::AlignCenter, QString::fromUcs4(user.userName.toUpper().toUcs4().constData(), !user.userName.isEmpty()));
+        painter.drawText(rect, Qt::AlignCenter,
+                         QString::fromUcs4(user.userName.toUpper().toUcs4().constData(), !user.userName.isEmpty()));
     }
     painter.end();
     return pixmap;

@@ -96,9 +96,9 @@ void PageTabs::addPage(QWidget *page, Kind kind)
 void PageTabs::setTrailingWidget(QWidget *widget)
 {
     auto *corner = new QWidget(this);
-    corner->setFixedHeight(dp(StripHeight));
     auto *layout = new QHBoxLayout(corner);
-    layout->setContentsMargins(dp(0, 0, IconGap, 0));
+    const int margin = (dp(StripHeight) - widget->height()) / 2;
+    layout->setContentsMargins(0, margin, margin, margin);
     layout->addWidget(widget);
     setCornerWidget(corner);
 }

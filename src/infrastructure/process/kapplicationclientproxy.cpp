@@ -15,17 +15,17 @@ void KApplicationClientProxy::moveOwnerWindow(QWidget *widget, const QPoint &del
         return;
     }
 
-    // Read first: the window manager restores the window only some time after it is asked to.
     const int maximizedWidth = window->width();
-    const int restoredWidth = window->normalGeometry().width();
-    window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
-
+    const QSize restored = window->normalGeometry().size();
     const int mouseX = QCursor::pos().x();
-    const int half = restoredWidth / 2;
+    const int half = restored.width() / 2;
+    int left = mouseX - half;
     if (mouseX < half)
-        window->move(0, 0);
+        left = 0;
     else if (maximizedWidth - mouseX < half)
-        window->move(maximizedWidth - restoredWidth, 0);
-    else
-        window->move(mouseX - half, 0);
+        left = maximizedWidth - restored.width();
+
+    // With the size: the window manager has not restored the window yet, and a move alone would keep it large.
+    window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+    window->setGeometry({QPoint(left, 0), restored});
 }

@@ -1,0 +1,56 @@
+// An app that writes its launches to the telemetry file, where a test in another process can read them.
+
+#include "tuzlite/appframework/ikappadapter.h"
+#include "tuzlite/telemetry/kdcinfoc.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+
+namespace {
+
+void relay(const QString &event, const QVariantMap &values)
+{
+    TelemetryFields fields{{"pid", QString::number(QCoreApplication::applicationPid())}};
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        fields.insert(it.key(), it.value().toString());
+    KDcInfoC::instance()->postGeneralEvent(event, fields);
+}
+
+QVariantMap launchOf(const QVariantMap &event)
+{
+    return QJsonDocument::fromJson(event.value("args").toString().toUtf8()).toVariant().toMap();
+}
+
+} // namespace
+
+class Relay : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+private slots:
+    void onSecondInstance(const QVariantMap &event) { relay("second", launchOf(event)); }
+    void onNewSource(const QVariantMap &event) { relay("newSource", launchOf(event)); }
+};
+
+extern "C" Q_DECL_EXPORT bool Initialize(AppFrameWork::IKAppAdapter *app, const QVariantMap &)
+{
+    auto *receiver = new Relay(qApp);
+    app->registEventsHandler("SecondInstance", receiver, "onSecondInstance");
+    app->registEventsHandler("AppFramework_App_UpdateLaunchSrc", receiver, "onNewSource");
+
+    const AppFrameWork::AppStartInfo &info = app->getAppStartInfo();
+    QVariantMap values = info.params;
+    values.insert({{"id", info.appId}, {"source", info.src}, {"files", info.files.join(';')}});
+    relay("started", values);
+    return true;
+}
+
+extern "C" Q_DECL_EXPORT QWidget *CreateClientWidget(QWidget *parent)
+{
+    return new QLabel("Relay", parent);
+}
+
+#include "relayapp.moc"

@@ -1,0 +1,192 @@
+#include "actions/quickaccess/khalyonprompts.h"
+#include "support/eventprobe.h"
+#include "support/pagedriver.h"
+#include "support/runningapp.h"
+#include "support/testmain.h"
+#include "tuzlite/account/local/klocalaccountstore.h"
+#include "tuzlite/apps/quickaccess.h"
+#include "tuzlite/ui/klitebutton.h"
+#include "vorn/settings.h"
+
+#include <QCheckBox>
+#include <QStandardPaths>
+
+class TestContainers : public QObject
+{
+    Q_OBJECT
+
+    static constexpr char DeclinedKey[] =
+        "halyonix/halyonwebminipage/tab/defaultguide/shortcut/whetherDonotAddTemporarily";
+
+    TestHome &home() const { return TestHome::current(); }
+    static QDir desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+    static TestPackage tabApp(const QJsonObject &openPlatform = {})
+    {
+        return TestPackage("tab")
+            .web()
+            .app({{"container", "halyonPage"}, {"name", "../Täb"}})
+            .meta({{"appIcon", "icon.svg"}, {"openPlatform", openPlatform}})
+            .file("icon.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'/>");
+    }
+
+    /// Waits for a prompt of that class and presses one of its buttons.
+    template <typename Prompt>
+    static bool answer(const RunningApp &app, int button, bool tick = false)
+    {
+        Prompt *prompt = nullptr;
+        if (!QTest::qWaitFor([&] { return (prompt = app.find<Prompt>()) && prompt->isVisible(); }))
+            return false;
+        prompt->template findChild<QCheckBox *>()->setChecked(tick);
+        prompt->button(button)->click();
+        return true;
+    }
+
+    QStringList shown() const { return home().telemetry("vas_tabapp_show", "pagename"); }
+
+private slots:
+    void init()
+    {
+        home().clearRecords();
+        desktop().removeRecursively();
+        QDir().mkpath(desktop().path());
+        vorn::KVersionSettings().remove("halyonix");
+    }
+
+    void everyContainerShowsItsAppAndCloses_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<bool>("web");
+        QTest::addColumn<bool>("withDoc");
+        for (const char *name : {"nativeWindow", "jqzWebWindow", "OyxSelectRangeWindow", "nativeMixWebWindow"})
+            QTest::newRow(name) << name << false << false;
+        for (const char *name :
+             {"halyonPage", "webWindow", "DocTaskpanel", "MainwindTaskpanel", "halyonNewWebPage", "WebModelLessWindow"})
+            QTest::newRow(name) << name << true << false;
+        QTest::newRow("withDoc") << "DocTaskpanel" << true << true;
+    }
+
+    void everyContainerShowsItsAppAndCloses()
+    {
+        QFETCH(QString, container);
+        QFETCH(bool, web);
+        QFETCH(bool, withDoc);
+        TestPackage package("any");
+        (web ? package.web() : package.native()).app({{"container", container}, {"withDoc", withDoc}});
+
+        RunningApp app(package);
+        QVERIFY(app.launched());
+        QVERIFY(app.window()->isVisible());
+        if (web) {
+            PageDriver page(app);
+            QVERIFY(page.init());
+            QVERIFY(page.call("builtin.application.getSkin").contains("skin"));
+            QTRY_COMPARE(app.env()->queryProperty("pageType"), QVariant(2));
+        } else {
+            QVERIFY(home().telemetry("vas_apprun_monitor", "result").contains("success, launch end"));
+        }
+        app.window()->close();
+        QTRY_VERIFY(!app.env());
+    }
+
+    void anAppCanHoldItsPaneOpenButNotForEver()
+    {
+        RunningApp app(TestPackage("held").native().app({{"container", "OyxSelectRangeWindow"}}));
+        const EventProbe questions(app.env(), "QueryClose");
+        QVERIFY(!app.window()->close());
+        QVERIFY(!app.window()->close());
+        QCOMPARE(questions.count(), 2);
+        QVERIFY(app.window()->close());
+    }
+
+    void aPagePinsItsAppToQuickAccess()
+    {
+        home().write("accounts.json", R"({"users": [{"id": "42", "name": "Demo"}, {"id": "43", "name": "Other"}]})");
+        KLocalAccountStore::instance()->reload();
+        RunningApp app(tabApp());
+        PageDriver page(app);
+        QVERIFY(page.init());
+
+        page.call("halyon.createQuickAccess");
+        QVERIFY(answer<KHalyonWhetherLogInDialog>(app, 1));
+        QCOMPARE(shown(), QStringList("notloginhint"));
+        page.call("halyon.createQuickAccess");
+        QVERIFY(answer<KHalyonWhetherLogInDialog>(app, 0));
+        QCOMPARE(shown().last(), "loginaccount");
+        QTRY_VERIFY(qobject_cast<QDialog *>(QApplication::activeWindow()));
+        QApplication::activeWindow()->close();
+
+        home().clearRecords();
+        QVERIFY(KLocalAccountStore::instance()->signIn("42"));
+        for (int i = 0; i < 2; ++i) {
+            page.call("halyon.createQuickAccess");
+            QVERIFY(answer<KHalyonAlreadyAddDialog>(app, 0));
+        }
+        QCOMPARE(shown(), (QStringList{"addtofastaccesssuccess", "addedtofastaccess"}));
+        QCOMPARE(QuickAccess::pinnedApps(), QStringList("tab"));
+        QVERIFY(KLocalAccountStore::instance()->signIn("43"));
+        QCOMPARE(QuickAccess::pinnedApps(), QStringList());
+        QVERIFY(KLocalAccountStore::instance()->signOut());
+    }
+
+    void aPagePinsItsAppToTheDesktop()
+    {
+        RunningApp app(tabApp());
+        PageDriver page(app);
+        QVERIFY(page.init());
+        for (int i = 0; i < 2; ++i) {
+            page.call("halyon.createShortcut");
+            QVERIFY(answer<KHalyonAlreadyAddDialog>(app, 0));
+        }
+        QCOMPARE(shown(), (QStringList{"addtodesktopsuccess", "addedtodesktop"}));
+        QCOMPARE(desktop().entryList(QDir::Files).size(), 1);
+    }
+
+    void theCloseTimeOfferPausesForSevenDays()
+    {
+        const TestPackage package = tabApp({{"defaultGuide", "shortcut"}});
+        const auto closeWith = [&](std::optional<bool> tick) {
+            RunningApp app(package);
+            app.window()->close();
+            return (!tick || answer<KHalyonWhetherAddDialog>(app, 1, *tick))
+                   && QTest::qWaitFor([&] { return !app.env(); });
+        };
+        const auto declinedHoursAgo = [](int hours) {
+            vorn::KVersionSettings().setValue(DeclinedKey, QDateTime::currentMSecsSinceEpoch() - hours * 3600000LL);
+        };
+
+        QVERIFY(closeWith(false));
+        QVERIFY(closeWith({}));
+        declinedHoursAgo(7 * 24 - 1);
+        QVERIFY(closeWith({}));
+        declinedHoursAgo(7 * 24 + 1);
+        QVERIFY(closeWith(true));
+        declinedHoursAgo(1000);
+        QVERIFY(closeWith({}));
+        QCOMPARE(shown().count("recommendaddtodesktop"), 2);
+    }
+
+    void anAcceptedOfferClosesOnlyAfterSuccess()
+    {
+        const TestPackage package = tabApp({{"defaultGuide", "shortcut"}, {"shortcutIcon", "late.svg"}});
+        RunningApp app(package);
+        app.window()->close();
+        QVERIFY(answer<KHalyonWhetherAddDialog>(app, 0, true));
+        QVERIFY(answer<KHalyonFailAddDialog>(app, 0));
+        QCOMPARE(home().telemetry("vas_tabapp_error", "type"), QStringList("addtodesktop_error"));
+        QVERIFY(app.window()->isVisible());
+
+        QVERIFY(QFile::copy(package.folder() + "/icon.svg", package.folder() + "/late.svg"));
+        app.window()->close();
+        QVERIFY(answer<KHalyonWhetherAddDialog>(app, 0));
+        QVERIFY(answer<KHalyonAlreadyAddDialog>(app, 0));
+        QTRY_VERIFY(!app.env());
+
+        RunningApp again(package);
+        again.window()->close();
+        QTRY_VERIFY(!again.env());
+    }
+};
+
+QUORVANE_TEST_MAIN(TestContainers)
+#include "tst_containers.moc"

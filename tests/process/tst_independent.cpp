@@ -1,0 +1,256 @@
+#include "process/homeprocesses.h"
+#include "support/launcherprocess.h"
+#include "support/testmain.h"
+#include "support/testpackage.h"
+#include "vorn/dirs.h"
+#include "vorn/localserver.h"
+#include "vorn/localsocket.h"
+#include "vorn/settings.h"
+#include "vorn/spareprocess.h"
+
+#include <QLocalSocket>
+
+#include <csignal>
+#include <list>
+
+using namespace vorn::localsocket;
+
+class TestIndependent : public QObject
+{
+    Q_OBJECT
+
+    std::optional<ProcessHome> m_home;
+
+    static int run(const QStringList &arguments) { return LauncherProcess(arguments).waitForExitCode(); }
+    QStringList pidsOf(const QString &event) const { return m_home->telemetry(event, "pid"); }
+
+    /// Waits for a spare other than \a previous; 0 when none comes.
+    static qint64 waitForSpare(qint64 previous = 0)
+    {
+        qint64 pid = 0;
+        return QTest::qWaitFor([&] { return (pid = listenerOf(SpareName)) && pid != previous; }, 60000) ? pid : 0;
+    }
+
+    static qint64 startSpare()
+    {
+        vorn::spareprocess::start();
+        return waitForSpare();
+    }
+
+private slots:
+    void init()
+    {
+        m_home.emplace();
+        TestPackage("relay").native("relayapp").app({{"frmtype", "independent"}, {"instanceId", "relay/one"}});
+    }
+
+    void cleanup() { m_home.reset(); }
+
+    void aSecondLaunchReachesTheFirst()
+    {
+        LauncherProcess first({"open", "relay"});
+        const QString window = first.waitForWindow();
+        QVERIFY(runTool("xprop", {"-id", window, "WM_CLASS"}).contains("Tandrel.Devevo.relay"));
+
+        LauncherProcess another({"open", "relay", "/multi=1"});
+        const QString otherWindow = another.waitForWindow();
+        EVENTUALLY(runTool("xdotool", {"getactivewindow"}) == otherWindow);
+
+        QCOMPARE(run({"open", "relay", "/multi=FALSE", "/note=grüß dich", "/src=again"}), 0);
+        EVENTUALLY(pidsOf("second") == QStringList(QString::number(first.processId())));
+        QCOMPARE(m_home->telemetry("second", "note"), QStringList("grüß dich"));
+        QCOMPARE(m_home->telemetry("newSource", "src"), QStringList("again"));
+        EVENTUALLY(runTool("xdotool", {"getactivewindow"}) == window);
+
+        QVERIFY(first.closeWindow());
+        QCOMPARE(first.waitForExitCode(), 0);
+        QVERIFY(m_home->log().contains("Indepedent app about to be destroyed."));
+    }
+
+    void aPageHearsOfTheSecondLaunch_data() { addWithAndWithoutSpare(); }
+    void aPageHearsOfTheSecondLaunch()
+    {
+        TestPackage("page")
+            .web(R"(<script>
+            const call = (method, params) => velto.fromJSAsynCall(JSON.stringify({method, params}));
+            function onLaunch(text) { if (JSON.parse(text).say === "bye") call("builtin.application.quit", {}); }
+            call("init", {});
+            call("builtin.event.addEventListener",
+                 {eventName: "buildin.event.secondinstance", callbackName: "onLaunch"});
+        </script>)")
+            .app({{"frmtype", "independent"}});
+        QFETCH(bool, spare);
+        QVERIFY(!spare || startSpare());
+
+        LauncherProcess first({"open", "page"});
+        EVENTUALLY(!m_home->telemetry("vas_appfrm_indep_webwnd").isEmpty());
+        const qint64 pid = listenerOf("_TRANSMISSION_page");
+        QCOMPARE(pid != first.processId(), spare);
+        QCOMPARE(run({"open", "page", "/say=bye"}), 0);
+        EVENTUALLY(!m_home->processes().contains(pid));
+        QCOMPARE(m_home->telemetry("vas_vortal_apptime").size(), 1);
+    }
+
+    void twentyLaunchesGiveOneWindow_data() { addWithAndWithoutSpare(); }
+    void twentyLaunchesGiveOneWindow()
+    {
+        QFETCH(bool, spare);
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 120000);
+        QVERIFY(!spare || startSpare());
+
+        std::list<LauncherProcess> launchers;
+        for (int i = 0; i < 20; ++i)
+            launchers.emplace_back(QStringList{"open", "relay"});
+        const auto running = [&] {
+            return std::count_if(launchers.begin(), launchers.end(), std::mem_fn(&LauncherProcess::isRunning));
+        };
+        EVENTUALLY(pidsOf("second").size() == 19);
+        QCOMPARE(pidsOf("started").size(), 1);
+        const bool adopted = listenerOf(adoptedAppName("relay"));
+        EVENTUALLY(running() == (adopted ? 0 : 1));
+        for (LauncherProcess &launcher : launchers)
+            QVERIFY(launcher.isRunning() || launcher.waitForExitCode() == 0);
+    }
+
+    void aFrozenOrKilledFirstInstance_data() { addWithAndWithoutSpare(); }
+    void aFrozenOrKilledFirstInstance()
+    {
+        QFETCH(bool, spare);
+        QVERIFY(!spare || startSpare());
+        LauncherProcess first({"open", "relay"});
+        EVENTUALLY(pidsOf("started").size() == 1 && (!spare || !first.isRunning()));
+        const qint64 pid = pidsOf("started").first().toLongLong();
+        const qint64 nextSpare = spare ? waitForSpare(pid) : 0;
+
+        ::kill(pid_t(pid), SIGSTOP);
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 300);
+        LauncherProcess sender({"open", "relay"});
+        QCOMPARE(sender.waitForExitCode(), 1);
+        QCOMPARE(sender.readAllStandardError(), "quorvane: \"relay\" is already running, but does not answer\n");
+
+        vorn::KPluginsSettings("quorframe").remove("ipcTimeout");
+        ::kill(pid_t(pid), SIGKILL);
+        if (nextSpare)
+            ::kill(pid_t(nextSpare), SIGKILL);
+        EVENTUALLY(m_home->processes().isEmpty());
+        QVERIFY(!spare || startSpare());
+        const LauncherProcess next({"open", "relay"});
+        EVENTUALLY(pidsOf("started").size() == 2);
+    }
+
+    void aSpareAdoptsAnAppAndStartsTheNext()
+    {
+        // The first spare comes from the first launch.
+        vorn::KPluginsSettings("quorframe").setValue("prestart", true);
+        TestPackage("other").native("relayapp").app({{"frmtype", "independent"}});
+        const LauncherProcess other({"open", "other"});
+        const qint64 spare = waitForSpare();
+        QVERIFY(spare);
+        QVERIFY(path(SpareName).startsWith(vorn::dirs::runtime()));
+        QCOMPARE(QFile::permissions(path(SpareName)) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+
+        // An app that runs elsewhere is passed on.
+        QCOMPARE(run({"open", "other", "/src=passed"}), 0);
+        EVENTUALLY(m_home->telemetry("second", "src") == QStringList("passed"));
+        m_home->clearRecords();
+
+        QCOMPARE(run({"open", "relay", "/File=a|b"}), 0);
+        QCOMPARE(pidsOf("started"), QStringList(QString::number(spare)));
+        QCOMPARE(m_home->telemetry("started", "files"), QStringList("a;b"));
+        const qint64 next = waitForSpare(spare);
+        QVERIFY(next);
+
+        // Later launches reach it on its own socket, through the next spare, and through another EntryPoint.
+        QCOMPARE(run({"open", "relay", "/src=socket"}), 0);
+        QCOMPARE(send(adoptedAppName("relay"), R"({"app": "other"})"), Delivery::Refused);
+        QCOMPARE(send(SpareName, R"({"app": "relay", "src": "spare"})"), Delivery::Accepted);
+        QCOMPARE(run({"Run", "quorvane.so", "/appId=relay", "/src=channel"}), 0);
+        EVENTUALLY(m_home->telemetry("second", "src") == (QStringList{"socket", "spare", "channel"}));
+        QCOMPARE(pidsOf("second").count(QString::number(spare)), 3);
+        QCOMPARE(m_home->telemetry("newSource", "src"), (QStringList{"spare", "channel"}));
+
+        // One that allows several instances is adopted although it runs.
+        TestPackage("other").native("relayapp").app({{"frmtype", "independent"}, {"multiple_instance", true}});
+        QCOMPARE(run({"open", "other"}), 0);
+        QCOMPARE(pidsOf("started").value(1), QString::number(next));
+    }
+
+    void aSpareSurvivesBadPeers()
+    {
+        TestPackage("odd").app({{"frmtype", "independent"}, {"container", "nowhere"}});
+        const qint64 spare = startSpare();
+        QLocalSocket silent;
+        silent.connectToServer(path(SpareName));
+
+        QLocalSocket garbage;
+        garbage.connectToServer(path(SpareName));
+        garbage.write("\xff\0{{{", 5);
+        garbage.flush();
+        garbage.close();
+        QCOMPARE(send(SpareName, R"({"app": "nobody"})"), Delivery::Refused);
+        QCOMPARE(send(SpareName, R"({"app": "../relay", "arguments": 7})"), Delivery::Refused);
+        const QJsonObject oversized{{"app", "relay"}, {"src", QString(vorn::LocalServer::MaxMessageBytes, 'x')}};
+        QCOMPARE(send(SpareName, QJsonDocument(oversized).toJson()), Delivery::NoListener);
+        QCOMPARE(run({"open", "odd"}), 1);
+        QVERIFY(m_home->log().contains("KVeyAppManagerEx::startApp --> not found app nobody"));
+
+        // A message in pieces, the first of which the spare has seen before the second is sent.
+        QLocalSocket slow;
+        slow.connectToServer(path(SpareName));
+        slow.write(R"({"arguments": {"Key": "upper", "key": "lower", "openapp": true})");
+        slow.flush();
+        QCOMPARE(send(SpareName, "{}"), Delivery::Refused);
+        slow.write(R"(, "app": "relay"})");
+        EVENTUALLY(pidsOf("started") == QStringList(QString::number(spare)));
+        QCOMPARE(m_home->telemetry("started", "key"), QStringList("lower"));
+        QCOMPARE(m_home->telemetry("started", "openapp"), QStringList("false"));
+    }
+
+    void aSilentPeerIsDropped()
+    {
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 50);
+        vorn::LocalServer server(&vorn::LocalServer::isWholeJson, [](const QByteArray &) { return true; });
+        const QString longName(200, 'n');
+        QVERIFY(server.listen(longName));
+        QLocalSocket silent;
+        silent.connectToServer(path(longName));
+        QCOMPARE(silent.state(), QLocalSocket::ConnectedState);
+        EVENTUALLY(silent.state() == QLocalSocket::UnconnectedState);
+    }
+
+    void anUnknownAppIsReported_data()
+    {
+        QTest::addColumn<bool>("skipUpdate");
+        QTest::newRow("after the update") << false;
+        QTest::newRow("IndependentAppRunType") << true;
+    }
+
+    void anUnknownAppIsReported()
+    {
+        QFETCH(bool, skipUpdate);
+        m_home->setSwitch("IndependentAppRunType", skipUpdate);
+        QCOMPARE(run({"Run", "quorvane.so", "/appId=nobody"}), 1);
+        QCOMPARE(m_home->telemetry("vas_vortal_start", "action"), QStringList("veyappmgr_error_getappobj"));
+        QCOMPARE(m_home->telemetry("vas_apprun_monitor", "result"), QStringList("failed, app object is null"));
+        QVERIFY(m_home->read("telemetry.jsonl").contains("setup appobj"));
+    }
+
+    void theRemoteSwitchStartsTheHost()
+    {
+        const QJsonObject entry{{"id", 68449}, {"valid", true}, {"params", QJsonObject{{"needRun", true}}}};
+        m_home->setConfigValue("remoteConfig", QJsonObject{{"60", QJsonArray{entry}}});
+        const LauncherProcess app({"open", "relay"});
+        EVENTUALLY(listenerOf("halyonix"));
+    }
+
+private:
+    static void addWithAndWithoutSpare()
+    {
+        QTest::addColumn<bool>("spare");
+        QTest::newRow("cold") << false;
+        QTest::newRow("through a spare") << true;
+    }
+};
+
+QUORVANE_TEST_MAIN(TestIndependent)
+#include "tst_independent.moc"

@@ -1,0 +1,165 @@
+#include "process/homeprocesses.h"
+#include "support/launcherprocess.h"
+#include "support/localservices.h"
+#include "support/testmain.h"
+#include "support/testpackage.h"
+#include "vorn/shelllock.h"
+
+#include <QScopeGuard>
+
+class TestLauncher : public QObject
+{
+    Q_OBJECT
+
+    static void addBothRoads()
+    {
+        QTest::addColumn<QString>("frmtype");
+        QTest::newRow("in the host") << "component";
+        QTest::newRow("independent") << "independent";
+    }
+
+    static void expectFailure(const QStringList &arguments, const QString &reason)
+    {
+        LauncherProcess launcher(arguments);
+        QCOMPARE(launcher.waitForExitCode(), 1);
+        const QString output = launcher.readAllStandardError();
+        QVERIFY2(output.startsWith("quorvane: ") && output.count('\n') == 1 && output.contains(reason),
+                 qPrintable(output));
+    }
+
+private slots:
+    void badInputGivesOneLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        const auto open = [](const char *row, const QString &app, const char *reason) {
+            QTest::newRow(row) << QStringList{"open", app} << reason;
+        };
+        open("unknown id", "nobody", "no app \"nobody\" is installed");
+        open("slash", "good/x", "not a valid app id");
+        open("dots", "../good", "not a valid app id");
+        open("line break", "a\nb", "not a valid app id");
+        open("a settings group of the host", "QuorFrame", "not a valid app id");
+        open("folder without a record", "/", "app.json is missing");
+        open("malformed record", "malformed", "app.json:2:");
+        open("another app's id", "impostor", "is not the folder's");
+        open("library outside the package", "escaping", "outside the package");
+        open("unknown container", "odd", "\"odd\" could not be launched in the container \"nowhere\"");
+        open("unknown container, independent", "odd2", "\"odd2\" could not be launched in the container \"nowhere\"");
+        QTest::newRow("no app") << QStringList{"open"} << "no app is named";
+        QTest::newRow("no option") << QStringList{"open", "good", "word"} << "\"word\" is not an option";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command";
+        QTest::newRow("Run, unknown app") << QStringList{"Run", "quorvane.so", "/appId=nobody"} << "no app \"nobody\"";
+        QTest::newRow("Run, foreign library") << QStringList{"Run", "/lib/libc.so", "run_plugin"} << "no plug-in";
+        QTest::newRow("page browser, a file")
+            << QStringList{"/halyonix", "plugin://pageBrowser?" + QByteArray("file:///etc").toBase64()} << "http";
+    }
+
+    void badInputGivesOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const ProcessHome home;
+        TestPackage("good").native("relayapp");
+        TestPackage("malformed").file("app.json", "{\n\"id\" 1}");
+        TestPackage("impostor").app({{"id", "good"}});
+        TestPackage("escaping").app({{"library", "../good/relayapp.so"}});
+        TestPackage("odd").app({{"container", "nowhere"}});
+        TestPackage("odd2").app({{"container", "nowhere"}, {"frmtype", "independent"}});
+        expectFailure(arguments, reason);
+    }
+
+    void aMissingDisplayGivesOneLine_data() { addBothRoads(); }
+    void aMissingDisplayGivesOneLine()
+    {
+        QFETCH(QString, frmtype);
+        const ProcessHome home;
+        TestPackage("good").native("relayapp").app({{"frmtype", frmtype}});
+        const auto restore = qScopeGuard([display = qgetenv("DISPLAY")] { qputenv("DISPLAY", display); });
+        qunsetenv("DISPLAY");
+        expectFailure({"open", "good"}, "no display");
+        qputenv("DISPLAY", ":64999");
+        expectFailure({"open", "good"}, "cannot open the display");
+    }
+
+    void openRunsAFolderWithItsParameters_data() { addBothRoads(); }
+    void openRunsAFolderWithItsParameters()
+    {
+        QFETCH(QString, frmtype);
+        const ProcessHome home;
+        const QString folder = home.path("my package");
+        QVERIFY(QDir().rename(TestPackage("loose").native("relayapp").app({{"frmtype", frmtype}}).folder(), folder));
+
+        const QString awkward = "a \"b\" ü=ü\\";
+        LauncherProcess launcher(
+            {"open", folder, "/Text=" + awkward, "/file=x|y", "-src:here", "/OpenApp=1", "/openapp:1=", "/appid=z"});
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(launcher.readAllStandardError(), QByteArray());
+
+        const TelemetryFields started = home.telemetry("started").value(0);
+        QCOMPARE((QStringList{started["id"], started["text"], started["files"], started["source"], started["openapp"]}),
+                 (QStringList{"loose", awkward, "x;y", "here", "false"}));
+        QCOMPARE(home.telemetry("vas_vortal_apptime").size(), 1);
+        const char *phases = frmtype == "component" ? "vas_appfrm_comp_nativewnd" : "vas_appfrm_indep_nativewnd";
+        QCOMPARE(home.telemetry(phases, "appid"), QStringList("loose"));
+    }
+
+    void aShortcutCarriesItsParameters()
+    {
+        const ProcessHome home;
+        TestPackage("good").native("relayapp");
+        LauncherProcess launcher({"/veltocloudlaunch", "/run_app", "/app_id=good",
+                                  "/app_params=" + QByteArray("a=1 /useskin=dark").toBase64(), "/src=public_shortcut"});
+        EVENTUALLY(!home.telemetry("started").isEmpty());
+        const TelemetryFields started = home.telemetry("started").first();
+        QCOMPARE((QStringList{started["a"], started["useskin"], started["source"]}),
+                 (QStringList{"1", "dark", "public_shortcut"}));
+    }
+
+    void theHostWindowOpensAppsAndPages()
+    {
+        const ProcessHome home;
+        LocalServices services;
+        TestPackage("good").native("relayapp").app({{"frmtype", "independent"}});
+        LauncherProcess host({});
+        const QString window = host.waitForWindow();
+        QVERIFY(vorn::shell::isRunning());
+
+        // The first card.
+        runTool("xdotool", {"mousemove", "--window", window, "150", "230", "click", "1"});
+        EVENTUALLY(home.telemetry("started", "source") == QStringList("home_appcenter"));
+
+        services.answer("/page", "<title>Page</title>");
+        const QByteArray address = services.url("/page").toUtf8();
+        LauncherProcess later(
+            {"/quorframe", "/halyonix", "plugin://pageBrowser?" + address.toBase64(), "/:showtofront"});
+        QCOMPARE(later.waitForExitCode(), 0);
+        EVENTUALLY(!services.requests("/page").isEmpty());
+
+        QVERIFY(host.closeWindow());
+        QCOMPARE(host.waitForExitCode(), 0);
+    }
+
+    void aDockedAppEndsItsOwnHostWindow_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::newRow("tab") << "halyonPage";
+        QTest::newRow("pane") << "MainwindTaskpanel";
+    }
+
+    void aDockedAppEndsItsOwnHostWindow()
+    {
+        QFETCH(QString, container);
+        const ProcessHome home;
+        TestPackage("docked").web().app({{"container", container}});
+        LauncherProcess launcher({"open", "docked"});
+        QCOMPARE(runTool("xdotool", {"getwindowname", launcher.waitForWindow()}), "Quorvane");
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(home.telemetry("vas_vortal_apptime").size(), 1);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestLauncher)
+#include "tst_launcher.moc"

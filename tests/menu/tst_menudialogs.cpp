@@ -10,9 +10,12 @@
 #include "whenshown.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QStackedWidget>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -35,6 +38,18 @@ TestPackage package(const QJsonObject &meta = {})
 void click(const RunningApp &app, const QString &event, const QString &name = {})
 {
     app.env()->transferEvent("ContainerEvent", {{"event", event}, {"name", name}});
+}
+
+/// Starting a process takes pipes, and there are no descriptors to be had while \a action runs.
+template <typename Action>
+void withoutNewProcesses(Action action)
+{
+    rlimit normal{};
+    getrlimit(RLIMIT_NOFILE, &normal);
+    const rlimit none{3, normal.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    action();
+    setrlimit(RLIMIT_NOFILE, &normal);
 }
 
 QString textsOf(const QWidget *window)
@@ -101,6 +116,30 @@ private slots:
         QVERIFY(TestHome::current().telemetry("vas_vortal_titlebar", "action").contains("click"));
     }
 
+    void jumpOpensItsLinkAndAlwaysReportsTheClick()
+    {
+        const RunningApp app(package());
+        app.env()->transferEvent("VipLogoClicked",
+                                 {{"corvix_action_btn_name", "plain"}, {"link", "https://a.example/"}});
+        app.env()->transferEvent(
+            "VipLogoClicked", {{"corvix_action_btn_name", "badge"}, {"link", "https://b.example/"}, {"jump_type", 1}});
+        QCOMPARE(m_openedUrls, QList<QUrl>{QUrl("https://b.example/")});
+        QCOMPARE(TestHome::current().telemetry("corvix_click", "button_name"), QStringList({"plain", "badge"}));
+    }
+
+    void feedbackAttachmentsAreIndexed()
+    {
+        const RunningApp app(package().app({{"frmtype", "independent"}}));
+        const auto attach = [&](const char *paths) -> QString {
+            app.env()->transferEvent("TriggerFeedback", {{"fbUploadPaths", paths}});
+            QSettings index(TestHome::current().path("devevo/data/TempUploadData/path.cfg"), QSettings::IniFormat);
+            index.beginGroup(QCryptographicHash::hash("a.png", QCryptographicHash::Md5).toHex());
+            return index.value("picturePath").toString() + '|' + index.value("documentPath").toString();
+        };
+        QCOMPARE(attach("a.png;b.PNG;c.docx"), QString("b.PNG|c.docx"));
+        QCOMPARE(attach("a.png"), QString("a.png|"));
+    }
+
     void aboutLogo_data()
     {
         QTest::addColumn<QJsonObject>("meta");
@@ -161,14 +200,15 @@ private slots:
         dialog.setLogo(QPixmap::fromImage(QImage::fromData(png(Qt::red))), true);
         dialog.show();
         auto *link = dialog.findChild<KLiteClickableLabel *>();
-        const auto answer = [&](int place) {
+        const auto ask = [&] {
             QTest::mouseClick(link, Qt::LeftButton);
-            qobject_cast<KLiteContentDlg *>(QApplication::activeModalWidget())->button(place)->click();
+            return dialog.findChildren<KLiteContentDlg *>().last();
         };
 
-        answer(2);
+        ask()->button(2)->click();
+        withoutNewProcesses([confirm = ask()->button(0)] { confirm->click(); });
         QVERIFY(link->isEnabled() && vorn::qzv::value(kUploadTime).isNull());
-        answer(0);
+        ask()->button(0)->click();
         QVERIFY(!link->isEnabled());
         const QDir reports(home.path("logs/reports"));
         const auto written = [&] { return QDir(reports.path()).entryList({"framework_upload_log-*.log"}); };
@@ -248,13 +288,14 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, code);
         const RunningApp app(package({{"customServiceType", type}, {"customServiceQRCode", code}}));
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
         click(app, "CustomerServiceClicked");
         const QPointer<QWidget> box = app.find<KAppQRCodeBox>();
         QCOMPARE(bool(box), type == "qrcode");
         if (!box)
             return;
 
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(box->size(), QSize(244, 283));
         QVERIFY((box->geometry().center() - app.window()->geometry().center()).manhattanLength() <= 2);
         QTEST(box->grab().toImage().pixelColor(32 + 179, 40 + 179) == Qt::red, "hasPicture");

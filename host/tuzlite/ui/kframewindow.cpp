@@ -6,10 +6,14 @@
 #include "tuzlite/ui/kframetitlebar.h"
 #include "tuzlite/ui/kliteboxshadow.h"
 #include "tuzlite/ui/knchittestfilter.h"
+#include "tuzlite/ui/placement.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 KFrameWindow::KFrameWindow(QWidget *parent)
     : KFrameDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -61,7 +65,14 @@ void KFrameWindow::setVisible(bool visible)
     if (visible) {
         initUi();
         ensurePolished();
+        // The layouts of hidden widgets rest, so their hints are out of date. Innermost first.
+        const auto layouts = findChildren<QLayout *>();
+        std::for_each(layouts.rbegin(), layouts.rend(), std::mem_fn(&QLayout::activate));
         fitToContents();
+        // QDialog's own placement allows for a frame that this window does not have.
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible() && !isVisible() && !testAttribute(Qt::WA_Moved))
+            centerOn(this, owner);
     }
     KFrameDialog::setVisible(visible);
 }

@@ -126,6 +126,13 @@ QSize KLiteStyle::sizeFromContents(ContentsType type, const QStyleOption *option
     return type == CT_LineEdit || type == CT_ComboBox ? base.expandedTo({0, dp(kControlHeight)}) : base;
 }
 
+QRect KLiteStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    return element == SE_LineEditContents && frame && frame->lineWidth > 0 ? rect - dp(6, 0, 6, 0) : rect;
+}
+
 QRect KLiteStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
                                  const QWidget *widget) const
 {
@@ -170,6 +177,7 @@ void KLiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         return;
     case PE_PanelTipLabel:
         return painter->fillRect(option->rect, option->palette.toolTipBase());
+    case PE_Frame:
     case PE_FrameLineEdit: {
         QStyleOption frame = *option;
         frame.state.setFlag(State_On, option->state & State_HasFocus);

@@ -2,6 +2,7 @@
 
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
+#include "tuzlite/ui/kliteboxshadow.h"
 
 #include <QPainter>
 #include <QPauseAnimation>
@@ -74,7 +75,8 @@ void KLiteToastWidget::setDurations(int showUp, int stay, int showOff)
 void KLiteToastWidget::popup(Qt::Alignment alignment)
 {
     const Qt::Alignment vertical = alignment & (Qt::AlignTop | Qt::AlignBottom);
-    const QRect area = parentWidget()->rect() - (QMargins() + dp(kEdgeDistance));
+    const auto *shadow = parentWidget()->findChild<KLiteBoxShadow *>({}, Qt::FindDirectChildrenOnly);
+    const QRect area = parentWidget()->rect() - ((shadow ? shadow->shadowMargins() : QMargins()) + dp(kEdgeDistance));
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | (vertical ? vertical : Qt::AlignVCenter),
                                     sizeHint(), area));
     show();

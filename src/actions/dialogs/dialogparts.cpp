@@ -35,11 +35,3 @@ void execAndDelete(QDialog *dialog)
     dialog->exec();
     delete alive.data();
 }
-
-void centerOnParent(QWidget *window)
-{
-    if (const QWidget *parent = window->parentWidget()) {
-        const QSize rest = parent->size() - window->size();
-        window->move(parent->mapToGlobal({rest.width() / 2, rest.height() / 2}));
-    }
-}

@@ -28,6 +28,3 @@ protected:
 
 /// Runs a dialog from the heap and deletes it, unless its parent has taken it along in the meantime.
 void execAndDelete(QDialog *dialog);
-
-/// Moves a window to the middle of its parent widget, if it has one.
-void centerOnParent(QWidget *window);

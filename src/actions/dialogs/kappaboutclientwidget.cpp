@@ -97,6 +97,7 @@ void KAppAboutClientWidget::showEvent(QShowEvent *event)
         applyTheme();
         onUpdateUi();
         pages->show();
+        layout->activate();
     }
     KFrameClientWidget::showEvent(event);
 }

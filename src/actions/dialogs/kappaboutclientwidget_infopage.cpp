@@ -219,7 +219,9 @@ void KAppAboutClientWidget::updateDetailsHeight()
     for (const auto &[label, gap] : rows) {
         label->ensurePolished();
         label->setMinimumHeight(0);
-        const int height = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        const int height = label->hasHeightForWidth() && !label->text().isEmpty()
+                               ? label->heightForWidth(label->width())
+                               : label->sizeHint().height();
         label->setFixedHeight(height);
         m_details->setRowMinimumHeight(row++, height + dp(gap));
         total += height + dp(gap);

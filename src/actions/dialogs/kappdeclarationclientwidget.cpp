@@ -53,7 +53,7 @@ QWidget *KAppDeclarationClientWidget::createTextArea(const QString &declaration)
     m_text->setWordWrap(true);
     applyTheme();
     m_text->ensurePolished();
-    const auto fitText = [this](int width) { m_text->setFixedSize(width, m_text->heightForWidth(width)); };
+    const auto fitText = [this](int width) { m_text->setFixedSize(width, qMax(0, m_text->heightForWidth(width))); };
     fitText(dp(TextWidth));
     if (m_text->height() <= dp(MaximumHeight))
         return m_text;

@@ -5,6 +5,7 @@
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kframeaction.h"
 #include "tuzlite/ui/kliteboxshadow.h"
+#include "tuzlite/ui/placement.h"
 #include "vorn/kprocess.h"
 
 #include <QDesktopServices>
@@ -35,7 +36,7 @@ void KAppDeclarationDlg::showDialog(QWidget *parent, const QVariantMap &meta)
 void KAppDeclarationDlg::showEvent(QShowEvent *event)
 {
     KFrameWindow::showEvent(event);
-    centerOnParent(this);
+    centerOn(this, parentWidget());
 }
 
 void KAppDeclarationDlg::beforeInitUi()

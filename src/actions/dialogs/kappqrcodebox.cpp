@@ -5,6 +5,7 @@
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kliteboxshadow.h"
 #include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/placement.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,18 +66,20 @@ void KAppQRCodeBox::paintEvent(QPaintEvent *)
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
 
-void KAppQRCodeBox::showEvent(QShowEvent *event)
+// Not in showEvent(): by then the native window exists, and Qt loses track of one that is moved before it is mapped.
+void KAppQRCodeBox::setVisible(bool visible)
 {
-    if (!std::exchange(m_initialised, true)) {
+    if (visible && !std::exchange(m_initialised, true)) {
+        resize(sizeHint());
         connect(&m_hideTimer, &QTimer::timeout, this, &KAppQRCodeBox::onHideTimeout);
         setMouseTracking(true);
         if (m_closeButton)
             m_closeButton->move(boxRect().topRight() + QPoint(-dp(20) - m_closeButton->iconSize().width(), dp(10)));
         if (!actsAsPopup())
-            centerOnParent(this);
+            centerOn(this, parentWidget());
         setProperty("qtspyName", "KAppQRCodeBox");
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 void KAppQRCodeBox::hideEvent(QHideEvent *event)

@@ -25,6 +25,7 @@ public:
     void createCloseButton();
 
     QSize sizeHint() const override;
+    void setVisible(bool visible) override;
 
 signals:
     void aboutToHide();
@@ -32,7 +33,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

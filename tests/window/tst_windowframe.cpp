@@ -1,5 +1,8 @@
 #include "shownapp.h"
 
+#include "infrastructure/runtime/kframeworkenv.h"
+#include "support/pagedriver.h"
+#include "tuzlite/appframework/containerfactory.h"
 #include "tuzlite/ui/kliteboxshadow.h"
 #include "tuzlite/ui/knchittestevent.h"
 #include "window/frame/sizestring.h"
@@ -8,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,7 +62,11 @@ private slots:
 
     void titleBarDragsTheWindow()
     {
-        const ShownApp app(TestPackage("drag").native().app({{"name", "A title to hold"}, {"wndsize", "500,300"}}));
+        QWidget hostWindow;
+        hostWindow.setGeometry(300, 200, 800, 500);
+        hostWindow.show();
+        const ShownApp app(TestPackage("drag").native().app({{"name", "A title to hold"}, {"wndsize", "500,300"}}), {},
+                           &hostWindow);
         QVERIFY(app.ready());
         for (QWidget *handle : {static_cast<QWidget *>(app.bar()), app.spy("KTitlebar_lblTitle")}) {
             const QPoint start = app.window()->pos();
@@ -97,6 +106,34 @@ private slots:
         QVERIFY(app.ready());
         QCOMPARE(!app.container()->shadow(), outerShadow);
         QVERIFY(Mouse::drag(app.window()->mapToGlobal(grip), offset, [&] { return app.window()->size() == size; }));
+    }
+
+    void webViewDoesNotHideTheEdges()
+    {
+        const ShownApp app(TestPackage("page").web().app({{"wndsize", "500,300"}}).meta({{"resize", true}}));
+        QVERIFY(PageDriver(app).waitUntilLoaded());
+        QVERIFY(app.ready());
+        QVERIFY(Mouse::drag(app.window()->mapToGlobal({499, 299}), {60, 40},
+                            [&] { return app.window()->size() == QSize(562, 342); }));
+    }
+
+    void launchSourceIsTheSceneOfOneActivation()
+    {
+        const QString event = "builtin.event.appshow";
+        const ShownApp app(TestPackage("scene").web());
+        const PageDriver page(app);
+        QVERIFY(app.ready() && page.init() && page.listen(event));
+        app.env()->transferEvents("AppFramework_App_UpdateLaunchSrc", "{\"src\": \"desktop\"}");
+        app.env()->transferEvents("AppFramework_App_UpdateLaunchSrc", "not JSON");
+
+        for (const QString scene : {"desktop", ""}) {
+            const int before = page.replies(event).size();
+            app.window()->showMinimized();
+            QTRY_VERIFY_WITH_TIMEOUT(app.isIconic() && !app.container()->isActive(), Patience);
+            app.container()->showContainer(0);
+            QTRY_VERIFY_WITH_TIMEOUT(page.replies(event).size() > before, Patience);
+            QCOMPARE(QJsonDocument::fromJson(page.replies(event).at(before).toUtf8())["scene"], scene);
+        }
     }
 
     void fixedWindowHasNoEdges()
@@ -247,6 +284,48 @@ private slots:
         QCOMPARE(app.window()->size().boundedTo(screenSize()), app.window()->size());
         Mouse::click(app.spy("KTitlebar_btnClose"));
         QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
+    }
+
+    // In processes of their own, because a process asks only once whether there is a compositor.
+    void shadowsUnderACompositor()
+    {
+        QProcess compositor;
+        compositor.start("xcompmgr", {"-n"});
+        const auto stop = qScopeGuard([&compositor] {
+            compositor.kill();
+            compositor.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(runTool("xwininfo", {"-root", "-children"}).contains("xcompmgr"), Patience);
+
+        for (const bool outerShadow : {false, true}) {
+            const TestPackage package = TestPackage("shadow").native().app(
+                {{"frmtype", "independent"}, {"wndsize", "400,300"}, {"can_resize", outerShadow}});
+            LauncherProcess launcher({"open", package.id()});
+            const QString id = launcher.waitForWindow();
+            const QString info = runTool("xwininfo", {"-id", id});
+            QVERIFY2(info.contains("Depth: 32"), "without an alpha channel the shadow is black");
+            QCOMPARE(info.contains("Width: 402"), outerShadow);
+            if (!outerShadow)
+                continue;
+
+            // The outer shadow is a window that lies over this one, and must let clicks through.
+            QTRY_VERIFY_WITH_TIMEOUT(runTool("xwininfo", {"-root", "-tree"}).contains("438x338"), Patience);
+            runTool("xdotool", {"mousemove", "--window", id, "374", "25", "click", "1"});
+            QCOMPARE(launcher.waitForExitCode(), 0);
+        }
+    }
+
+    // Last, because a process stays independent.
+    void independentProcessSharesOneWindow()
+    {
+        KFrameworkEnv::instance().markIndependent();
+        for (int life = 0; life < 2; ++life) {
+            const std::unique_ptr<KAppMainWindow> window(acquireAppMainWindow(nullptr, true));
+            QVERIFY(!window->isModal());
+            QVERIFY(window->property("isIndependent").toBool());
+            for (const auto type : {AppFrameWork::NativeWindow, AppFrameWork::JqzWebWindow})
+                QVERIFY(VIruVididOvuzContainerFacotry::createAppContainer(type, nullptr, nullptr) == window.get());
+        }
     }
 };
 

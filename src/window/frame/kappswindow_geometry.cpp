@@ -88,7 +88,7 @@ void KAppsWindow::wrapClientInScrollArea()
     area->setObjectName("appScrollbar");
     area->setFrameShape(QFrame::NoFrame);
     // Without the selector every widget of the app would lose its background too.
-    area->setStyleSheet("#appScrollbar { background-color: transparent; }");
+    area->setStyleSheet("#appScrollbar, #appScrollbar::corner { background-color: transparent; border: none; }");
     area->setVerticalScrollBar(createScrollBar(Qt::Vertical, "KAppsWindowScrollBar_Vertical"));
     area->setHorizontalScrollBar(createScrollBar(Qt::Horizontal, "KAppsWindowScrollBar_Horizontal"));
     area->setWidget(m_clientPanel);

@@ -39,7 +39,8 @@ void KAiUpgradeVipBtn_tmx::announceHover(bool show)
 void KAiUpgradeVipBtn_tmx::paintEvent(QPaintEvent *)
 {
     const auto gradientPen = [this](const QString &property, qreal penWidth) {
-        const QLinearGradient base(0, 0, width(), 0);
+        QLinearGradient base(0, 0, width(), 0);
+        base.setColorAt(0, palette().color(QPalette::WindowText)); // for a theme without the gradient
         return QPen(KDrawHelper::getGradientFromTheme(kThemeClass, property, base), penWidth, Qt::SolidLine,
                     Qt::SquareCap, Qt::RoundJoin);
     };

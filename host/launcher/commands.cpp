@@ -83,8 +83,9 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
         if (delivery == Delivery::TimedOut)
             return fail(vorn::localsocket::noAnswerText(record.id()));
     }
-    // What a spare cannot do is tried again here, where the reason for a failure can be told.
-    if (!wantsOwnProcess && installed && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
+    // A spare has chosen its skin already. What it fails to do is tried again here, where the reason can be told.
+    const bool suitsSpare = installed && !wantsOwnProcess && !params.contains("useskin") && !params.contains("switchskin");
+    if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
         return EXIT_SUCCESS;
     return runIndependent(record, params);
 }

@@ -127,6 +127,7 @@ private slots:
         QVERIFY(vorn::shell::isRunning());
 
         // The first card.
+        EVENTUALLY(runTool("xdotool", {"getactivewindow"}) == window);
         runTool("xdotool", {"mousemove", "--window", window, "150", "230", "click", "1"});
         EVENTUALLY(home.telemetry("started", "source") == QStringList("home_appcenter"));
 

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "../../../src/infrastructure/runtime/eventnames.h" // PENDING

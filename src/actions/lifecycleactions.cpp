@@ -4,11 +4,11 @@
 
 #include "infrastructure/launch/launchphases.h"
 #include "infrastructure/package/kapppluginwrappr.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "jsapi/kveyjsapi.h"
+#include "tuzlite/appframework/eventnames.h"
 
 // Subscribed only so that the event always counts as delivered.
 void KAppEventsHandler::onWebClientCreated(const QVariantMap &) {}

@@ -6,8 +6,8 @@
 #include "actions/dialogs/kappdeclarationdlg.h"
 #include "actions/dialogs/kappqrcodebox.h"
 #include "infrastructure/package/packagepath.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 

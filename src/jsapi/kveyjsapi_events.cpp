@@ -3,7 +3,7 @@
 #include "jsapi/kveyjsapi_p.h"
 
 #include "account/accountlayer.h"
-#include "infrastructure/runtime/eventnames.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/util/jsonhelper.h"
 

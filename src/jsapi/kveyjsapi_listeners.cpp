@@ -2,8 +2,8 @@
 
 #include "jsapi/kveyjsapi_p.h"
 
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/util/logline.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/script/ikjsextentionapievent.h"
 #include "tuzlite/script/kjsapiutil.h"
 

@@ -3,10 +3,10 @@
 #include "account/accountwidgets.h"
 #include "account/titlebar/ktitlebarusericonswidget.h"
 #include "account/titlebar/kuseravatarwidget.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/skin/kveyskin.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/ui/dp.h"
 

@@ -3,8 +3,8 @@
 #include "account/accountwidgets.h"
 #include "account/titlebar/kheaderupgradebutton.h"
 #include "account/titlebar/kuseravatarwidget.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/ui/dp.h"
 

@@ -2,9 +2,9 @@
 
 #include "infrastructure/launch/launchtimetracker.h"
 #include "infrastructure/package/kapppluginwrappr.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/util/logline.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/apps/kappobj.h"
 
 KAppPluginLoader::KAppPluginLoader(QObject *parent, KAppRuntimeEnv *env, KAppObj *app)

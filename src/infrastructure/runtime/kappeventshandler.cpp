@@ -1,10 +1,10 @@
 #include "infrastructure/runtime/kappeventshandler.h"
 
 #include "infrastructure/launch/launchphases.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/skin/kveyskin.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 
 static constexpr struct

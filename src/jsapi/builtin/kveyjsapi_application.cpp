@@ -1,11 +1,11 @@
 #include "jsapi/builtin/kveyjsapi_application.h"
 
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/kveyutil.h"
 #include "jsapi/kveyjsapi.h"
 #include "tuzlite/appframework/appstartinfo.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/telemetry/kdcinfoc.h"

@@ -1,7 +1,7 @@
 #include "jsapi/builtin/kveyjsapi_event.h"
 
-#include "infrastructure/runtime/eventnames.h"
 #include "jsapi/kveyjsapi.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/util/jsonhelper.h"
 
 #include <QJsonObject>

@@ -3,8 +3,8 @@
 #include "jsapi/openapp/kappjsapi.h"
 
 #include "account/accountlayer.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "tuzlite/account/kaccountsdkproxy.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/util/jsonhelper.h"
 #include "tuzlite/web/kwebcookies.h"

@@ -1,9 +1,9 @@
 #include "jsengine/objects/kjobjappframeworkapplication.h"
 
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "jsapi/kveyjsapi.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/script/kjsonvalue.h"
 
 namespace {

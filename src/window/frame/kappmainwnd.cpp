@@ -1,8 +1,8 @@
 #include "window/frame/kappmainwnd.h"
 
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/skin/cleansurface.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/ui/kliteoutershadow.h"
 #include "window/frame/kappsclientpanel.h"
 #include "window/pages/kloadingclientwidget.h"

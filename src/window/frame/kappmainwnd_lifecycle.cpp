@@ -3,8 +3,8 @@
 #include "window/frame/kappmainwnd.h"
 
 #include "infrastructure/launch/launchphases.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "tuzlite/appframework/appstartinfo.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/appframework/ikbrowserdelegate.h"

@@ -3,7 +3,7 @@
 #include "window/frame/kappmainwnd.h"
 
 #include "infrastructure/operations/toolbox.h"
-#include "infrastructure/runtime/eventnames.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappmetadata.h"

@@ -3,8 +3,8 @@
 #include "window/titlebar/ktitlebar.h"
 
 #include "infrastructure/package/packagepath.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/skin/cleansurface.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/ui/kframemenu.h"
 #include "tuzlite/ui/klitebutton.h"
 #include "vorn/cmvx.h"

@@ -2,8 +2,8 @@
 
 #include "actions/quickaccess/khalyonwebappclosehandler.h"
 #include "actions/quickaccess/khalyonwebappexternalhandler.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 
 KBrowserDelegateImpl::KBrowserDelegateImpl(KAppRuntimeEnv *env)

@@ -1,10 +1,10 @@
 #include "window/web/kcommonbrowserdelegateimpl.h"
 
 #include "infrastructure/package/kapppluginwrappr.h"
-#include "infrastructure/runtime/eventnames.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "jsapi/kveyjsapi.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/telemetry/kxloggerlite.h"

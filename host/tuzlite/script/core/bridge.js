@@ -5,9 +5,10 @@
 //   reply    {value, error, calls: [{function, args}], forget: [function ids]}
 // Null, booleans, finite numbers, texts and arrays travel as they are. The rest is wrapped: {} is undefined, and there
 // are {number: "NaN"}, {object: {…}}, {function: id} and, for a native object, {handle, methods, properties, shared}.
-function install(host, {pollFunction, extensions}) {
+function install(host, setup) {
     "use strict";
 
+    const {pollFunction, extensions} = setup;
     const MaxDepth = 64;
     // Taken now, before the page can replace them.
     const setTimeout = window.setTimeout.bind(window);

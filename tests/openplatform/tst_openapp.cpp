@@ -3,13 +3,13 @@
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "jsapi/kveyjsapi.h"
 #include "support/launcherprocess.h"
+#include "support/pagedriver.h"
 #include "support/runningapp.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "support/testpaths.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
-#include "tuzlite/web/kwebpage.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
 
 #include <QCheckBox>
@@ -50,18 +50,10 @@ public:
     explicit OpenApp(const TestPackage &package)
         : RunningApp(package)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate("typeof received") == "object", PatienceMs);
+        QVERIFY(PageDriver(*this).waitFor("received"));
     }
 
-    QVariant evaluate(const QString &script) const
-    {
-        const auto value = std::make_shared<std::optional<QVariant>>();
-        if (auto *page = find<KWebPage>()) {
-            page->evaluate(script, [value](const QVariant &result) { *value = result; });
-            (void)QTest::qWaitFor([&] { return value->has_value() || !window(); }, PatienceMs);
-        }
-        return value->value_or(QVariant());
-    }
+    QVariant evaluate(const QString &script) const { return PageDriver(*this).evaluate(script); }
 
     /// The next callback that the page has got: its name and its text.
     QStringList next() const

@@ -129,6 +129,7 @@ QLayout *KAuthConfirmClientWidget::createButtonRow()
     for (QPushButton *button : {m_agree, m_reject}) {
         button->setFixedSize(dp(72, 32));
         button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
         row->addWidget(button);
     }
     return row;

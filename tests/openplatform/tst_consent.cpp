@@ -1,5 +1,6 @@
 #include "openplatform.h"
 
+#include "infrastructure/runtime/kframeworkenv.h"
 #include "opensdk/account/kappaccountstatusmonitor.h"
 #include "opensdk/auth/vavarezoauthmanager.h"
 #include "support/testhome.h"
@@ -51,6 +52,7 @@ public slots:
     void onUrlOpened(const QUrl &url) { m_openedUrls.append(url.toString()); }
 
 private slots:
+    void initTestCase() { KFrameworkEnv::instance()->init({}); }
     void init();
     void cleanup();
 

@@ -75,6 +75,7 @@ void KAccountSdkProxy::init()
         return;
     const KLocalAccountStore *store = KLocalAccountStore::instance();
     connect(store, &KLocalAccountStore::signedOut, this, &KAccountSdkProxy::loginInfoChanged);
+    connect(store, &KLocalAccountStore::signedOut, this, &KAccountSdkProxy::operationInfoChanged);
     connect(store, &KLocalAccountStore::signInStarted, this, &KAccountSdkProxy::loginInfoChanged);
     connect(store, &KLocalAccountStore::signInFinished, this, &KAccountSdkProxy::operationInfoChanged);
     connect(store, &KLocalAccountStore::signInFinished, this, &KAccountSdkProxy::accountInfoReady);

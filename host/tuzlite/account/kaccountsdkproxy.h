@@ -13,8 +13,8 @@ namespace pelacct {
 ///
 /// The application object owns it (KCoreApplication::getAccountSDK). Constructing it is free: the file is read on
 /// first use. A sign-in emits loginInfoChanged() while "loginRequestInfoFinished" is still false, then
-/// operationInfoChanged() and accountInfoReady() once it is true. A change of user is a sign-out during which
-/// isSwitching() is true, followed by a sign-in.
+/// operationInfoChanged() and accountInfoReady() once it is true. A sign-out emits loginInfoChanged(), then
+/// operationInfoChanged(). A change of user is a sign-out during which isSwitching() is true, followed by a sign-in.
 class TUZLITE_EXPORT KAccountSdkProxy : public QObject
 {
     Q_OBJECT

@@ -52,7 +52,7 @@ public slots:
     void onUrlOpened(const QUrl &url) { m_openedUrls.append(url.toString()); }
 
 private slots:
-    void initTestCase() { KFrameworkEnv::instance()->init({}); }
+    void initTestCase() { KFrameworkEnv::instance().init({}); }
     void init();
     void cleanup();
 
@@ -289,10 +289,10 @@ void tst_Consent::linksAreEscapedAndChecked()
 
     createManager(true, "<b>%2", "Privacy");
     const ConsentUser user(
-        [&](QDialog *dialog) { check(dialog, "I have read and argeed<Privacy>and<<b>%2Terms of service>"); });
+        [&](QDialog *dialog) { check(dialog, "I have read and agree to <Privacy> and <<b>%2 terms of service>"); });
     QCOMPARE(ask(), 0);
     m_manager->showAuthManager(nullptr);
-    check(visibleDialog("KAuthManagerDlg"), "agreement of the function:<Privacy><<b>%2Terms of service>");
+    check(visibleDialog("KAuthManagerDlg"), "Agreements: <Privacy><<b>%2 terms of service>");
 }
 
 void tst_Consent::managerDialogWithdrawsAndGrants()

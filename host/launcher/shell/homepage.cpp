@@ -1,6 +1,7 @@
 #include "launcher/shell/homepage.h"
 
 #include "launcher/shell/appcardview.h"
+#include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/apps/quickaccess.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <utility>
+
 namespace {
 
 KLiteLabel *makeLabel(const QString &text, const QString &themeClass, int spaceAbove, QWidget *parent)
@@ -24,10 +27,9 @@ KLiteLabel *makeLabel(const QString &text, const QString &themeClass, int spaceA
 }
 
 /// Packages without a record only serve others, as dependencies.
-QStringList installedApps()
+QStringList appsAmong(const QMap<QString, QString> &packages)
 {
     QStringList ids;
-    const QMap<QString, QString> packages = vorn::packagepool::all();
     for (auto it = packages.cbegin(); it != packages.cend(); ++it) {
         if (QFileInfo::exists(it.value() + "/app.json"))
             ids << it.key();
@@ -80,7 +82,11 @@ bool HomePage::event(QEvent *event)
 
 void HomePage::refresh()
 {
-    const QStringList apps = installedApps();
+    const QMap<QString, QString> previous = std::exchange(m_packages, vorn::packagepool::all());
+    if (!previous.isEmpty() && previous != m_packages)
+        KPluginManager::getInstance()->reload();
+
+    const QStringList apps = appsAmong(m_packages);
     m_apps->setApps(apps);
     m_emptyHint->setVisible(apps.isEmpty());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QWidget>
 
 class AppCardView;
@@ -28,4 +29,5 @@ private:
     AppCardView *const m_pins;
     AppCardView *const m_apps;
     KLiteLabel *const m_emptyHint;
+    QMap<QString, QString> m_packages;
 };

@@ -1,19 +1,17 @@
 #include "support/pagedriver.h"
 
 #include "support/runningapp.h"
+#include "support/waituntil.h"
 #include "tuzlite/web/bridge/kxwebviewjsapirunner.h"
 #include "tuzlite/web/kwebpage.h"
 
 #include <QJsonDocument>
-#include <QTest>
 
 #include <csignal>
 #include <memory>
 #include <optional>
 
 namespace {
-
-constexpr int PatienceMs = 30000;
 
 constexpr char RecordScript[] = R"({
     const name = %1;
@@ -71,7 +69,7 @@ QVariant PageDriver::evaluate(const QString &script) const
     QObject::connect(target, &KWebPage::documentCreated, &scope, giveUp);
     QObject::connect(target, &KWebPage::rendererTerminated, &scope, giveUp);
     target->evaluate(script, [value](const QVariant &result) { *value = result; });
-    std::ignore = QTest::qWaitFor([&] { return value->has_value() || !target; }, PatienceMs);
+    std::ignore = waitUntil([&] { return value->has_value() || !target; });
     return value->value_or(QVariant());
 }
 
@@ -79,13 +77,13 @@ bool PageDriver::waitFor(const QString &condition) const
 {
     const QString script = "try { Boolean(" + condition + ") } catch { false }";
     const auto holds = [&] { return page() && page()->rendererPid() != 0 && evaluate(script).toBool(); };
-    return QTest::qWaitFor([&] { return !m_root || holds(); }, PatienceMs) && m_root;
+    return waitUntil([&] { return !m_root || holds(); }) && m_root;
 }
 
 bool PageDriver::waitUntilLoaded() const
 {
     const auto onShow = [this] { return page() && page()->isVisibleTo(m_root); };
-    return QTest::qWaitFor(onShow, PatienceMs)
+    return waitUntil(onShow)
            && waitFor("!/^(about|chrome-error):/.test(location.href) && document.readyState === 'complete'");
 }
 
@@ -133,7 +131,9 @@ void PageDriver::record(const QString &callback) const
 
 QStringList PageDriver::replies(const QString &callback) const
 {
-    return evaluate(QString("window.recorded?.get(%1)").arg(literal(callback))).toStringList();
+    // As JSON, because the engine cuts a text at its first null character.
+    const QVariant texts = evaluate(QString("JSON.stringify(window.recorded?.get(%1))").arg(literal(callback)));
+    return QJsonDocument::fromJson(texts.toString().toUtf8()).toVariant().toStringList();
 }
 
 bool PageDriver::listen(const QString &eventName) const

@@ -18,6 +18,21 @@ using namespace AppFrameWork;
 
 namespace builtin {
 
+namespace {
+
+// QFileDialog::getOpenFileName() keeps its dialog on the stack, and crashes when the parent window closes meanwhile.
+QString askForFile(const QString &title, const QString &folder, const QString &filters)
+{
+    const QPointer dialog = new QFileDialog(QApplication::activeWindow(), title, folder, filters);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    const bool chosen = dialog->exec() == QDialog::Accepted && dialog;
+    const QString path = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog;
+    return path;
+}
+
+} // namespace
+
 KVeyJsApiHandle KVeyJsApi_Application::create(KVeyJsApi *root)
 {
     return {new KVeyJsApi_Application(root), {KVeyJsApiProfile::FirstVersion, "builtin.application"}};
@@ -43,8 +58,7 @@ void KVeyJsApi_Application::open(KxWebViewJSContext &context)
     const QString folder = args["path"].toString();
     // The app may end while the dialog is open, so nothing below touches this handler.
     const QString path =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), args["title"].toString(),
-                                     folder.isEmpty() ? QDir::homePath() : folder, args["filters"].toString());
+        askForFile(args["title"].toString(), folder.isEmpty() ? QDir::homePath() : folder, args["filters"].toString());
     Json::Value &reply = context.result();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {

@@ -8,6 +8,7 @@
 #include "tuzlite/web/kcefloadingprogressdlg.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebcookies.h"
+#include "tuzlite/web/kwebpage.h"
 #include "tuzlite/web/kxcefpluginstate.h"
 #include "window/web/kwebclientprivatepane.h"
 #include "window/web/webclientparams.h"
@@ -134,6 +135,8 @@ void KWebClientWidget::onBrowserCreated()
         return;
     m_browserCreatedTime = QDateTime::currentDateTimeUtc();
     container->setBrowserTraceId({{TraceKey, m_session}});
+    if (KWebPage *page = container->page()) // A new page is white for a moment, which glares in a dark window.
+        page->setBackgroundColor(KDrawHelper::paletteColor("surface", this));
     // Before the load, so that the first request has it.
     setAutoCookie();
     if (!m_url.isEmpty())

@@ -1,0 +1,334 @@
+// The host's browser page: who is trusted, which files it reads, and what a load reports.
+
+#include "support/localservices.h"
+#include "support/pagedriver.h"
+#include "support/testmain.h"
+#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/web/dialog/kxcommonwebdialog.h"
+#include "tuzlite/web/kwebaddress.h"
+#include "tuzlite/web/kwebcookies.h"
+#include "tuzlite/web/kwebpackage.h"
+#include "tuzlite/web/kwebpage.h"
+#include "tuzlite/web/kxwebviewcontainer.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int Patience = 30000;
+
+/// A page whose trusted documents find the host's calls in `window.host`.
+struct Browser
+{
+    explicit Browser(const QString &appId = {})
+        : page(KWebPage::create(appId))
+        , driver(page.get())
+        , loads(page.get(), &KWebPage::loadFinished)
+        , posts(page.get(), &KWebPage::messagePosted)
+    {
+        page->addDocumentScript("window.host = host;");
+        page->setCallHandler([this](const QString &request) {
+            calls << request;
+            return request.toUpper();
+        });
+    }
+
+    bool open(const QString &address)
+    {
+        page->load(QUrl(address));
+        return loads.wait(Patience);
+    }
+
+    std::unique_ptr<KWebPage> page;
+    PageDriver driver;
+    QSignalSpy loads;
+    QSignalSpy posts;
+    QStringList calls;
+};
+
+// What a document without the bridge can try: the channel's object, with and without a key, and the prompt.
+const QByteArray Attack = R"(<script>
+    window.attack = () => {
+        for (const key of ["", "x", null]) {
+            const message = {type: 6, id: 1, object: "host", method: "post", args: [key, "attack"]};
+            window.qt?.webChannelTransport.send(JSON.stringify(message));
+        }
+        try { parent.host.post("attack"); } catch {}
+    };
+    if (window.qt) qt.webChannelTransport.onmessage = () => {};
+    attack();
+    parent.postMessage(typeof host, "*");
+</script>)";
+
+} // namespace
+
+class TestWebPage : public QObject
+{
+    Q_OBJECT
+
+    LocalServices m_services;
+
+    QString url(const QString &host, const QString &path) const
+    {
+        return m_services.url(path).replace("127.0.0.1", host);
+    }
+    void serve(const QString &path, const QByteArray &html, int status = 200)
+    {
+        m_services.answer(path, html, status, "text/html");
+    }
+
+private slots:
+    void init()
+    {
+        m_services.reset();
+        serve("/page", "<p>Page");
+        TestHome::current().setConfig({{"webDomains", QJsonArray{".maker.localhost", ".maker.example"}}});
+    }
+
+    void completesAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("host") << "a.maker.example/x?y=1#z"
+                              << "https://a.maker.example/x?y=1#z";
+        QTest::newRow("host and port") << "a.maker.example:8443/x"
+                                       << "https://a.maker.example:8443/x";
+        QTest::newRow("loopback") << "127.0.0.1:81/x?y"
+                                  << "http://127.0.0.1:81/x?y";
+        QTest::newRow("path") << "/opt/a b/index.html"
+                              << "file:///opt/a b/index.html";
+        QTest::newRow("complete") << "http://a.example/"
+                                  << "http://a.example/";
+        QTest::newRow("blank") << "about:blank"
+                               << "about:blank";
+    }
+
+    void completesAddresses()
+    {
+        QFETCH(QString, address);
+        QTEST(KWebAddress::completed(QUrl(address)).toString(), "expected");
+    }
+
+    void cookiesNeverTravelInTheClear()
+    {
+        const QNetworkCookie cookie = KWebCookies::signInCookie("name", "value");
+        QCOMPARE(KWebCookies::serviceSite(), QUrl("https://maker.localhost"));
+        QCOMPARE(cookie.domain(), ".maker.localhost");
+        QVERIFY(cookie.isSecure() && cookie.isHttpOnly());
+
+        TestHome::current().setConfigValue("serviceSite", "http://maker.example");
+        QVERIFY(KWebCookies::serviceSite().isEmpty());
+        QVERIFY(!KWebAddress::isInWebDomains(QUrl("http://a.maker.example")));
+    }
+
+    void callsWorkFromTheFirstScript()
+    {
+        serve("/page", "<script>host.post('one'); answer = host.call('two'); host.post('three')</script>");
+        Browser browser;
+        QVERIFY(browser.open(m_services.url("/page")));
+        QCOMPARE(browser.driver.evaluate("answer"), "TWO");
+        QCOMPARE(browser.driver.evaluate("host.call('') === ''"), true);
+        QTRY_COMPARE(browser.posts, QList<QVariantList>({{"one"}, {"three"}}));
+        QVERIFY(Browser().page->browserId() > browser.page->browserId());
+    }
+
+    void innerFramesReachNothing_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("foreign") << "foreign.localhost";
+        QTest::newRow("in the web domains") << "a.maker.localhost";
+    }
+
+    void innerFramesReachNothing()
+    {
+        QFETCH(QString, host);
+        serve("/attack", Attack);
+        serve("/page", "<script>onmessage = e => seen = e.data</script><iframe src='" + url(host, "/attack").toUtf8()
+                           + "'></iframe>");
+        Browser browser;
+        QVERIFY(browser.open(m_services.url("/page")));
+        QVERIFY(browser.driver.waitFor("seen === 'undefined'"));
+        browser.driver.evaluate("host.post('own')");
+        QTRY_COMPARE(browser.posts, QList<QVariantList>({{"own"}}));
+    }
+
+    void trustFollowsTheMainFrame()
+    {
+        serve("/attack", Attack);
+        Browser browser;
+        QVERIFY(browser.open(m_services.url("/page")));
+
+        browser.page->evaluate("location = '" + url("foreign.localhost", "/attack") + "'");
+        QVERIFY(browser.driver.waitFor("window.attack"));
+        browser.page->runJavaScript("window.leaked = true");
+        QCOMPARE(browser.driver.evaluate("typeof host + typeof leaked"), "undefinedundefined");
+
+        // While the app's address is on its way back, the foreign document is still there.
+        m_services.hold("/page");
+        browser.page->evaluate("setInterval(attack, 1)");
+        browser.page->load(QUrl(m_services.url("/page")));
+        QTRY_COMPARE(m_services.requests("/page").size(), 2);
+        QVERIFY(!browser.page->isTrusted());
+        m_services.release("/page");
+        QVERIFY(browser.driver.waitFor("window.host"));
+
+        browser.page->followLink(QUrl(url("a.maker.localhost", "/page")));
+        QVERIFY(browser.driver.waitFor("location.hostname === 'a.maker.localhost'"));
+        browser.driver.evaluate("host.post('own')");
+        QTRY_COMPARE(browser.posts, QList<QVariantList>({{"own"}}));
+
+        browser.page->followLink(QUrl(url("foreign.localhost", "/attack")));
+        QVERIFY(browser.driver.waitFor("window.attack && !window.host"));
+    }
+
+    void readsOnlyThePackage_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("file") << "file://" + TestHome::current().path("addons");
+        QTest::newRow("local scheme") << QString(KWebPackage::LocalBaseUrl) + "/addons";
+    }
+
+    void readsOnlyThePackage()
+    {
+        QFETCH(QString, base);
+        const TestHome &home = TestHome::current();
+        const QString secret = home.write("addons/app-other/secret.txt", "secret");
+        home.write("addons/app/index.html", "<p>App");
+        home.write("addons/app/own.txt", "own");
+        home.write("addons/shared/shared.txt", "shared");
+        QFile::link(secret, home.path("addons/app/link.txt"));
+        KWebPackage::registerApp("reader",
+                                 {{{"app", home.path("addons/app")}, {"shared", home.path("addons/shared")}}, {}});
+
+        Browser browser("reader");
+        QVERIFY(browser.open(base + "/app/index.html"));
+        QVERIFY(browser.page->isTrusted());
+        const auto read = [&](const QString &address) {
+            return browser.driver
+                .evaluate("try { const r = new XMLHttpRequest; r.open('GET', '" + address
+                          + "', false); r.send(); r.responseText } catch { 'refused' }")
+                .toString();
+        };
+        QCOMPARE(read("own.txt"), "own");
+        QCOMPARE(read("../shared/shared.txt"), "shared");
+        for (const QString &address : {"file://" + secret, QString("../app-other/secret.txt"), QString("link.txt"),
+                                       QString("..%2Fapp-other%2Fsecret.txt"), QString("..")}) {
+            QCOMPARE(read(address), "refused");
+        }
+
+        QVERIFY(browser.open("file://" + secret));
+        QCOMPARE(browser.loads.last().first(), false);
+        QCOMPARE(browser.driver.evaluate("document.body.textContent"), "App");
+    }
+
+    void eachAppHasItsOwnStorage()
+    {
+        const auto visit = [this](const QString &appId) {
+            KWebPackage::registerApp(appId, {});
+            Browser browser(appId);
+            browser.open(m_services.url("/page"));
+            return browser.driver.evaluate("localStorage.visits = (localStorage.visits || '') + 'x'");
+        };
+        QCOMPARE(visit("first"), "x");
+        QCOMPARE(visit("second"), "x");
+        QCOMPARE(visit("first"), "xx");
+    }
+
+    void reportsLoads_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QVariant>("status");
+        QTest::newRow("page") << m_services.url("/page") << QVariant(200);
+        QTest::newRow("no scheme") << m_services.url("/page").remove("http://") << QVariant(200);
+        QTest::newRow("broken inner frame") << m_services.url("/framed") << QVariant(200);
+        QTest::newRow("blank") << "about:blank" << QVariant(0);
+        QTest::newRow("the server's error page") << m_services.url("/missing") << QVariant(400);
+        QTest::newRow("an error without a page") << m_services.url("/empty") << QVariant();
+        QTest::newRow("unreachable") << "http://127.0.0.1:1/" << QVariant();
+    }
+
+    void reportsLoads()
+    {
+        QFETCH(QString, address);
+        QFETCH(QVariant, status);
+        serve("/framed", "<iframe src='http://127.0.0.1:1/'></iframe><iframe src='/page'></iframe>");
+        serve("/missing", "<p>Not here", 404);
+        serve("/empty", "", 500);
+
+        QWidget parent;
+        KxWebViewContainer container(&parent, {});
+        QSignalSpy plain(&container, &KxWebViewContainer::loadFinished);
+        QSignalSpy detailed(&container, &KxWebViewContainer::loadFinishedWithDetail);
+        container.createBrowser("about:blank");
+        container.loadURL(QUrl(address));
+
+        QVERIFY(plain.wait(Patience));
+        QCOMPARE(plain, QList<QVariantList>({{status.isValid()}}));
+        QCOMPARE(detailed.size(), int(status.isValid()));
+        QCOMPARE(detailed.value(0).value(3), status);
+    }
+
+    void refusesUntrustedCertificates()
+    {
+        LocalServices untrusted(LocalServices::UntrustedCertificate);
+        untrusted.answer("/page", "<p>Page", 200, "text/html");
+        Browser browser;
+        QVERIFY(browser.open(untrusted.url("/page")));
+        QCOMPARE(browser.loads.last().first(), false);
+        QVERIFY(!browser.page->isTrusted());
+    }
+
+    void survivesDeletionInsideACall()
+    {
+        Browser browser;
+        QVERIFY(browser.open(m_services.url("/page")));
+        browser.page->setCallHandler([&](const QString &) {
+            QEventLoop dialog;
+            QTimer::singleShot(0, &dialog, [&] { browser.page.reset(); });
+            QTimer::singleShot(50, &dialog, &QEventLoop::quit);
+            dialog.exec();
+            return QString("late");
+        });
+        browser.page->evaluate("host.call('')");
+        QTRY_VERIFY(!browser.page);
+        QVERIFY(Browser().open(m_services.url("/page")));
+    }
+
+    void survivesDeletionUnderAnAlert()
+    {
+        Browser browser;
+        QVERIFY(browser.open(m_services.url("/page")));
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            if (QApplication::activeModalWidget())
+                browser.page.reset();
+        });
+        watch.start(10);
+        browser.page->evaluate("alert('wait')");
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.page && !QApplication::activeModalWidget(), Patience);
+    }
+
+    void webDialogRetriesAndObeysItsPage()
+    {
+        serve("/page", "<p>Down", 503);
+        const QPointer dialog = new tuzlite::KxCommonWebDialog(nullptr, 400, 300);
+        QSignalSpy notices(dialog, &tuzlite::KxCommonWebDialog::notifyInfo);
+        dialog->showWindow(m_services.url("/page"));
+        const auto buttons = dialog->findChildren<KLiteButton *>();
+        KLiteButton *retry =
+            *std::find_if(buttons.begin(), buttons.end(), [](auto *b) { return !b->text().isEmpty(); });
+        QTRY_VERIFY_WITH_TIMEOUT(retry->isVisible(), Patience);
+
+        serve("/page", "<p>Up");
+        retry->click();
+        const PageDriver page(dialog);
+        QVERIFY(page.waitUntilLoaded());
+        QCOMPARE(page.call("notifyInfo", {{"name", "paid"}, {"info", "7"}})["result"], true);
+        QCOMPARE(notices, QList<QVariantList>({{"paid", "7"}}));
+        page.send("closeWindow");
+        QTRY_VERIFY(!dialog);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestWebPage)
+#include "tst_webpage.moc"

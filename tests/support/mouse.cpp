@@ -2,13 +2,29 @@
 
 #include "support/launcherprocess.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
 namespace Mouse {
 
+constexpr int kPatience = 20000;
+
+bool waitUntilPlaced(const QWidget *window)
+{
+    static const QRegularExpression corner(R"(Absolute upper-left X: +(\S+)\s+Absolute upper-left Y: +(\S+))");
+    return QTest::qWaitFor(
+        [window] {
+            const auto match = corner.match(runTool("xwininfo", {"-id", QString::number(window->winId())}));
+            return QPoint(match.captured(1).toInt(), match.captured(2).toInt()) == window->mapToGlobal({});
+        },
+        kPatience);
+}
+
 QPoint centreOf(const QWidget *widget)
 {
+    if (!waitUntilPlaced(widget->window()))
+        qWarning("Qt and the X server disagree on where the window is");
     return widget->mapToGlobal(widget->rect().center());
 }
 
@@ -31,8 +47,6 @@ void click(const QWidget *widget, int times)
 
 bool drag(const QPoint &from, const QPoint &offset, const std::function<bool()> &done)
 {
-    constexpr int kPatience = 20000;
-
     moveTo(from);
     runTool("xdotool", {"mousedown", "1"});
     moveTo(from + offset / 10);

@@ -9,6 +9,8 @@ class QWidget;
 /// Real mouse input, through the X server and the window manager. Positions are global.
 namespace Mouse {
 
+/// Waits until Qt knows where \a window is: just after the window manager has taken one, Qt may believe it at (0, 0).
+bool waitUntilPlaced(const QWidget *window);
 QPoint centreOf(const QWidget *widget);
 void moveTo(const QPoint &pos);
 void click(const QPoint &pos, int times = 1);

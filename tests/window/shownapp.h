@@ -17,7 +17,7 @@ public:
     bool ready() const
     {
         return window() && QTest::qWaitForWindowExposed(window(), Patience)
-               && QTest::qWaitForWindowActive(window(), Patience);
+               && QTest::qWaitForWindowActive(window(), Patience) && Mouse::waitUntilPlaced(window());
     }
 
     KAppMainWindow *container() const { return qobject_cast<KAppMainWindow *>(window()); }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +69,15 @@ QDialog *visibleDialog(const char *className)
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->inherits(className))
             return qobject_cast<QDialog *>(window);
+    }
+    return nullptr;
+}
+
+QLabel *labelWith(QWidget *dialog, const QString &text)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text().contains(text))
+            return label;
     }
     return nullptr;
 }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QLabel;
+
 /// The local services with a credential pair, configured in the current home, and two users of whom 42 is signed in.
 class OpenPlatform : public LocalServices
 {
@@ -29,6 +31,8 @@ QString freshAppId();
 QStringList tabAppEvents();
 
 QDialog *visibleDialog(const char *className);
+/// The visible label whose text or markup contains \a text.
+QLabel *labelWith(QWidget *dialog, const QString &text);
 void clickButton(QWidget *dialog, const QString &text);
 
 /// Acts on each consent dialog that opens while this object lives, from inside the dialog's event loop.

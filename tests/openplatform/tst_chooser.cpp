@@ -5,21 +5,9 @@
 #include "opensdk/chooser/vavarezoappinfoitemfortestenv.h"
 #include "support/testmain.h"
 
-#include <QLabel>
 #include <QSignalSpy>
 
-namespace {
-
 using Row = VAvarezoAppInfoItemForTestEnv;
-
-bool shows(const QWidget *window, const QString &text)
-{
-    const auto labels = window->findChildren<QLabel *>();
-    return std::any_of(labels.begin(), labels.end(),
-                       [&text](const QLabel *label) { return label->isVisible() && label->text().contains(text); });
-}
-
-} // namespace
 
 class tst_Chooser : public QObject
 {
@@ -62,7 +50,7 @@ void tst_Chooser::groupsAndLaunches()
     KAppPkgChooseDlg dialog(nullptr, "demo", {{"src", "test"}, {"appRunMode", 0}});
     QSignalSpy opened(&dialog, &KAppPkgChooseDlg::notifyOpenApp);
     dialog.show();
-    QTRY_VERIFY(shows(&dialog, "Online Address"));
+    QTRY_VERIFY(labelWith(&dialog, "Online Address"));
 
     const auto groups = dialog.findChildren<KAppVersionInfoItem *>();
     QCOMPARE(groups.size(), 3);
@@ -74,11 +62,11 @@ void tst_Chooser::groupsAndLaunches()
     QCOMPARE(audited.size(), 2);
     QTest::mouseClick(audited[1], Qt::LeftButton);
     QDialog *box = visibleDialog("KLiteConfirmDlg");
-    QVERIFY(box && shows(box, "please upgrade client"));
+    QVERIFY(box && labelWith(box, "please upgrade client"));
     clickButton(box, "Confirm");
     QVERIFY(opened.isEmpty() && dialog.isVisible());
 
-    QVERIFY(shows(audited[0], "Package Version: 1.5.0"));
+    QVERIFY(labelWith(audited[0], "Package Version: 1.5.0"));
     QTest::mouseClick(audited[0], Qt::LeftButton);
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0][0].value<opensdk::AppLaunchInfo>().hasPackage());
@@ -91,9 +79,9 @@ void tst_Chooser::anEntryWithoutAnAddressIsRefused()
     m_platform.answer("/app/packages", R"({"result":{"urls":[{"status":7,"fullpkg":"p.zip","url":"ignored"}]}})");
     KAppPkgChooseDlg dialog(nullptr, "demo");
     dialog.show();
-    QTRY_VERIFY(shows(&dialog, "online url: "));
+    QTRY_VERIFY(labelWith(&dialog, "online url: "));
     QTest::mouseClick(dialog.findChild<Row *>(), Qt::LeftButton);
-    QVERIFY(shows(&dialog, "there is no runnable parameter for app"));
+    QVERIFY(labelWith(&dialog, "there is no runnable parameter for app"));
 
     signIn({});
     QTRY_VERIFY(!dialog.isVisible());
@@ -123,7 +111,7 @@ void tst_Chooser::errorPage()
     m_platform.answer(path, reply.toUtf8());
     KAppPkgChooseDlg dialog(nullptr, "demo");
     dialog.show();
-    QTRY_VERIFY(shows(&dialog, message));
+    QTRY_VERIFY(labelWith(&dialog, message));
 }
 
 QUORVANE_TEST_MAIN(tst_Chooser)

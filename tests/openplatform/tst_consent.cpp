@@ -22,15 +22,6 @@ const QString UserInfo = "scope.userInfo";
 const QString LocalFile = "scope.localFile";
 const QString ProtocolPath = "/api/app/auth/protocol";
 
-QLabel *labelWith(QWidget *dialog, const QString &text)
-{
-    for (QLabel *label : dialog->findChildren<QLabel *>()) {
-        if (label->text().contains(text))
-            return label;
-    }
-    return nullptr;
-}
-
 QCheckBox *switchInRow(QWidget *dialog, int row)
 {
     const auto *list = dialog->findChild<QListWidget *>();

@@ -1,7 +1,7 @@
 #include "openplatform.h"
 
 #include "infrastructure/runtime/kappruntimeenv.h"
-#include "jsapi/kveyjsapi.h"
+#include "jsapi/openapp/kappjsapi.h"
 #include "support/launcherprocess.h"
 #include "support/pagedriver.h"
 #include "support/runningapp.h"
@@ -10,6 +10,7 @@
 #include "support/testpackage.h"
 #include "support/testpaths.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
+#include "tuzlite/apps/kappobj.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
 
 #include <QCheckBox>
@@ -41,6 +42,14 @@ TestPackage openPackage(const QByteArray &page = Page)
                            {"extends", QJsonObject{{"apiHandler", modules}}},
                            {"appFrameworkSetting", switchable}});
     return package;
+}
+
+/// What the framework does for an app's first root alone.
+void addSampleHandlers(KVeyJsApi *root)
+{
+    const QString module = TestPaths::sample("sample-open") + "/sampleprofile.so";
+    reinterpret_cast<void (*)(KVeyJsApi *)>(QLibrary::resolve(module, "apifactory_creater"))(root);
+    root->initHandlers();
 }
 
 /// A running open app whose page has loaded.
@@ -88,6 +97,8 @@ private slots:
     void callsWaitForTheSyncInOrder();
     void callsWaitForAnOpenDialog();
     void silentMode();
+    void theMetadataAsksForTheAgreement();
+    void withoutAWindowProtectedCallsAreRefused();
     void theAppMayEndDuringTheDialog();
     void cookiesAndAccountEvents();
     void anUnreachableServerGrantsNothing_data();
@@ -194,10 +205,7 @@ void tst_OpenApp::callsWaitForTheSyncInOrder()
 
     // A root of its own, called at once: its sync cannot have been answered yet, however slow the page was to load.
     const std::unique_ptr<KVeyJsApi> root(KVeyJsApi::create(app.find<KxWebViewContainer>(), app.env()));
-    using Factory = void (*)(KVeyJsApi *);
-    Factory(QLibrary::resolve(TestPaths::sample("sample-open") + "/sampleprofile.so", "apifactory_creater"))(
-        root.get());
-    root->initHandlers();
+    addSampleHandlers(root.get());
     for (int i = 0; i <= 10; ++i)
         root->queueJSAsynCall(QString(R"({"method":"%1","callback":"%2"})").arg(GetUserInfo).arg(i), false);
 
@@ -232,6 +240,41 @@ void tst_OpenApp::silentMode()
     QCOMPARE(app.call(GetUserInfo)["code"], 0);
     QTRY_COMPARE(m_platform.empower("PUT").size(), 1);
     QCOMPARE(user.timesAsked(), 0);
+}
+
+void tst_OpenApp::theMetadataAsksForTheAgreement()
+{
+    const QJsonObject settings{{"showPrivacyPolicyAndTermsOfService", true}, {"userProtocolName", "House Rules"}};
+    const OpenApp app(openPackage().meta({{"openPlatform", settings}}));
+    const ConsentUser user([](QDialog *dialog) {
+        QTRY_VERIFY(labelWith(dialog, "https://apps.example/"));
+        QVERIFY(labelWith(dialog, "House Rules"));
+        dialog->findChild<QCheckBox *>()->click();
+        clickButton(dialog, "Agree");
+    });
+    QCOMPARE(app.call(GetUserInfo)["code"], 0);
+}
+
+void tst_OpenApp::withoutAWindowProtectedCallsAreRefused()
+{
+    const TestPackage package = openPackage();
+    KAppObj app(vorn::AppRecord::fromFolder(package.folder()));
+    AppFrameWork::AppStartInfo info;
+    info.appId = package.id();
+    KAppRuntimeEnv env(nullptr, &app, info);
+    {
+        KAppJsApi root(nullptr, &env);
+        QVERIFY(!root.getAuthManager());
+        addSampleHandlers(&root);
+        KxWebViewJSContext context;
+        QVERIFY(root.handleMethod(GetUserInfo, context, true));
+        QCOMPARE(context.result()["code"].asInt(), 1005);
+    }
+
+    // With a window, but before the package's metadata has been read.
+    QVERIFY(env.init() && env.createAppContainer(nullptr) && !env.metaData());
+    const std::unique_ptr<QWidget> window(env.containerWidget());
+    QVERIFY(KAppJsApi(nullptr, &env).getAuthManager());
 }
 
 void tst_OpenApp::theAppMayEndDuringTheDialog()

@@ -5,6 +5,7 @@
 #include "infrastructure/util/kveyutil.h"
 #include "tuzlite/ui/kdrawhelper.h"
 
+#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -83,8 +84,11 @@ bool VipCardMaterial::takePicture(const QString &key, const QString &filePath)
 QIcon VipCardMaterial::icon(const QSize &size) const
 {
     QIcon icon;
-    for (const auto &state : IconStates)
-        icon.addFile(m_files.value(QString(Layouts[m_kind].key) + state.keySuffix), size, state.mode);
+    for (const auto &state : IconStates) {
+        const QString file = m_files.value(QString(Layouts[m_kind].key) + state.keySuffix);
+        if (QFile::exists(file))
+            icon.addFile(file, size, state.mode);
+    }
     return icon;
 }
 

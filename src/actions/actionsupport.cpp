@@ -1,11 +1,11 @@
 // KAppEventsHandler: what several of its receivers share.
 
+#include "account/paysource.h"
 #include "infrastructure/runtime/kappeventshandler.h"
 
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/util/kveyutil.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
-#include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/operations/kgrantwell.h"
 #include "vorn/dirs.h"
 
@@ -30,27 +30,18 @@ bool isPicture(const QString &path)
 void KAppEventsHandler::_jumpAction(const QVariantMap &args)
 {
     // Gathered first: the app may end while the pay dialog is open.
-    const AppFrameWork::IKAppMetaData *meta = m_runtimeEnv->metaData();
-    const AppFrameWork::AppStartInfo &start = m_runtimeEnv->getAppStartInfo();
     const QString code = m_runtimeEnv->getCorvixCode();
     const QString button = args.value("corvix_action_btn_name").toString();
-    const QMap<QString, QString> click{
-        {"csource", meta ? meta->payCsource() : QString()},
-        {"appname", start.appId},
-        {"source", start.src},
-        {"plugin_version", meta ? meta->stringValue("pluginversion") : QString()},
-    };
+    const QMap<QString, QString> click = m_runtimeEnv->corvixReportFields();
 
     const int type = args.value("jump_type").toInt();
     if (type == OpenLink) {
         KVeyUtil::openUrl(args.value("link").toString());
     } else if (type == StartPurchase) {
         const QVariantMap purchase{
-            {"position", args.value("position")},
-            {"payconfig", args.value("payconfig").toString()},
-            {"mk_key", args.value("mk_key")},
-            {"sku_key", args.value("sku_key")},
-            {"csource", meta ? meta->payCsource() : "pc_" + m_runtimeEnv->getAppInfo().appId},
+            {"position", args.value("position")},  {"payconfig", args.value("payconfig").toString()},
+            {"mk_key", args.value("mk_key")},      {"sku_key", args.value("sku_key")},
+            {"csource", paySource(*m_runtimeEnv)},
         };
         if (AppFrameWork::IKAccountAdapter *account = m_runtimeEnv->getAccount())
             account->upgradeVip(purchase, m_containerWidget, true);

@@ -118,14 +118,18 @@ void KAppRuntimeEnv::onCorvixConfigDataArrived(CorVixStatus, const QList<QJsonOb
     dcCorvixshow();
 }
 
-void KAppRuntimeEnv::dcCorvixshow()
+QMap<QString, QString> KAppRuntimeEnv::corvixReportFields()
 {
     const AppFrameWork::IKAppMetaData *meta = metaData();
-    const QMap<QString, QString> fields{
+    return {
         {"csource", meta ? meta->payCsource() : QString()},
         {"appname", getAppStartInfo().appId},
         {"source", getAppStartInfo().src},
         {"plugin_version", meta ? meta->stringValue("pluginversion") : QString()},
     };
-    KGrantwell::collectCorvixShow(getCorvixCode(), fields);
+}
+
+void KAppRuntimeEnv::dcCorvixshow()
+{
+    KGrantwell::collectCorvixShow(getCorvixCode(), corvixReportFields());
 }

@@ -102,6 +102,8 @@ public:
     QString getCorvixCode();
     const QVariantMap &corvixValue() const;
     bool isVipCardMod() const;
+    /// What the reports of a shown configuration, and of a click on it, say about the app.
+    QMap<QString, QString> corvixReportFields();
     void dcCorvixshow();
 
     // --- The title bar's upgrade button

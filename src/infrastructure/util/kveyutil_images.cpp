@@ -23,6 +23,33 @@ void storeImage(const QByteArray &body, const QString &filePath)
         file.commit();
 }
 
+QNetworkReply *runningDownload(const QString &filePath, const QObject *owner)
+{
+    const auto networks = owner->findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QNetworkAccessManager *network : networks) {
+        if (auto *reply = network->findChild<QNetworkReply *>(filePath))
+            return reply;
+    }
+    return nullptr;
+}
+
+/// The reply is named \a filePath while it runs. As the owner's descendant, it cannot outlive it.
+QNetworkReply *startDownload(const QString &url, const QString &filePath, QObject *owner)
+{
+    auto *network = new QNetworkAccessManager(owner);
+    network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    network->setTransferTimeout();
+    QNetworkReply *reply = network->get(QNetworkRequest(QUrl(url)));
+    reply->setObjectName(filePath);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [=] {
+        network->deleteLater();
+        reply->setObjectName({});
+        if (reply->error() == QNetworkReply::NoError)
+            storeImage(reply->peek(reply->bytesAvailable()), filePath);
+    });
+    return reply;
+}
+
 } // namespace
 
 QString KVeyUtil::corvixCacheFilePath(const QString &url)
@@ -48,19 +75,12 @@ void KVeyUtil::downloadImage(const QString &key, const QString &url, const QStri
     if (url.isEmpty())
         return;
 
-    // As the receiver's child, the download cannot outlive it.
-    auto *network = new QNetworkAccessManager(receiver);
-    network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    network->setTransferTimeout();
-    QNetworkReply *reply = network->get(QNetworkRequest(QUrl(url)));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [=] {
-        network->deleteLater();
-        if (reply->error() == QNetworkReply::NoError) {
-            const QByteArray body = reply->readAll();
-            if (body.isEmpty())
-                return;
-            storeImage(body, filePath);
-        }
-        notify();
+    // A configuration often arrives again while the pictures of the first are still on their way.
+    QNetworkReply *reply = receiver ? runningDownload(filePath, receiver) : nullptr;
+    if (!reply)
+        reply = startDownload(url, filePath, receiver);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, notify] {
+        if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > 0)
+            notify();
     });
 }

@@ -2,7 +2,9 @@
 
 #include "account/accountlayer.h"
 #include "account/layer/kaccountwraper.h"
+#include "infrastructure/runtime/kframeworkenv.h"
 #include "tuzlite/account/dialogs/ksignindialog.h"
+#include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "vorn/settings.h"
@@ -329,6 +331,25 @@ private slots:
         QCOMPARE(account->payParams({}, true), QVariantMap({{"csource", "s"}}));
         const QVariantMap given{{"csource", ""}, {"payconfig", "mine"}};
         QCOMPARE(account->payParams(given, false), given);
+    }
+
+    void anAppWithoutAWindowPaysWithoutAParent()
+    {
+        KAppRuntimeEnv env(nullptr, nullptr, {});
+        QVERIFY(env.getAccount()->upgradeVip({}));
+        QCOMPARE(shownWindow<KxTembroUnifyPayDlg>()->parentWidget(), nullptr);
+    }
+
+    // Last, since a process cannot stop being independent.
+    void anAppProcessKeepsItsWindowsFromTheSdk()
+    {
+        KFrameworkEnv::instance().markIndependent();
+        home.setSwitch("UnifyVipDlg", false);
+        accountLogin({}, {}, {}, true);
+        QCOMPARE(host.sdkRequests.value(0).keys(), QStringList({"bizSrc", "src"}));
+        QWidget window;
+        openPayDialog("x", "c", {}, &window);
+        QCOMPARE(shownWindow<KxTembroUnifyPayDlg>()->parentWidget(), nullptr);
     }
 };
 

@@ -18,6 +18,11 @@ namespace {
 constexpr int PageTimeoutMs = 60000;
 constexpr char UsablePath[] = "/partner/invoke/usable";
 
+bool carriesSession(const LocalServices::Request &request)
+{
+    return request.headers["cookie"].split("; ").contains("velto_sid=" + getAccountSessionId());
+}
+
 /// A window of another process that runs in the test's home.
 QString detachedWindow()
 {
@@ -119,7 +124,7 @@ private slots:
 
         const LocalServices::Request request = awaitRequest("/pay");
         QTEST(request.target, "target");
-        QCOMPARE(request.headers["cookie"], "velto_sid=" + getAccountSessionId());
+        QVERIFY(carriesSession(request));
         QCOMPARE(shownWindow<KxTembroUnifyPayDlg>()->parentWidget(), &parent);
         QCOMPARE(listener.calls.size(), int(QByteArray(QTest::currentDataTag()).startsWith("cloud")));
         accountLogout({}, {});
@@ -260,7 +265,7 @@ private slots:
         KVeyUtil::openUrl("file:///etc/passwd");
         KVeyUtil::openUrl("https://elsewhere.example/");
         openPrivilegePage({});
-        QCOMPARE(awaitRequest("/privilege_page").headers["cookie"], "velto_sid=" + getAccountSessionId());
+        QVERIFY(carriesSession(awaitRequest("/privilege_page")));
         QCOMPARE(host.browsedUrls, QStringList{"https://elsewhere.example/"});
     }
 

@@ -2,11 +2,12 @@
 
 #include "tuzlite/account/kdomainmgr.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
+#include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/web/kwebcookies.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
 #include "vorn/kprocess.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 
 using vorn::guardwell::KProcess;
@@ -21,6 +22,8 @@ KAccountWebDialog::KAccountWebDialog(QWidget *parent, int width, int height, boo
                                      int dragHeight)
     : KxCommonWebDialog(parent, width, height, closeButton, draggable, dragHeight)
 {
+    // An app process must end with its app, or the next launch would be handed to it.
+    setAttribute(Qt::WA_QuitOnClose, false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
 }
 
@@ -31,7 +34,9 @@ bool KAccountWebDialog::openLink(const QString &url, QWidget *parent)
     if (!KLocalAccountStore::instance()->currentUser().isValid() || !KDomainMgr::isServiceUrl(QUrl(url)))
         return QDesktopServices::openUrl(QUrl(url));
 
-    auto *dialog = new KAccountWebDialog(parent, LinkWindowSize.width(), LinkWindowSize.height(), false, false);
+    // A modal window blocks whatever is not its own child.
+    QWidget *owner = parent ? parent : QApplication::activeModalWidget();
+    auto *dialog = new KAccountWebDialog(owner, LinkWindowSize.width(), LinkWindowSize.height(), false, false);
     dialog->showWindow(url);
     return true;
 }
@@ -53,6 +58,11 @@ KxCommonJsApi *KAccountWebDialog::initJsObject()
         cookie.setHttpOnly(true);
         cookie.setSecure(m_address.scheme() == "https");
         webContainer()->setCookie(m_address, cookie);
+
+        const bool isDark = KDrawHelper::paletteColor("surface", this).lightnessF() < 0.5;
+        QNetworkCookie skin("velto_skin", isDark ? "dark" : "light");
+        skin.setPath("/");
+        webContainer()->setCookie(m_address, skin);
     }
     return KxCommonWebDialog::initJsObject();
 }

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int CancelButton = 1;
 constexpr int DialogWidth = 360;
 constexpr int RowHeight = 48;
 constexpr int AvatarSize = 28;
@@ -73,7 +74,7 @@ KSignInDialog::KSignInDialog(QWidget *parent)
     setContentWidth(dp(DialogWidth));
     setContent(users.isEmpty() ? tr("There are no accounts yet. Add one to %1.").arg(KLocalAccountStore::filePath())
                                : tr("Choose an account on this computer."));
-    setButtonText(1, tr("Cancel"));
+    setButtonText(CancelButton, tr("Cancel"));
 
     if (!users.isEmpty()) {
         auto *list = new QWidget;
@@ -83,7 +84,7 @@ KSignInDialog::KSignInDialog(QWidget *parent)
         for (const LocalUser &user : users)
             layout->addWidget(createUserButton(user));
         setCustomContentWidget(list);
-        layout->itemAt(0)->widget()->setFocus();
+        setTabOrder(layout->itemAt(layout->count() - 1)->widget(), button(CancelButton));
     }
 
     connect(this, &QDialog::rejected, this, &KSignInDialog::cancelled);
@@ -101,6 +102,7 @@ QWidget *KSignInDialog::createUserButton(const LocalUser &user)
     button->setIcon(avatarIcon(info, devicePixelRatioF()));
     button->setIconSize(dp(AvatarSize, AvatarSize));
     button->setSpacing(dp(12));
+    button->setContentsMargins(dp(12, 0, 12, 0));
     button->setAlignment(Qt::AlignLeft);
     button->setFixedHeight(dp(RowHeight));
     connect(button, &QAbstractButton::clicked, this, [this, id = user.id()] { signIn(id); });

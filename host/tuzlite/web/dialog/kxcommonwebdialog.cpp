@@ -4,9 +4,9 @@
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/klitebutton.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace tuzlite {
 
@@ -28,6 +28,8 @@ KxCommonWebDialog::KxCommonWebDialog(QWidget *parent, int width, int height, boo
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(dp(width, height));
+    // A key press would stay with the page once that has the focus.
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     if (!closeButton)
         return;
 
@@ -50,14 +52,6 @@ void KxCommonWebDialog::showWindow(const QString &url)
     loadUrl(QUrl(url));
     show();
     activateWindow();
-}
-
-void KxCommonWebDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel))
-        close();
-    else
-        KxCommonWebDragableWidget::keyPressEvent(event);
 }
 
 void KxCommonWebDialog::paintEvent(QPaintEvent *)

@@ -20,7 +20,6 @@ public:
     virtual void showWindow(const QString &url);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 

@@ -1,12 +1,16 @@
 # quorvane_add_package(<id> [LIBRARY <name>] [DESTINATION <folder>])
 #
 # Builds the current source folder into an app package, by default <id> in the current build folder. The sources in
-# src/ become <name>.so; every other file is copied. This file is installed, for apps that are built elsewhere.
+# src/ become <name>.so, each mui/<language>/*.ts a translation, and every other file is copied. This file is installed,
+# for apps that are built elsewhere.
 function(quorvane_add_package id)
     cmake_parse_arguments(arg "" "LIBRARY;DESTINATION" "" ${ARGN})
     if(NOT arg_DESTINATION)
         set(arg_DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/${id})
     endif()
+
+    set(files)
+    set(outputs)
 
     # Entry by entry, so that a build folder among the sources is never searched.
     file(GLOB entries CONFIGURE_DEPENDS *)
@@ -23,11 +27,21 @@ function(quorvane_add_package id)
 
     foreach(file IN LISTS files)
         cmake_path(RELATIVE_PATH file OUTPUT_VARIABLE name)
-        add_custom_command(OUTPUT ${arg_DESTINATION}/${name} DEPENDS ${file} COMMENT "Copying ${id}/${name}"
-            COMMAND ${CMAKE_COMMAND} -E copy ${file} ${arg_DESTINATION}/${name})
-        list(APPEND copies ${arg_DESTINATION}/${name})
+        set(output ${arg_DESTINATION}/${name})
+        if(name MATCHES "^mui/[^/]+/[^/]+\\.ts$")
+            find_package(Qt5LinguistTools REQUIRED)
+            cmake_path(REPLACE_EXTENSION output LAST_ONLY .qm)
+            cmake_path(GET output PARENT_PATH folder)
+            add_custom_command(OUTPUT ${output} DEPENDS ${file} COMMENT "Compiling ${id}/${name}"
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                COMMAND Qt5::lrelease -silent ${file} -qm ${output})
+        else()
+            add_custom_command(OUTPUT ${output} DEPENDS ${file} COMMENT "Copying ${id}/${name}"
+                COMMAND ${CMAKE_COMMAND} -E copy ${file} ${output})
+        endif()
+        list(APPEND outputs ${output})
     endforeach()
-    add_custom_target(${id} ALL DEPENDS ${copies})
+    add_custom_target(${id} ALL DEPENDS ${outputs})
 
     if(arg_LIBRARY)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp src/*.qrc)

@@ -29,6 +29,8 @@ VAzozuDezureProxy::VAzozuDezureProxy(QObject *parent)
     vorn::SiblingLibrary library(name);
     m_createAdverWidget = library.resolve<WidgetFactory>("CreateAdverWidget");
     m_createPopularizeWidget = library.resolve<WidgetFactory>("CreatePopularizeWidget");
+    m_initAdverWidget = library.resolve<QFunctionPointer>("InitVeyAppAdverWidget");
+    m_initPopularizeWidget = library.resolve<QFunctionPointer>("InitVeyAppPopularizeWidget");
 }
 
 QWidget *VAzozuDezureProxy::createAdverWidget(QWidget *parent, const QVariantMap &parameters)

@@ -23,4 +23,7 @@ private:
 
     WidgetFactory m_createAdverWidget = nullptr;
     WidgetFactory m_createPopularizeWidget = nullptr;
+    // Optional exports of the plug-in; the factories work without them.
+    QFunctionPointer m_initAdverWidget = nullptr;
+    QFunctionPointer m_initPopularizeWidget = nullptr;
 };

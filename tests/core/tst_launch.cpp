@@ -82,6 +82,41 @@ private slots:
             "[AppEntryObject::launchApp] Framework app container created. appId: probe, src: menu"));
     }
 
+    void settingsOutliveTheProcessAndFoldersDoNot_data()
+    {
+        QTest::addColumn<QString>("frmtype");
+        QTest::newRow("in the host") << "component";
+        QTest::newRow("independent") << "independent";
+    }
+
+    void settingsOutliveTheProcessAndFoldersDoNot()
+    {
+        QFETCH(QString, frmtype);
+        const TestHome home;
+        TestPackage("probe").native("probeapp").app({{"frmtype", frmtype}});
+        const QDir folders(vorn::dirs::addonData() + "/probe");
+        for (int run = 0; run < 2; ++run) {
+            LauncherProcess launcher({"open", "probe"});
+            QVERIFY(!launcher.waitForWindow().isEmpty());
+            QTRY_VERIFY(!folders.isEmpty());
+            QVERIFY(launcher.closeWindow());
+            QCOMPARE(launcher.waitForExitCode(), 0);
+            QVERIFY(folders.isEmpty());
+        }
+        const QStringList life{"Initialize", "CreateClientWidget", "Destroy"};
+        QCOMPARE(vorn::KPluginsSettings("probe").value("calls").toStringList(), life + life);
+        QCOMPARE(reports().count("success, launch end"), 2);
+        QCOMPARE(home.telemetry("vas_vortal_apptime").size(), 2);
+    }
+
+    void sampleSpeaksTheUsersLanguage()
+    {
+        TestHome::current().setConfigValue("language", "zh_CN");
+        const RunningApp app(TestPaths::sample("sample-native"));
+        QCOMPARE(app.window()->windowTitle(), "计数器");
+        QCOMPARE(app.find<QAbstractButton>("more")->text(), "加一");
+    }
+
     void sampleKeepsItsCountAcrossLaunches()
     {
         for (const char *expected : {"1", "2"}) {

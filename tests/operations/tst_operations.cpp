@@ -1,4 +1,5 @@
 #include "actions/kappnotifycommonrequest.h"
+#include "fetchora/kdownloadtask.h"
 #include "support/localservices.h"
 #include "support/testmain.h"
 #include "tuzlite/account/kxtembrounifypaydlg.h"
@@ -6,11 +7,13 @@
 #include "tuzlite/ui/klitebutton.h"
 #include "tuzlite/ui/klitecontentdlg.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QLabel>
 
 namespace {
 
+const QString PanelPath = "/corvix/config";
 const QString NotificationPath = "/vipapi/vip-cgi/cellara-adapter/client/project-info";
 
 TestPackage withPanels(const QJsonObject &config)
@@ -107,7 +110,7 @@ private slots:
     {
         QFETCH(QJsonObject, config);
         home().setConfig(config);
-        m_services.answer("/corvix/config", "<html>");
+        m_services.answer(PanelPath, "<html>");
         withPanels({{"startcode", "unknown"}, {"closecode", "unknown"}}).meta({{"usecommonresource", true}});
 
         LauncherProcess launcher({"open", "offers"});
@@ -117,9 +120,25 @@ private slots:
 
     void closePanelIsFetchedAhead()
     {
+        m_services.answer(PanelPath, R"({"data": {"title": "Before you go"}})");
         const RunningApp app(withPanels({{"closecode", "remote"}, {"oppanel_version", 3}}));
-        QTRY_COMPARE(m_services.requests("/corvix/config").size(), 1);
-        QCOMPARE(m_services.requests("/corvix/config").first().query("oppanel_version"), "3");
+        QTRY_COMPARE(panelRequests("remote").size(), 1);
+        QCOMPARE(panelRequests("remote").first().query("oppanel_version"), "3");
+        // The manager has the answer once its download has gone.
+        QTRY_VERIFY(!qApp->findChild<KDownloadTask *>());
+
+        QVERIFY(!app.window()->close());
+        QVERIFY(waitForDialog(app));
+        QCOMPARE(panelRequests("remote").size(), 1);
+    }
+
+    void silentServiceDoesNotHoldTheAppOpen()
+    {
+        m_services.hold(PanelPath);
+        const RunningApp app(withPanels({{"closecode", "silent"}}));
+        QVERIFY(!app.window()->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.env(), 30000);
+        QVERIFY2(!home().log().contains("request failed"), "the app waited for the request's own time-out");
     }
 
     void upgradeLeadsToPayingWithOrWithoutAPanel_data()
@@ -209,6 +228,29 @@ private slots:
         QCOMPARE(home().telemetry("vas_popups_show").size(), 1);
     }
 
+    void blockedCautionLeavesTheAppOpenAndStaysAway()
+    {
+        home().setSwitch("AppVeyal/showAppNotifyAfterLoad", true);
+        m_services.answer(NotificationPath, notificationReply({notification({{"showCheckbox", true}})}));
+        const RunningApp app(TestPackage("noted").native());
+        QTimer clicker;
+        connect(&clicker, &QTimer::timeout, this, [&] {
+            if (auto *window = app.find<KLiteContentDlg>()) {
+                window->findChild<QCheckBox *>()->setChecked(true);
+                window->button(0)->click();
+            }
+        });
+        clicker.start(10);
+        QTRY_COMPARE(home().telemetry("vas_popups_click", "button"), QStringList{"block"});
+        QVERIFY(app.window()->isVisible());
+
+        KAppNotifyCommonRequest again("noted");
+        QSignalSpy done(&again, &KAppNotifyCommonRequest::onGetNotifyConfigDone);
+        again.getAppNotifyConfig();
+        QVERIFY(done.wait());
+        QVERIFY(!done[0][0].toBool());
+    }
+
     void notificationThatNobodySawDoesNothing()
     {
         home().setSwitch("AppVeyal/showAppNotifyAfterLoad", true);
@@ -221,6 +263,16 @@ private slots:
         QCOMPARE(m_services.requests(NotificationPath).size(), 1);
         QVERIFY(quit.isEmpty());
         QVERIFY(home().telemetry("vas_popups_click").isEmpty());
+    }
+
+    void advertsGoToTheirAppsOnly()
+    {
+        home().setConfigValue("adverts",
+                              QJsonObject{{"advert", QJsonObject{{"text", "Advert"}}},
+                                          {"promotion", QJsonObject{{"text", "New"}, {"apps", QJsonArray{"other"}}}}});
+        const RunningApp app(TestPackage("advertised").native());
+        QTRY_VERIFY(app.find<KLiteButton>("billowad_advert") && app.find<KLiteButton>("billowad_advert")->isVisible());
+        QVERIFY(!app.find<KLiteButton>("billowad_promotion"));
     }
 
     void titleBarGetsItsOffers()
@@ -249,6 +301,14 @@ private slots:
 
 private:
     static TestHome &home() { return TestHome::current(); }
+
+    QList<LocalServices::Request> panelRequests(const QString &code)
+    {
+        QList<LocalServices::Request> requests = m_services.requests(PanelPath);
+        const auto isOther = [&](const LocalServices::Request &request) { return request.query("code") != code; };
+        requests.erase(std::remove_if(requests.begin(), requests.end(), isOther), requests.end());
+        return requests;
+    }
 
     LocalServices m_services;
 };

@@ -1,18 +1,37 @@
 #include "koperationpanelmgr.h"
 
 #include "tuzlite/account/kxtembrounifypaydlg.h"
+#include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/operations/kgrantwell.h"
 #include "tuzlite/operations/promotion.h"
 #include "tuzlite/ui/klitecontentdlg.h"
+#include "tuzlite/util/jsonhelper.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
 constexpr char Position[] = "pc_operation_panel";
+/// How long a user who wants to close an app is kept waiting for a slow service.
+constexpr std::chrono::seconds ClosePanelPatience(2);
 
 enum Button { OfferButton = 0, DeclineButton = 1 };
 enum Choice { Closed = 0, TookOffer = 1, Declined = 2 };
+
+QString preloadKey(const QString &code, const QVariantMap &filter)
+{
+    return code + JsonHelper::variantMapSerialize(filter);
+}
+
+/// \a receive gets an empty object when the code has no panel, or the service fails.
+void fetchPanel(const QString &code, const QVariantMap &filter, QObject *context,
+                const std::function<void(const QJsonObject &)> &receive)
+{
+    KGrantwell::getCorVixConfigAsync(
+        code, Position, context, [receive](CorVixStatus, const QList<QJsonObject> &data) { receive(data.value(0)); },
+        false, filter);
+}
 
 void answer(const OperationPanelRequest &request, OperationPanelRequest::Result result)
 {
@@ -56,21 +75,46 @@ QMap<QString, QString> reportFields(const OperationPanelRequest &request)
 
 } // namespace
 
+KOperationPanelMgr::KOperationPanelMgr(QObject *parent)
+    : QObject(parent)
+{
+    using Store = KLocalAccountStore;
+    for (const auto changed : {&Store::signedOut, &Store::signInFinished, &Store::entitlementsChanged})
+        connect(Store::instance(), changed, this, [this] { m_preloaded.clear(); });
+}
+
 void KOperationPanelMgr::showPanel(const OperationPanelRequest &request)
 {
-    QObject *context = request.parent ? static_cast<QObject *>(request.parent) : this;
-    KGrantwell::getCorVixConfigAsync(
-        request.channelCode, Position, context,
-        [this, request](CorVixStatus, const QList<QJsonObject> &data) { present(request, data.value(0)); }, false,
-        request.corvixFilter);
+    auto *deadline = new QTimer(request.parent ? static_cast<QObject *>(request.parent) : this);
+    auto *fetching = new QObject(deadline);
+    const auto finish = [this, request, deadline](const QJsonObject &panel) {
+        deadline->stop();
+        deadline->deleteLater();
+        present(request, panel);
+    };
+
+    const QString key = preloadKey(request.channelCode, request.corvixFilter);
+    const bool preloaded = m_preloaded.contains(key);
+    connect(deadline, &QTimer::timeout, deadline, [fetching, finish, panel = m_preloaded.take(key)] {
+        delete fetching;
+        finish(panel);
+    });
+    if (preloaded)
+        return deadline->start(0);
+
+    fetchPanel(request.channelCode, request.corvixFilter, fetching, finish);
+    if (!request.appStaysOpen)
+        deadline->start(ClosePanelPatience);
 }
 
 void KOperationPanelMgr::preloadConfig(const QStringList &codes, const QVariantMap &filter, const QVariantMap &)
 {
     for (const QString &code : codes) {
-        if (!code.isEmpty())
-            KGrantwell::getCorVixConfigAsync(
-                code, Position, this, [](CorVixStatus, const QList<QJsonObject> &) {}, false, filter);
+        if (code.isEmpty())
+            continue;
+        const QString key = preloadKey(code, filter);
+        m_preloaded.remove(key);
+        fetchPanel(code, filter, this, [this, key](const QJsonObject &panel) { m_preloaded.insert(key, panel); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "tuzlite/appframework/appoperationpanelmgr.h"
 
+#include <QHash>
 #include <QJsonObject>
 
 /// Shows the panel that the operations configuration has under a request's code: its "title", "content" and "button",
@@ -13,11 +14,14 @@ class KOperationPanelMgr final : public QObject, public AppOperationPanelMgr
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit KOperationPanelMgr(QObject *parent);
 
     void showPanel(const OperationPanelRequest &request) override;
     void preloadConfig(const QStringList &codes, const QVariantMap &filter, const QVariantMap &extra) override;
 
 private:
     void present(const OperationPanelRequest &request, const QJsonObject &panel);
+
+    /// What was fetched ahead for the present user, by code and filter. Each serves one request.
+    QHash<QString, QJsonObject> m_preloaded;
 };

@@ -4,6 +4,7 @@
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/web/kwebaddress.h"
 #include "vorn/dirs.h"
 #include "vorn/kprocess.h"
 #include "vorn/settings.h"
@@ -18,8 +19,8 @@ using vorn::guardwell::KProcess;
 
 namespace {
 
-constexpr int kMaxPictures = 2;
-constexpr int kMaxPictureHeight = 160;
+constexpr int MaxPictures = 2;
+constexpr int MaxPictureHeight = 160;
 
 /// The content as rich text in which nothing but the highlighted words is markup.
 QString contentHtml(const Message &message)
@@ -65,7 +66,7 @@ KNotifyWindow::KNotifyWindow(QWidget *parent, const Message &message, bool narro
     setCheckBoxText(tr("Do not show again"));
     setCheckBoxVisible(message.showCheckbox);
     addText(message);
-    for (const QString &url : message.imgUrls.mid(0, kMaxPictures))
+    for (const QString &url : message.imgUrls.mid(0, MaxPictures))
         addPicture(url);
 }
 
@@ -94,7 +95,7 @@ void KNotifyWindow::addText(const Message &message)
 
 void KNotifyWindow::addPicture(const QString &url)
 {
-    if (!KProcess::checkUrl(url))
+    if (!KWebAddress::isSecureWebUrl(QUrl(url)))
         return;
     auto *label = new QLabel(this);
     label->setAlignment(Qt::AlignCenter);
@@ -102,7 +103,7 @@ void KNotifyWindow::addPicture(const QString &url)
     setCustomContentWidget(label);
 
     QNetworkReply *reply = (new QNetworkAccessManager(label))->get(QNetworkRequest(QUrl(url)));
-    const QSize room(clientSize().width() - dp(48), dp(kMaxPictureHeight));
+    const QSize room(clientSize().width() - dp(48), dp(MaxPictureHeight));
     connect(reply, &QNetworkReply::finished, label, [label, reply, room] {
         QPixmap picture;
         if (!picture.loadFromData(reply->readAll()))

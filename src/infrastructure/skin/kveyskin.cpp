@@ -14,7 +14,7 @@
 
 namespace {
 
-const char kFrameworkPackage[] = "quorvane";
+const char FrameworkPackage[] = "quorvane";
 
 QString sourceOf(const KThemeLoader *loader)
 {
@@ -140,7 +140,7 @@ void KVeySkin::addCleanSurfaceTheme(const QString &file)
 void KVeySkin::installFrameworkPackage()
 {
     const QString folder = moduleDirPath().path() + "/mui/default/theme";
-    QString name = kFrameworkPackage;
+    QString name = FrameworkPackage;
     if (isIndependent()) {
         addSubPackage("palette_photo", folder);
         if (!m_useSkin->isEmpty())
@@ -153,7 +153,7 @@ void KVeySkin::removeSubPackages()
 {
     if (!m_skin)
         return;
-    m_skin->removeSubPackage(kFrameworkPackage);
+    m_skin->removeSubPackage(FrameworkPackage);
     for (const QString &file : qAsConst(m_appThemeFiles))
         m_skin->removeSubPackage(QFileInfo(file).completeBaseName());
 }
@@ -161,7 +161,7 @@ void KVeySkin::removeSubPackages()
 void KVeySkin::onFirstAppStarted()
 {
     m_appsRunning = true;
-    if (!isIndependent() && m_skin && !m_skin->hasSubPackage(kFrameworkPackage))
+    if (!isIndependent() && m_skin && !m_skin->hasSubPackage(FrameworkPackage))
         reinstallThemes();
 }
 

@@ -11,13 +11,13 @@
 
 namespace {
 
-const char kModuleName[] = "quorvane";
+const char ModuleName[] = "quorvane";
 
 KLiteSkinInfo baseSkinInfo()
 {
     KLiteSkinInfo info;
     info.name = KSkin::getDefaultLightSkinName();
-    info.themeFile = vorn::dirs::resources() + QString("/res/themes/%1.qthm").arg(kModuleName);
+    info.themeFile = vorn::dirs::resources() + QString("/res/themes/%1.qthm").arg(ModuleName);
     info.style = "KLiteStyle";
     info.skinValue = "fennimo";
     info.resourceFile = "quorvane.rcc";
@@ -31,7 +31,7 @@ KLitDevevoInfo installationInfo()
 
     KLitDevevoInfo info;
     info.product = "rariduvizev";
-    info.module = kModuleName;
+    info.module = ModuleName;
     info.organization = vorn::organization();
     info.version = "6.0";
     info.suiteName = "Devevo";
@@ -60,7 +60,7 @@ void KVeySkinImpl::setUp(const QFont &defaultFont)
     setDefaultBaseSkinInfo(baseSkinInfo());
     setDevevoInfo(installationInfo());
     getTheme()->setDefaultFont(defaultFont);
-    setupXml(kModuleName);
+    setupXml(ModuleName);
 }
 
 bool KVeySkinImpl::switchSkin(const QString &name, bool force)

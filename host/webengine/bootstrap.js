@@ -16,15 +16,14 @@
         return;
 
     // The web channel's client would start with a handshake, and delay the first call by a round trip. There is just
-    // one method to invoke, so its message is written here.
+    // one property to set, so its message is written here.
     const channel = qt.webChannelTransport;
     const send = channel.send.bind(channel);
-    const invoke = `{"type":6,"id":0,"object":"host","method":"post","args":[${quote(key)},`;
-    channel.onmessage = () => {};
+    const message = `{"type":9,"object":"host","property":1,"value":[${quote(key)},`;
 
     const host = {
         call: text => ask(secret + key, text),
-        post: text => send(`${invoke}${quote(`${text}`)}]}`),
+        post: text => send(`${message}${quote(`${text}`)}]}`),
     };
     for (const script of scripts)
         script(host);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QUuid>
 #include <QVBoxLayout>
 #include <QWebChannel>
@@ -143,12 +144,16 @@ void ChromiumWebPage::onLoadFinished(bool ok)
 
     // The engine calls every status from 400 up a failure. When the server has sent a page to say so, that is a
     // finished load all the same.
-    evaluate("location.protocol !== 'chrome-error:' && Boolean(document.body?.firstChild)",
-             [this, address](const QVariant &hasContent) {
-                 // Pending callbacks are also called, with no value, while the engine's page is being deleted.
-                 if (m_page)
-                     emit loadFinished(hasContent.toBool(), address, hasContent.toBool() ? HttpError : NoHttpStatus);
-             });
+    const auto report = [self = QPointer(this), address](const QVariant &hasContent) {
+        // Queued, because this runs inside the engine, and even while its page is being deleted.
+        const bool shown = hasContent.toBool();
+        if (self) {
+            QMetaObject::invokeMethod(
+                self, [=] { emit self->loadFinished(shown, address, shown ? HttpError : NoHttpStatus); },
+                Qt::QueuedConnection);
+        }
+    };
+    evaluate("location.protocol !== 'chrome-error:' && Boolean(document.body?.firstChild)", report);
 }
 
 void ChromiumWebPage::onRendererTerminated(int status)

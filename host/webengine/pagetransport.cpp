@@ -6,7 +6,7 @@ PageTransport::PageTransport(Receiver receiver, QObject *parent)
 {
 }
 
-void PageTransport::post(const QString &key, const QString &text)
+void PageTransport::post(const QStringList &keyAndText)
 {
-    m_receiver(key, text);
+    m_receiver(keyAndText.value(0), keyAndText.value(1));
 }

@@ -478,6 +478,13 @@ private slots:
         QTEST(page.call("test.module.version")["version"].toString(), "version");
     }
 
+    void comparesProfiles()
+    {
+        QVERIFY(KVeyJsApiProfile("1.0", "a") == KVeyJsApiProfile("", "b"));
+        QVERIFY(!(KVeyJsApiProfile("2.0", "a") == KVeyJsApiProfile("", "a")));
+        QVERIFY(!(KVeyJsApiProfile("1_0", "a") == KVeyJsApiProfile("1_0", "b")));
+    }
+
     void survivesClosingDuringACall()
     {
         const PageDriver page = sharedPage();

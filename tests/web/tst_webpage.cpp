@@ -46,16 +46,15 @@ struct Browser
     QStringList calls;
 };
 
-// What a document without the bridge can try: the channel's object, with and without a key, and the prompt.
+// What a document without the bridge can try: the channel's object with a guessed key, and its parent's.
 const QByteArray Attack = R"(<script>
     window.attack = () => {
         for (const key of ["", "x", null]) {
-            const message = {type: 6, id: 1, object: "host", method: "post", args: [key, "attack"]};
+            const message = {type: 9, object: "host", property: 1, value: [key, "attack"]};
             window.qt?.webChannelTransport.send(JSON.stringify(message));
         }
         try { parent.host.post("attack"); } catch {}
     };
-    if (window.qt) qt.webChannelTransport.onmessage = () => {};
     attack();
     parent.postMessage(typeof host, "*");
 </script>)";

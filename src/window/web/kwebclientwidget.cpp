@@ -83,7 +83,8 @@ bool KWebClientWidget::ensureBrowserComponent()
     if (KxCefPluginState().state() == KxCefPluginState::Ready)
         return true;
 
-    KCefLoadingProgressDlg dialog(this);
+    // A window that is not yet shown has no place to centre the dialog on.
+    KCefLoadingProgressDlg dialog(window()->isVisible() ? this : nullptr);
     dialog.setProperty("qtspyName", "KCefLoadingProgressDlg");
     if (dialog.exec() != 0)
         return true;

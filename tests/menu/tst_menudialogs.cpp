@@ -2,12 +2,12 @@
 #include "actions/dialogs/kappqrcodebox.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "support/testmain.h"
+#include "support/whenshown.h"
 #include "tuzlite/skin/kskin.h"
 #include "tuzlite/ui/klitebutton.h"
 #include "tuzlite/ui/kliteclickablelabel.h"
 #include "tuzlite/ui/klitecontentdlg.h"
 #include "vorn/settings.h"
-#include "whenshown.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

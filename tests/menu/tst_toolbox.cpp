@@ -1,12 +1,12 @@
 #include "plugins/tinselbox/tinselboxapi.h"
 #include "support/localservices.h"
 #include "support/testmain.h"
+#include "support/whenshown.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/klitebutton.h"
 #include "tuzlite/ui/klitecontentdlg.h"
 #include "tuzlite/ui/klitelabel.h"
 #include "vorn/siblinglibrary.h"
-#include "whenshown.h"
 
 #include <QCheckBox>
 #include <QSettings>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,10 +12,11 @@
 template <typename Action>
 [[nodiscard]] std::unique_ptr<QTimer> whenShown(Action action)
 {
+    const QPointer<QWidget> known = QApplication::activeModalWidget();
     auto timer = std::make_unique<QTimer>();
-    QObject::connect(timer.get(), &QTimer::timeout, [action, timer = timer.get()] {
+    QObject::connect(timer.get(), &QTimer::timeout, [action, known, timer = timer.get()] {
         const QPointer<QWidget> window = QApplication::activeModalWidget();
-        if (!window)
+        if (!window || window == known)
             return;
         timer->stop();
         action(window.data());

@@ -1,0 +1,225 @@
+#include "infrastructure/launch/launchresult.h"
+#include "scriptapp.h"
+#include "support/localservices.h"
+#include "support/pagedriver.h"
+#include "support/testmain.h"
+#include "support/waituntil.h"
+#include "support/whenshown.h"
+#include "tuzlite/appframework/ikbrowserdelegate.h"
+#include "window/pages/kwebloadingpage.h"
+#include "window/pages/kwebnetworkerrpage.h"
+#include "window/web/kxjsapiwebclientwidget.h"
+
+#include <QAbstractButton>
+
+using namespace appframework;
+
+namespace {
+
+constexpr int PatienceMs = 60000;
+const char InstanceCount[] = "Application.getAppInstanceCount().result";
+
+/// A client view on its own, which may open any address.
+class Client : public KxJsApiWebClientWidget
+{
+public:
+    explicit Client(const QString &url, KAppRuntimeEnv *env = nullptr)
+        : KxJsApiWebClientWidget(nullptr, {"client", "Client", "test"}, {}, "client")
+    {
+        connect(this, &Client::currentPageChanged, this, [this](int page) { pages.append(page); });
+        connect(this, &Client::LoadError, this, [this](bool ok) { loads.append(ok); });
+        setRuntimeEnv(env);
+        load(url);
+        resize(500, 400);
+        show();
+    }
+
+    QList<int> pages;
+    QList<bool> loads;
+};
+
+template <typename Page>
+bool shows(const QWidget *view)
+{
+    const auto *page = view->findChild<Page *>();
+    return page && page->isVisible() && page->size() == view->size();
+}
+
+void clickReload(const QWidget *view)
+{
+    view->findChild<KWebNetworkErrPage *>()->findChild<QAbstractButton *>()->click();
+}
+
+} // namespace
+
+/// The view of a "newweb" app: its pages, its trust, and the life of the objects that its document holds.
+class tst_ScriptView : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServices m_services;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --js-flags=--expose-gc");
+    }
+
+    void init()
+    {
+        TestHome::current().clearRecords();
+        m_services.reset();
+    }
+
+    void theFirstScriptFindsItsApp()
+    {
+        const ScriptApp app(ScriptApp::package(
+            "first", "<script>keep(AppFrameWork.Application.appStartInfo({}).result.appId)</script>"));
+        QCOMPARE(app("kept"), R"(["first"])");
+        QVERIFY(!shows<KWebLoadingPage>(app.view()));
+        const QStringList actions = TestHome::current().telemetry("vas_vortal_start", "action");
+        QCOMPARE(actions.filter(QRegularExpression("browser|webload")),
+                 QStringList({"createbrowser", "browser_created", "webloadfinished"}));
+        QVERIFY(TestHome::current()
+                    .telemetry("vas_apprun_monitor", "result")
+                    .contains(launchResultText(LaunchResult::LaunchEnd)));
+    }
+
+    void aFailedLoadCanBeRetried()
+    {
+        m_services.answer("/page", "gone", 404, "text/html");
+        m_services.hold("/page");
+        Client client(m_services.url("/page"));
+        QSignalSpy closeButton(&client, &Client::updateCloseBtn);
+        QTRY_VERIFY(shows<KWebLoadingPage>(&client));
+        m_services.release("/page");
+        QTRY_COMPARE_WITH_TIMEOUT(client.loads, QList<bool>{false}, PatienceMs);
+        QTRY_VERIFY(shows<KWebNetworkErrPage>(&client));
+        QCOMPARE(TestHome::current().telemetry("vas_vortal_startfailed", "failreason"), QStringList{"UNKNOWN"});
+        QCOMPARE(closeButton.size(), 0);
+
+        m_services.answer("/page", "<p>back", 200, "text/html");
+        clickReload(&client);
+        QVERIFY(waitForWebPage(&client));
+        QCOMPARE(client.pages, QList<int>({PG_LoadingPane, PG_ErrorPane, PG_LoadingPane, PG_WebPane}));
+        QCOMPARE(closeButton.size(), 1);
+        QVERIFY(!shows<KWebNetworkErrPage>(&client));
+    }
+
+    void aSlowLoadTimesOut()
+    {
+        const RunningApp app(TestPackage("slow").native().meta({{"loadTimeoutInterval", 50}}));
+        m_services.answer("/page", "<p>late", 200, "text/html");
+        m_services.hold("/page");
+        Client client(m_services.url("/page"), app.env());
+        QTRY_COMPARE(client.loads, QList<bool>{false});
+        QVERIFY(TestHome::current()
+                    .telemetry("vas_apprun_monitor", "result")
+                    .contains(launchResultText(LaunchResult::LaunchEndFailed)));
+        m_services.release("/page");
+        QVERIFY(waitForWebPage(&client));
+    }
+
+    void aReadyPageDoesNotWaitForItsPictures()
+    {
+        const RunningApp app(TestPackage("ready").native().meta({{"usePageReady", true}, {"loadTimeoutInterval", 0}}));
+        m_services.answer("/page", "<img src='/picture'>", 200, "text/html");
+        m_services.hold("/picture");
+        Client client(m_services.url("/page"), app.env());
+        QVERIFY(waitForWebPage(&client));
+        QVERIFY(client.loads.isEmpty());
+    }
+
+    void framesAndForeignPagesCannotCallIn()
+    {
+        m_services.answer("/foreign", R"(<script>
+            parent.postMessage([typeof AppFrameWork, prompt("", '{"op": "create", "name": "AppFrameWork"}')], "*")
+        </script>)",
+                          200, "text/html");
+        const QByteArray foreign = m_services.url("/foreign").toUtf8();
+        const ScriptApp app(
+            ScriptApp::package("framed", "<body><script>onmessage = event => keep(event.data)</script>"));
+        const auto dismissOrdinaryPrompt = whenShown([](QWidget *) {});
+        app("document.body.innerHTML = '<iframe src=" + foreign + "></iframe>'");
+        QTRY_COMPARE(app("kept"), R"([["undefined",null]])");
+        QCOMPARE(app(InstanceCount), "1");
+
+        QSignalSpy loaded(app.view(), &KCefViewWidget::sigLoadFinished);
+        m_services.answer("/foreign", "<p>foreign", 200, "text/html");
+        app.start("location = '" + foreign + "'");
+        QVERIFY(loaded.wait(PatienceMs));
+        QCOMPARE(app("typeof AppFrameWork"), R"("undefined")");
+        QCOMPARE(app.view()->scriptObjectCount(), 0);
+    }
+
+    void objectsAreReleased()
+    {
+        const ScriptApp app(ScriptApp::package("collected"));
+        app("window.collect = Dc.collect; for (let i = 0; i < 10000; ++i) AppFrameWork.Dc; 0");
+        // What is left is the root, and the object of the method that the page has kept.
+        QTRY_VERIFY_WITH_TIMEOUT(app("gc()") == "undefined" && app.view()->scriptObjectCount() == 2, PatienceMs);
+        QCOMPARE(app("collect({event: 'alive'})"), "undefined");
+
+        app("var listener = () => {}; window.weak = new WeakRef(listener); Container.addEventListener('e', listener); "
+            "0");
+        QCOMPARE(app("gc(); !weak.deref()"), "false");
+        app("Container.removeEventListener('e')");
+        QTRY_COMPARE(app("gc(); !weak.deref()"), "true");
+
+        app("Container.addEventListener('e', keep)");
+        QVERIFY(app.reload());
+        QCOMPARE(app.view()->scriptObjectCount(), 0);
+        QCOMPARE(app("Container.getAllEventInfo()"), "[]");
+    }
+
+    void theAppSurvivesItsRenderer()
+    {
+        const ScriptApp app(ScriptApp::package("killed"));
+        QCOMPARE(app("Container.addEventListener('e', keep)"), "undefined");
+        QSignalSpy ended(app.view(), &KCefViewWidget::sigRenderProcessTermiated);
+        QVERIFY(PageDriver(app).killRenderer());
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(app.view()->scriptObjectCount(), 0);
+        QTRY_VERIFY(shows<KWebNetworkErrPage>(app.view()));
+
+        clickReload(app.view());
+        QVERIFY(waitForWebPage(app.view()));
+        QCOMPARE(app(QString("[%1, Container.getAllEventInfo()]").arg(InstanceCount)), "[1,[]]");
+    }
+
+    void theDragAreaMovesTheWindow()
+    {
+        const ScriptApp app(ScriptApp::package("dragged", "<p onclick='keep(`click`)' style='margin: 0; height: 40px'>")
+                                .app({{"wndsize", "500,400"}}));
+        app("Container.setDragRect({width: 200, height: 40})");
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        const QPoint grip = app.view()->mapToGlobal({100, 20});
+        runTool("xdotool", {"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click", "1"});
+        QTRY_COMPARE(app("kept"), R"(["click"])");
+
+        const QPoint before = app.window()->pos();
+        runTool("xdotool", {"mousedown", "1"});
+        const bool moved = waitUntil(
+            [&] {
+                runTool("xdotool", {"mousemove_relative", "6", "0"});
+                return app.window()->pos() != before;
+            },
+            PatienceMs);
+        runTool("xdotool", {"mouseup", "1"});
+        QVERIFY(moved);
+        QCOMPARE(app("kept"), R"(["click"])");
+    }
+
+    void theSampleRunsFromTheLauncher()
+    {
+        LauncherProcess launcher({"open", TestPaths::sample("sample-engine")});
+        QTRY_COMPARE_WITH_TIMEOUT(TestHome::current().telemetry("sample_engine_ready", "app"),
+                                  QStringList{"sample-engine"}, PatienceMs);
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+    }
+};
+
+QUORVANE_TEST_MAIN(tst_ScriptView)
+#include "tst_scriptview.moc"

@@ -29,6 +29,8 @@ bool containsCursor(const QWidget *widget)
 void discardWidget(QWidget *widget)
 {
     widget->setParent(nullptr);
+    // Its layout may have queued a call that shows it, which would now make it a window.
+    widget->hide();
     widget->deleteLater();
 }
 

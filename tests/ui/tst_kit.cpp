@@ -9,6 +9,8 @@
 #include "tuzlite/ui/klitelabel.h"
 #include "tuzlite/ui/klitetoastwidget.h"
 
+#include <QWindow>
+
 class TestKit : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,17 @@ private slots:
         outer.initFrame(&window);
         QCOMPARE(outer.caculateSize(client) != client, KDrawHelper::hasCompositor());
         QCOMPARE(window.testAttribute(Qt::WA_TranslucentBackground), KDrawHelper::hasCompositor());
+    }
+
+    void dialogFindsAnOwnerThatIsPlacedLater()
+    {
+        QWidget owner(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+        owner.resize(640, 480);
+        owner.show();
+        KLiteContentDlg dialog(&owner);
+        dialog.show();
+        QTRY_VERIFY(owner.windowHandle()->isExposed() && dialog.windowHandle()->isExposed());
+        QTRY_VERIFY((dialog.geometry().center() - owner.geometry().center()).manhattanLength() <= 2);
     }
 
     void widgetsFollowTheSkinExceptOnCleanSurfaces()

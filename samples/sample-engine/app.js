@@ -32,6 +32,7 @@ function straighten() {
 }
 
 const report = label => reply => show(label, reply);
+const offer = {channelCode: "demo_offer", tipTime: "default", appid: start.appId, funcName: "batch scanning"};
 const onePixelGif = "R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=";
 
 const groups = {
@@ -47,7 +48,7 @@ const groups = {
         "Dark skin": () => Container.switchSkin("dark"),
         "Set title": () => Container.setMainWndTitle("Named at " + new Date().toLocaleTimeString()),
         "Empty title": () => Container.setMainWndTitle(""),
-        "Fix size": () => Container.setFixedSize({width: 920, height: 660}),
+        "Fix size": () => Container.setFixedSize({width: 1020, height: 680}),
     },
     Image: {
         "Straighten photo": straighten,
@@ -57,8 +58,7 @@ const groups = {
     "Account and OpPanel": {
         "Upgrade": () => Account.upgradeVip({position: "sample"}),
         "Diagnose": () => Account.showAccountDialgnose(start.appId),
-        "Show panel": () => OpPanel.showPanel({channelCode: "demo_pay", tipTime: "pay", appid: start.appId},
-                                              report("showPanel")),
+        "Show panel": () => OpPanel.showPanel(offer, report("showPanel")),
     },
     "Dc, DocumentService and the app's own object": {
         "Collect": () => Dc.collect({event: "sample_click", params: {button: "collect"}}),

@@ -303,6 +303,19 @@ private slots:
         QTRY_COMPARE(js("kept"), R"([{"code":true,"errormsg":"","result":{"channelCode":"none","result":0}}])");
     }
 
+    void showPanelPassesItsOptions()
+    {
+        TestHome::current().writeJson("corvix.json", {{"offer", QJsonObject{{"title", "{funcName} for {who}"}}}});
+        js("OpPanel.showPanel({channelCode: 'offer', tipTime: 'pay', modal: 0, funcName: 'Scans',"
+           "                   textReplaceMap: {who: 'you'}}, reply => keep(reply.result))");
+        QWidget *panel = nullptr;
+        QTRY_VERIFY((panel = otherWindow(m_app->window())));
+        QVERIFY(!panel->isModal());
+        QCOMPARE(panel->windowTitle(), "Scans for you");
+        panel->close();
+        QTRY_COMPARE(js("kept"), R"([{"channelCode":"offer","result":1}])");
+    }
+
     void diagnosisOpensOverTheApp()
     {
         js("Account.showAccountDialgnose('another')");

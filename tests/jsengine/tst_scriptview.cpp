@@ -156,7 +156,9 @@ private slots:
     void objectsAreReleased()
     {
         const ScriptApp app(ScriptApp::package("collected"));
-        app("window.collect = Dc.collect; for (let i = 0; i < 10000; ++i) AppFrameWork.Dc; 0");
+        QSignalSpy done(app.env(), &KAppRuntimeEnv::sendContainerEvent);
+        app.start("window.collect = Dc.collect; for (let i = 0; i < 10000; ++i) Dc; Container.sendEvent('done')");
+        QVERIFY(done.wait(4 * PatienceMs));
         // What is left is the root, and the object of the method that the page has kept.
         QTRY_VERIFY_WITH_TIMEOUT(app("gc()") == "undefined" && app.view()->scriptObjectCount() == 2, PatienceMs);
         QCOMPARE(app("collect({event: 'alive'})"), "undefined");

@@ -53,6 +53,10 @@ constexpr auto Card = R"({
     }
 })";
 
+constexpr auto Offer = R"({
+    "title": "Unlock {funcName}", "content": "Members use it without limits.", "button": "See the plans"
+})";
+
 QString pictureSet(const QString &key, const QString &picture)
 {
     return QString(R"({"%1_normal": "%2/normal.svg", "%1_hover": "%2/hover.svg", "%1_click": "%2/click.svg"})")
@@ -65,6 +69,7 @@ void configuration(const Request &request, Response &response)
         {"pc_panel", param(request, "member") == "true" ? MemberPanel : VisitorPanel},
         {"pc_framework_card_config", CardSheet},
         {"demo_card", Card},
+        {"demo_offer", Offer},
     };
     QString text = configurations.value(param(request, "code"), "[]");
     text.replace("$BADGE", pictureSet("icon", "badge"))

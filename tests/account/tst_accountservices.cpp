@@ -4,6 +4,7 @@
 #include "account/layer/kaccountwraper.h"
 #include "account/layer/kcloudsvrproxyimpl.h"
 #include "infrastructure/util/kveyutil.h"
+#include "support/waituntil.h"
 #include "tuzlite/account/kdomainmgr.h"
 #include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
@@ -47,7 +48,7 @@ class TestAccountServices : public QObject
 
     LocalServices::Request awaitRequest(const QString &path)
     {
-        const bool came = QTest::qWaitFor([&] { return !services.requests(path).isEmpty(); }, PageTimeoutMs);
+        const bool came = waitUntil([&] { return !services.requests(path).isEmpty(); });
         return came ? services.requests(path).first() : LocalServices::Request();
     }
 

@@ -16,6 +16,8 @@ constexpr auto PageTemplate = R"(<!doctype html>
   h2 { margin: 0; font-size: 16px; font-weight: 600; }
   :focus { outline: none; }
   :focus-visible { box-shadow: 0 0 0 2px var(--card), 0 0 0 3px var(--accent); }
+  ::-webkit-scrollbar { width: 6px; }
+  ::-webkit-scrollbar-thumb { border-radius: 3px; background: var(--border); }
   a { color: var(--accent); }
   .muted { margin: 0 0 24px; color: var(--faint); }
   .cards { display: flex; gap: 16px; }

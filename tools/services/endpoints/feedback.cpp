@@ -15,7 +15,7 @@ void replyForm(const Request &request, Response &response, const QString &title,
     replyPage(response, title,
               QString("<p class=muted>%1</p><form class=card method=post action=/feedback/rpt/pc>"
                       "<label>Category<select name=category>%2</select></label>"
-                      "<label>Details<textarea name=details rows=5 required></textarea></label>"
+                      "<label>Details<textarea name=details rows=4 required></textarea></label>"
                       "<button>Send</button></form>")
                   .arg(product.isEmpty() ? "We read every message." : "About " + product, options));
 }

@@ -14,7 +14,7 @@ using vorn::guardwell::KProcess;
 
 namespace {
 
-constexpr QSize LinkWindowSize(860, 600);
+constexpr QSize LinkWindowSize(780, 540);
 
 } // namespace
 
@@ -36,7 +36,7 @@ bool KAccountWebDialog::openLink(const QString &url, QWidget *parent)
 
     // A modal window blocks whatever is not its own child.
     QWidget *owner = parent ? parent : QApplication::activeModalWidget();
-    auto *dialog = new KAccountWebDialog(owner, LinkWindowSize.width(), LinkWindowSize.height(), false, false);
+    auto *dialog = new KAccountWebDialog(owner, LinkWindowSize.width(), LinkWindowSize.height());
     dialog->showWindow(url);
     return true;
 }

@@ -139,6 +139,8 @@ void KOperationPanelMgr::present(const OperationPanelRequest &request, const QJs
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(request.modal ? Qt::WindowModal : Qt::NonModal);
+    // An offer beside the app leaves the keyboard where it is.
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating, !request.modal);
     dialog->setTitle(panelText(request, panel["title"]));
     dialog->setContent(panelText(request, panel["content"]));
     dialog->setButtonText(OfferButton, panel["button"].toString(tr("Upgrade")));

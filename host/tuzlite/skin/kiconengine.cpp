@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qreal kDisabledOpacity = 0.4;
+constexpr qreal DisabledOpacity = 0.4;
 
 bool isSvg(const QString &path)
 {
@@ -97,7 +97,7 @@ QPixmap KIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State)
     renderer.render(&painter, target);
     if (mode == QIcon::Disabled) {
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.fillRect(pixmap.rect(), QColor::fromRgbF(0, 0, 0, kDisabledOpacity));
+        painter.fillRect(pixmap.rect(), QColor::fromRgbF(0, 0, 0, DisabledOpacity));
     }
     painter.end();
 

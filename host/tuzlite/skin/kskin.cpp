@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kDefaultFontSize = 13;
-const char kHistoryKey[] = "history";
-const char kOwnStyle[] = "KLiteStyle";
+constexpr int DefaultFontSize = 13;
+const char HistoryKey[] = "history";
+const char OwnStyle[] = "KLiteStyle";
 
 bool isKnownSkin(const QString &name)
 {
@@ -48,7 +48,7 @@ QString KLiteuiSkinUtil::getSkinsFolderName()
 KSkin::KSkin(QObject *parent)
     : QObject(parent)
 {
-    m_info.style = kOwnStyle;
+    m_info.style = OwnStyle;
     m_installation.skinsFolder = vorn::dirs::devevoHome() + '/' + KLiteuiSkinUtil::getSkinsFolderName();
 }
 
@@ -88,7 +88,7 @@ void KSkin::setupXml(const QString &module)
         loadPackage("base/" + module, {themeFile.filePath()});
 
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    if (m_info.style == kOwnStyle)
+    if (m_info.style == OwnStyle)
         QApplication::setStyle(new KLiteStyle);
     else
         QApplication::setStyle(m_info.style);
@@ -117,7 +117,7 @@ void KSkin::addCurrentUserSkinHistory(const QString &name)
     QStringList history = currentUserSkinHistory();
     history.removeAll(name);
     history.prepend(name);
-    vorn::SettingsFile(historyFile()).setValue(kHistoryKey, history);
+    vorn::SettingsFile(historyFile()).setValue(HistoryKey, history);
     m_lastPreferred = preferredSkinName();
 }
 
@@ -125,7 +125,7 @@ QStringList KSkin::currentUserSkinHistory() const
 {
     if (!QFileInfo::exists(historyFile()))
         return {};
-    return vorn::SettingsFile(historyFile()).value(kHistoryKey).toStringList();
+    return vorn::SettingsFile(historyFile()).value(HistoryKey).toStringList();
 }
 
 KTheme *KSkin::getTheme() const
@@ -140,7 +140,7 @@ IKResourceLoader *KSkin::getResourceLoader() const
 
 QFont KSkin::defaultFont() const
 {
-    return KDrawHelper::uiFont(kDefaultFontSize);
+    return KDrawHelper::uiFont(DefaultFontSize);
 }
 
 bool KSkin::addSubPackage(const QString &name, const QString &folder, const QString &dataFolder)

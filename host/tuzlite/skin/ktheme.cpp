@@ -9,8 +9,8 @@
 namespace {
 
 /// Ends a circle of "extends" or of palette references.
-constexpr int kMaxDepth = 16;
-constexpr int kWindowRadius = 8;
+constexpr int MaxDepth = 16;
+constexpr int WindowRadius = 8;
 
 } // namespace
 
@@ -81,7 +81,7 @@ QColor KTheme::paletteColor(const QString &name, bool dark) const
 
 QVariant KTheme::find(const QString &themeClass, const QString &property, int depth) const
 {
-    if (themeClass.isEmpty() || depth > kMaxDepth)
+    if (themeClass.isEmpty() || depth > MaxDepth)
         return {};
     QVariant raw = findOwn(themeClass, property);
     if (raw.isValid())
@@ -104,7 +104,7 @@ QVariant KTheme::findOwn(const QString &themeClass, const QString &property) con
 
 QVariant KTheme::resolve(const QVariant &raw, bool dark, int depth) const
 {
-    if (depth > kMaxDepth)
+    if (depth > MaxDepth)
         return {};
 
     switch (raw.type()) {
@@ -130,7 +130,7 @@ QVariant KTheme::resolve(const QVariant &raw, bool dark, int depth) const
 QVariant KTheme::resolveReference(const QString &reference, bool dark, int depth) const
 {
     if (reference == QLatin1String("window-radius"))
-        return KDrawHelper::hasCompositor() ? kWindowRadius : 0;
+        return KDrawHelper::hasCompositor() ? WindowRadius : 0;
 
     const int slash = reference.indexOf('/');
     const QString name = reference.left(slash);

@@ -4,7 +4,7 @@
 
 QPalette themePalette(bool dark)
 {
-    static constexpr std::pair<QPalette::ColorRole, const char *> kRoles[] = {
+    static constexpr std::pair<QPalette::ColorRole, const char *> Roles[] = {
         {QPalette::Window, "surface"},
         {QPalette::WindowText, "text"},
         {QPalette::Base, "surface"},
@@ -29,7 +29,7 @@ QPalette themePalette(bool dark)
 
     const KTheme &theme = KTheme::instance();
     QPalette palette;
-    for (const auto &[role, name] : kRoles)
+    for (const auto &[role, name] : Roles)
         palette.setColor(role, theme.paletteColor(name, dark));
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, theme.paletteColor("text-disabled", dark));

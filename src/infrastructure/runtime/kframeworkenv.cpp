@@ -7,6 +7,8 @@
 #include "infrastructure/util/moduleinfo.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
 
+#include <QResource>
+
 namespace {
 
 /// The first entry of a registry that holds the live environment \a env.
@@ -29,7 +31,11 @@ bool eraseEnv(Map &map, const KAppRuntimeEnv *env)
 } // namespace
 
 KFrameworkEnv::KFrameworkEnv() = default;
-KFrameworkEnv::~KFrameworkEnv() = default;
+KFrameworkEnv::~KFrameworkEnv()
+{
+    for (const QString &file : qAsConst(m_iconResources))
+        QResource::unregisterResource(file);
+}
 
 KFrameworkEnv &KFrameworkEnv::instance()
 {

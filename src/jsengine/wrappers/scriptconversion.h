@@ -4,6 +4,7 @@
 #include "tuzlite/script/kjsvariant.h"
 
 #include <QHash>
+#include <QMetaType>
 
 #include <memory>
 

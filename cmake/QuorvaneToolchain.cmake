@@ -13,7 +13,14 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 add_compile_options(-Wall -Wextra -fPIC $<$<BOOL:${QUORVANE_WERROR}>:-Werror>)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00 $<$<BOOL:${QUORVANE_BUILD_TESTS}>:QUORVANE_BUILD_TESTS>)
-add_link_options(LINKER:--as-needed LINKER:--no-undefined)
+add_link_options(LINKER:--as-needed)
+
+if(QUORVANE_FUZZ)
+    # Clang puts its run time into the programs, so the libraries cannot be checked for undefined symbols.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+else()
+    add_link_options(LINKER:--no-undefined)
+endif()
 
 if(QUORVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -3,9 +3,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [further packages]
 install_missing_packages() {
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' "$root/scripts/packages.txt"); do
+    for package in $(sed 's/#.*//' "$root/scripts/packages.txt") "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

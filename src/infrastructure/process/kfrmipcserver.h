@@ -1,12 +1,13 @@
 #pragma once
 
+#include "quorvane_global.h"
 #include "vorn/localserver.h"
 
 #include <QObject>
 #include <QVariantMap>
 
 /// A launch as it arrives on a spare's or an adopted app's socket.
-struct LaunchRequest
+struct QUORVANE_AUTOTEST_EXPORT LaunchRequest
 {
     /// An empty request for anything but a JSON object.
     static LaunchRequest fromJson(const QString &message);

@@ -63,7 +63,7 @@ class TestVipCard : public UserPanelFixture
             return button(Badge) && button(Badge)->isVisible() && button(Offer)->isVisible()
                    && button(Avatar)->height() == 28;
         };
-        return launch({}, record) && QTest::qWaitFor(complete, PatienceMs);
+        return launch({}, record) && waitUntil(complete, PatienceMs);
     }
 
 private slots:
@@ -77,7 +77,7 @@ private slots:
         const auto switchSkin = [this](const char *name) {
             const QPointer<QAbstractButton> oldBadge = button(Badge);
             qApp->findChild<KSkin *>()->switchSkin(name);
-            return QTest::qWaitFor([&] { return !oldBadge; }, PatienceMs);
+            return waitUntil([&] { return !oldBadge; }, PatienceMs);
         };
         QVERIFY(switchSkin("dark"));
         QTRY_COMPARE(downloads(), 13);

@@ -41,13 +41,13 @@ bool UserPanelFixture::launch(const QJsonObject &meta, const QJsonObject &record
         const auto *avatar = m_app->find<KUserAvatarWidget>();
         return avatar && avatar->isVisible();
     };
-    return m_app->window() && QTest::qWaitFor(hasAvatar, PatienceMs)
+    return m_app->window() && waitUntil(hasAvatar, PatienceMs)
            && QTest::qWaitForWindowActive(m_app->window(), PatienceMs);
 }
 
 bool UserPanelFixture::waitForConfig(int count) const
 {
-    return QTest::qWaitFor([count] { return home().telemetry("corvix_show").size() >= count; }, PatienceMs);
+    return waitUntil([count] { return home().telemetry("corvix_show").size() >= count; }, PatienceMs);
 }
 
 void UserPanelFixture::setConfig(const QString &code, QByteArray config) const
@@ -95,7 +95,7 @@ void UserPanelFixture::movePointerAway() const
 QString UserPanelFixture::takeOpenedPage(const QString &path)
 {
     const int index = m_pagesTaken[path];
-    if (!QTest::qWaitFor([&] { return m_services.requests(path).size() > index; }, PatienceMs))
+    if (!waitUntil([&] { return m_services.requests(path).size() > index; }, PatienceMs))
         return "<nothing opened>";
     ++m_pagesTaken[path];
     if (auto *dialog = shownWindow<tuzlite::KxCommonWebDialog>())

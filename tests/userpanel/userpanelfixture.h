@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../account/accounthost.h"
+#include "support/waituntil.h"
 
 #include <QAbstractButton>
 

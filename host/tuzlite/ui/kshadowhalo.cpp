@@ -33,7 +33,8 @@ bool KShadowHalo::eventFilter(QObject *, QEvent *event)
         const auto follow = [this] {
             const QWidget *host = parentWidget();
             setGeometry(host->geometry() + margins());
-            const bool inFront = host->isActiveWindow() || host->windowFlags().testFlag(Qt::Popup);
+            const bool inFront = host->isActiveWindow() || host->windowFlags().testFlag(Qt::Popup)
+                                 || host->windowFlags().testFlag(Qt::BypassWindowManagerHint);
             setVisible(host->isVisible() && host->isWindow() && inFront && !(host->windowState() & ~Qt::WindowActive));
         };
         QMetaObject::invokeMethod(this, follow, Qt::QueuedConnection);

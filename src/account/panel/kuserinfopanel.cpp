@@ -55,7 +55,7 @@ QMargins KUserInfoPanel::shadowMargins() const
 QSize KUserInfoPanel::sizeHint() const
 {
     // adjustSize() wraps the texts at the hinted width, so that must be the real one.
-    return KFrameWidget::sizeHint().boundedTo(maximumSize());
+    return KFrameWidget::sizeHint().expandedTo({minimumWidth(), 0}).boundedTo(maximumSize());
 }
 
 void KUserInfoPanel::showAt(const QPoint &where)

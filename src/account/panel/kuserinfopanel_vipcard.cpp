@@ -42,8 +42,6 @@ KUserInfoPanel_VipCard::KUserInfoPanel_VipCard(QWidget *parent, QWidget *anchor,
 
     m_shadowBorder = new KLiteShadowBorder(this);
     m_shadowBorder->setRadius(dp(12));
-    m_shadowBorder->setActiveBorderColor(
-        KDrawHelper::getColorFromTheme("CommonThemePalette", "mrw-color-line-regular"));
     m_shadowBorder->setShadowStarterColor(QColor(13, 13, 13));
 
     m_hideTimer.setInterval(HideDelayMs);
@@ -113,6 +111,9 @@ void KUserInfoPanel_VipCard::paintBackground(QPainter *painter)
 
 void KUserInfoPanel_VipCard::showAt(const QPoint &where)
 {
+    // Read here, because the skin may have changed since the last time.
+    const QString palette = "CommonThemePalette" + themeClassNameForSurface(this);
+    m_shadowBorder->setActiveBorderColor(KDrawHelper::getColorFromTheme(palette, "mrw-color-line-regular"));
     showWithinAnchor(where + QPoint(0, dp(8)), EdgeGapInBorders * m_shadowBorder->borderThickness());
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/titlebar/kuseravatarwidget.h"
 #include "infrastructure/util/kveyutil.h"
+#include "support/mouse.h"
 #include "tuzlite/skin/kskin.h"
 #include "tuzlite/web/dialog/kxcommonwebdialog.h"
 
@@ -42,7 +43,7 @@ bool UserPanelFixture::launch(const QJsonObject &meta, const QJsonObject &record
         return avatar && avatar->isVisible();
     };
     return m_app->window() && waitUntil(hasAvatar, PatienceMs)
-           && QTest::qWaitForWindowActive(m_app->window(), PatienceMs);
+           && QTest::qWaitForWindowActive(m_app->window(), PatienceMs) && Mouse::waitUntilPlaced(m_app->window());
 }
 
 bool UserPanelFixture::waitForConfig(int count) const

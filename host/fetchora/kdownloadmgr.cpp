@@ -14,13 +14,16 @@ KDownloadMgr *KDownloadMgr::defaultInstance()
     return &instance;
 }
 
+bool KDownloadMgr::isLoopback(const QString &host)
+{
+    return host == "localhost" || host.endsWith(".localhost") || QHostAddress(host).isLoopback();
+}
+
 bool KDownloadMgr::isSecureUrl(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
-    if (url.scheme() == "https")
-        return true;
-    return url.scheme() == "http" && (url.host() == "localhost" || QHostAddress(url.host()).isLoopback());
+    return url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url.host()));
 }
 
 TASKID KDownloadMgr::createTask(const KDownloadParams &params)

@@ -20,6 +20,8 @@ class FETCHORA_EXPORT KDownloadMgr
 public:
     static KDownloadMgr *defaultInstance();
 
+    /// Whether \a host names this machine.
+    static bool isLoopback(const QString &host);
     /// Whether data may travel to \a url: https, or plain http to this machine.
     static bool isSecureUrl(const QUrl &url);
 

@@ -9,6 +9,7 @@
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "support/testpaths.h"
+#include "support/waituntil.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
@@ -68,8 +69,7 @@ public:
     QStringList next() const
     {
         QStringList callback;
-        (void)QTest::qWaitFor([&] { return !(callback = evaluate("received.shift()").toStringList()).isEmpty(); },
-                              PatienceMs);
+        std::ignore = waitUntil([&] { return !(callback = evaluate("received.shift()").toStringList()).isEmpty(); });
         return callback;
     }
 
@@ -294,7 +294,7 @@ void tst_OpenApp::cookiesAndAccountEvents()
     const auto sentCookies = [&] {
         const int before = m_platform.requests("/probe").size();
         app.evaluate("fetch('/probe')");
-        (void)QTest::qWaitFor([&] { return m_platform.requests("/probe").size() > before; }, PatienceMs);
+        std::ignore = waitUntil([&] { return m_platform.requests("/probe").size() > before; });
         return m_platform.requests("/probe").value(before).headers["cookie"] + ';';
     };
     const auto session = [] { return KLocalAccountStore::instance()->session(); };

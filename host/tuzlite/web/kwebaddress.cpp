@@ -1,20 +1,15 @@
 #include "tuzlite/web/kwebaddress.h"
 
+#include "fetchora/kdownloadmgr.h"
 #include "tuzlite/web/kwebpackage.h"
 #include "vorn/deployment.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace {
 
 constexpr int HttpPort = 80;
 constexpr int HttpsPort = 443;
-
-bool isLoopback(const QString &host)
-{
-    return host == "localhost" || host.endsWith(".localhost") || QHostAddress(host).isLoopback();
-}
 
 int effectivePort(const QUrl &url)
 {
@@ -42,7 +37,7 @@ QUrl KWebAddress::completed(const QUrl &address)
     if (address.host().isEmpty() && text.startsWith('/'))
         return QUrl("file://" + text);
     QUrl url(text.startsWith("//") ? "https:" + text : "https://" + text);
-    if (isLoopback(url.host()))
+    if (KDownloadMgr::isLoopback(url.host()))
         url.setScheme("http");
     return url;
 }
@@ -54,9 +49,7 @@ bool KWebAddress::isLocal(const QUrl &url)
 
 bool KWebAddress::isSecureWebUrl(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    return url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url.host()));
+    return KDownloadMgr::isSecureUrl(url);
 }
 
 bool KWebAddress::haveSameOrigin(const QUrl &a, const QUrl &b)

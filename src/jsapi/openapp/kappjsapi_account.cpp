@@ -3,28 +3,15 @@
 #include "jsapi/openapp/kappjsapi.h"
 
 #include "account/accountlayer.h"
-#include "tuzlite/account/kaccountsdkproxy.h"
+#include "account/layer/backends.h"
 #include "tuzlite/appframework/eventnames.h"
-#include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/util/jsonhelper.h"
 #include "tuzlite/web/kwebcookies.h"
 
-namespace {
-
-constexpr char ClientId[] = "quorframe";
-
-pelacct::KAccountSdkProxy *accountSdk()
-{
-    KCoreApplication *application = KCoreApplication::instance();
-    return application ? application->getAccountSDK() : nullptr;
-}
-
-} // namespace
-
 void KAppJsApi::followAccount()
 {
-    const auto *sdk = accountSdk();
-    if (!sdk || !sdk->isEnable(ClientId))
+    const auto *sdk = backends::enabledSdk();
+    if (!sdk)
         return;
     connect(sdk, &pelacct::KAccountSdkProxy::accountInfoReady, this, &KAppJsApi::onAccountInfoReady);
     connectUserStatusChanged(this, SLOT(onLoginInfoChanged()));
@@ -33,8 +20,7 @@ void KAppJsApi::followAccount()
 
 void KAppJsApi::syncCookies()
 {
-    auto *sdk = accountSdk();
-    const pelacct::IAccount *account = sdk ? sdk->getAccount(ClientId) : nullptr;
+    const pelacct::IAccount *account = backends::account();
     const QUrl site = KWebCookies::serviceSite();
     if (!account || site.isEmpty())
         return;

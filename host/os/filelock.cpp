@@ -2,17 +2,18 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace os {
 
-FileLock::FileLock(const QString &path)
+FileLock::FileLock(const QString &path, Mode mode)
     : m_descriptor(
         ::open(QFile::encodeName(path).constData(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR))
 {
-    if (isHeld() && ::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0)
+    if (isHeld() && TEMP_FAILURE_RETRY(::flock(m_descriptor, mode == Wait ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0)
         release();
 }
 

@@ -13,8 +13,9 @@ namespace os {
 class OS_EXPORT FileLock
 {
 public:
-    /// Tries to take the lock, without waiting.
-    explicit FileLock(const QString &path);
+    enum Mode { Try, Wait };
+
+    explicit FileLock(const QString &path, Mode mode = Try);
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 

@@ -1,5 +1,6 @@
 #include "vorn/settings.h"
 
+#include "os/filelock.h"
 #include "vorn/dirs.h"
 #include "vorn/product.h"
 
@@ -41,6 +42,19 @@ SettingsFile::SettingsFile(const QString &path)
     m_settings.setIniCodec("UTF-8");
 }
 
+SettingsFile::~SettingsFile()
+{
+    if (!m_changed)
+        return;
+    // A writer that is killed can leave QSettings' own lock behind, and the next would wait half a minute for it. This
+    // lock dies with its process, so whoever holds it knows that the other is stale.
+    const QString folder = dirs::runtime();
+    const os::FileLock lock(folder.isEmpty() ? QString() : folder + "/settings.lock", os::FileLock::Wait);
+    if (lock.isHeld())
+        QFile::remove(m_settings.fileName() + ".lock");
+    m_settings.sync();
+}
+
 QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const
 {
     if (key.isEmpty())
@@ -53,14 +67,18 @@ QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) c
 
 void SettingsFile::setValue(const QString &key, const QVariant &value)
 {
-    if (!key.isEmpty() && checkWellFormed())
-        m_settings.setValue(key, value);
+    if (key.isEmpty() || !checkWellFormed())
+        return;
+    m_settings.setValue(key, value);
+    m_changed = true;
 }
 
 void SettingsFile::remove(const QString &key)
 {
-    if (checkWellFormed())
-        m_settings.remove(key);
+    if (!checkWellFormed())
+        return;
+    m_settings.remove(key);
+    m_changed = true;
 }
 
 // QSettings would drop the lines that it cannot parse when it writes, and does not tell where they are.

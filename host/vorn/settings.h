@@ -12,6 +12,7 @@ class VORN_EXPORT SettingsFile
 {
 public:
     explicit SettingsFile(const QString &path);
+    ~SettingsFile();
     Q_DISABLE_COPY_MOVE(SettingsFile)
 
     void beginGroup(const QString &name) { m_settings.beginGroup(name); }
@@ -26,6 +27,7 @@ private:
     bool checkWellFormed() const;
 
     QSettings m_settings;
+    bool m_changed = false;
 };
 
 /// The plug-ins' and the apps' settings: plugins.ini, with one group for each.

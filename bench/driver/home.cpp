@@ -1,0 +1,52 @@
+#include "bench/driver/home.h"
+
+#include "bench/driver/paths.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+namespace {
+
+void addKeys(const QString &path, const QJsonObject &keys)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open " + path.toStdString());
+    QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        object.insert(it.key(), it.value());
+    file.resize(0);
+    file.write(QJsonDocument(object).toJson());
+}
+
+} // namespace
+
+Home::Home()
+{
+    if (!m_folder.isValid() || !QFile::copy(paths::demoAccounts(), m_folder.filePath("accounts.json")))
+        throw std::runtime_error("cannot make a home");
+}
+
+void Home::install(const QString &package, const QString &id, QJsonObject record, const QJsonObject &meta)
+{
+    const QDir target(m_folder.filePath("velto/addons/pool/win-x64/" + id + "_1.0.0.0"));
+    target.mkpath(".");
+    for (const QFileInfo &file : QDir(paths::built(package)).entryInfoList(QDir::Files))
+        QFile::copy(file.filePath(), target.filePath(file.fileName()));
+    record.insert("id", id);
+    addKeys(target.filePath("app.json"), record);
+    addKeys(target.filePath("meta.json"), meta);
+}
+
+QStringList Home::environment() const
+{
+    return {"QUORVANE_HOME=" + m_folder.path(), "XDG_RUNTIME_DIR=" + m_folder.path()};
+}
+
+bool Home::hasWaitingSpare() const
+{
+    return QDirIterator(m_folder.path(), {"prestart_event_name_*"}, QDir::System, QDirIterator::Subdirectories)
+        .hasNext();
+}

@@ -26,10 +26,11 @@ struct FolderName
 FolderName parseFolderName(const QString &name)
 {
     const int separator = name.lastIndexOf('_');
-    const QStringView suffix = QStringView(name).mid(separator + 1);
-    int parsed = 0;
-    const QVersionNumber version = QVersionNumber::fromString(suffix, &parsed);
-    if (separator > 0 && version.segmentCount() == VersionSegments && parsed == suffix.size())
+    const QString suffix = name.mid(separator + 1);
+    // Not through fromString()'s suffix index: Qt declares the function pure, so an optimiser drops that result.
+    const bool isNumeric = std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit() || c == '.'; });
+    const QVersionNumber version = QVersionNumber::fromString(suffix);
+    if (separator > 0 && isNumeric && version.segmentCount() == VersionSegments && suffix.count('.') < VersionSegments)
         return {name.left(separator), version};
     return {name, {}};
 }

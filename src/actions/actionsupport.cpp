@@ -8,11 +8,11 @@
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/operations/kgrantwell.h"
 #include "vorn/dirs.h"
+#include "vorn/settings.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -55,8 +55,7 @@ QString KAppEventsHandler::generateDocID(const QStringList &paths)
         return {};
     QString id = QCryptographicHash::hash(paths.first().toUtf8(), QCryptographicHash::Md5).toHex();
 
-    QSettings index(vorn::dirs::devevoData() + "/TempUploadData/path.cfg", QSettings::IniFormat);
-    index.setIniCodec("UTF-8");
+    vorn::SettingsFile index(vorn::dirs::devevoData() + "/TempUploadData/path.cfg");
     index.beginGroup(id);
     // Without this, a document attached to an earlier report would go out with this one.
     index.remove("");

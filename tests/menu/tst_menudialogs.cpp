@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,8 +47,11 @@ void withoutNewProcesses(Action action)
 {
     rlimit normal{};
     getrlimit(RLIMIT_NOFILE, &normal);
-    const rlimit none{3, normal.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &none);
+    // One pipe can still be made: too little to start a process, but UBSan needs it to probe memory.
+    int spare[2];
+    QVERIFY(pipe(spare) == 0 && close(spare[0]) == 0 && close(spare[1]) == 0);
+    const rlimit tight{rlim_t(spare[1] + 1), normal.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &tight);
     action();
     setrlimit(RLIMIT_NOFILE, &normal);
 }

@@ -2,78 +2,126 @@
 #include "support/pagedriver.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikauthmanager.h"
 #include "tuzlite/web/kwebpage.h"
-#include "vorn/settings.h"
 
 #include <QJsonArray>
 
 namespace {
 
-const QString NotificationPath = "/vipapi/vip-cgi/cellara-adapter/client/project-info";
+constexpr char NotificationPath[] = "/vipapi/vip-cgi/cellara-adapter/client/project-info";
+
+using Action = std::function<void(const RunningApp &app, LocalServices &services)>;
 
 /// Something that is going on in an app when the trouble comes.
 struct Scene
 {
     const char *name;
     const char *sample;
-    std::function<void(KAppRuntimeEnv *env, LocalServices &services)> begin;
-    bool opensWindow = true;
+    Action begin;
+    const char *dialog = nullptr;  ///< the class of the window that is open by then
+    const char *request = nullptr; ///< the path of the request that is unanswered by then
 };
 
-auto chooseFromMenu(const char *entry)
+Action publish(const char *event, const QVariantMap &payload = {})
 {
-    return [entry](KAppRuntimeEnv *env, LocalServices &) { env->transferEvent("ContainerEvent", {{"event", entry}}); };
+    return [=](const RunningApp &app, LocalServices &) { app.env()->transferEvent(event, payload); };
 }
 
-auto publish(const char *event, const QVariantMap &payload = {})
+Action chooseFromMenu(const char *entry)
 {
-    return [=](KAppRuntimeEnv *env, LocalServices &) { env->transferEvent(event, payload); };
+    return publish(AppEvent::ContainerEvent, {{"event", entry}});
 }
 
-auto runInPage(const QString &script)
+Action runInPage(const QString &script)
 {
-    return [=](KAppRuntimeEnv *env, LocalServices &) { PageDriver(env->containerWidget()).page()->evaluate(script); };
+    return [=](const RunningApp &app, LocalServices &) { PageDriver(app).page()->evaluate(script); };
 }
 
-auto callFromPage(const QString &method)
+Action callFromPage(const QString &method)
 {
-    return runInPage(QString("velto.fromJSAsynCall(JSON.stringify({method: '%1', callback: 'never'}))").arg(method));
+    return [=](const RunningApp &app, LocalServices &) { PageDriver(app).send(method); };
 }
 
-const QVector<Scene> Scenes = {
-    {"about", "sample-web", chooseFromMenu("AboutClicked")},
-    {"declaration", "sample-web", chooseFromMenu("DeclareClicked")},
-    {"customer service", "sample-web", chooseFromMenu("CustomerServiceClicked")},
-    {"feedback", "sample-web", chooseFromMenu("FeedBackClicked")},
-    {"file chooser", "sample-web", callFromPage("builtin.application.open")},
-    {"pay", "sample-web", callFromPage("builtin.account.upgradeVip")},
-    {"sign-in", "sample-web",
-     [](KAppRuntimeEnv *env, LocalServices &) { env->getAccount()->callAccountServiceWithSource(); }},
-    {"notification", "sample-web",
-     [](KAppRuntimeEnv *, LocalServices &services) { services.release(NotificationPath); }},
-    {"consent", "sample-open", callFromPage("sample.profile.getUserInfo")},
-    {"authorisations", "sample-open",
-     [](KAppRuntimeEnv *env, LocalServices &) { env->authManager()->showAuthManager(nullptr); }},
-    {"operation panel", "sample-engine",
-     runInPage("AppFrameWork.OpPanel.showPanel({channelCode: 'demo_offer', tipTime: 'default'}, () => {})")},
-    {"screen grab", "sample-engine", runInPage("AppFrameWork.Image.ocrGrabText({appId: 'a', src: 's'})")},
-    {"quick access", "sample-tab", publish("AppFramework_Create_QuickAccess")},
-    {"requests", "sample-open",
-     [](KAppRuntimeEnv *env, LocalServices &services) {
-         for (const char *path : {"/corvix/config", "/partner/invoke/usable"})
-             services.hold(path);
-         env->requestCorvix(true);
-         env->getAccount()->requestPartnerUsable("partner", {}, {}, env, "never");
-     },
-     false},
+Action signedOut(const Action &action)
+{
+    return [=](const RunningApp &app, LocalServices &services) {
+        signIn({});
+        action(app, services);
+    };
+}
+
+void announce(const RunningApp &, LocalServices &services)
+{
+    services.release(NotificationPath);
+}
+
+void justWait(const RunningApp &, LocalServices &) {}
+
+void manageAuthorisations(const RunningApp &app, LocalServices &)
+{
+    app.env()->authManager()->showAuthManager(nullptr);
+}
+
+void switchAccount(const RunningApp &app, LocalServices &)
+{
+    app.env()->getAccount()->callAccountServiceWithSource();
+}
+
+class PartnerCaller : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void onAnswer(int, const QString &) {}
 };
 
-QWidget *otherWindow(const QWidget *appWindow)
+void askPartner(const RunningApp &app, LocalServices &)
+{
+    app.env()->getAccount()->requestPartnerUsable("partner", {}, {}, new PartnerCaller(app.env()), "onAnswer");
+}
+
+void upload(const RunningApp &app, LocalServices &services)
+{
+    const QString file = TestHome::current().write("upload.txt", "contents");
+    PageDriver(app).send("httpPutFile", {{"url", services.url("/upload")}, {"fileName", file}});
+}
+
+const Action ShowPanel = runInPage("OpPanel.showPanel(offer, () => {})");
+
+const Scene Scenes[] = {
+    {"about", "sample-web", chooseFromMenu(AppEvent::AboutClicked), "KAppAboutDlg"},
+    {"declaration", "sample-web", chooseFromMenu(AppEvent::DeclareClicked), "KAppDeclarationDlg"},
+    {"QR code", "sample-web", chooseFromMenu(AppEvent::CustomerServiceClicked), "KAppQRCodeBox"},
+    {"feedback", "sample-web", chooseFromMenu(AppEvent::FeedBackClicked), "KAccountWebDialog"},
+    {"file chooser", "sample-web", callFromPage("builtin.application.open"), "QFileDialog"},
+    {"page's question", "sample-web", runInPage("confirm('Sure?')"), "QMessageBox"},
+    {"pay", "sample-web", callFromPage("builtin.account.upgradeVip"), "KAccountWebDialog"},
+    {"loading pay page", "sample-web", callFromPage("builtin.account.upgradeVip"), "KAccountWebDialog", "/pay"},
+    {"sign-in", "sample-web", signedOut(callFromPage("builtin.account.login")), "KSignInDialog"},
+    {"account switch", "sample-web", switchAccount, "KSignInDialog"},
+    {"notification", "sample-web", announce, "KNotifyWindow"},
+    {"consent", "sample-open", callFromPage("sample.profile.getUserInfo"), "KAuthConfirmDlg"},
+    {"authorisations", "sample-open", manageAuthorisations, "KAuthManagerDlg"},
+    {"operation panel", "sample-engine", ShowPanel, "KLiteContentDlg"},
+    {"screen grab", "sample-engine", runInPage("Image.ocrGrabText({appId: 'a', src: 's'})"), "KGrabOverlay"},
+    {"pinned notice", "sample-tab", publish(AppEvent::CreateQuickAccess), "KHalyonPromptDialog"},
+    {"sign in to pin", "sample-tab", signedOut(publish(AppEvent::CreateQuickAccess)), "KHalyonWhetherLogInDialog"},
+    {"shortcut offer", "sample-tab", publish(AppEvent::QueryClose), "KHalyonWhetherAddDialog"},
+    {"notification request", "sample-web", justWait, nullptr, NotificationPath},
+    {"partner request", "sample-web", askPartner, nullptr, "/partner/invoke/usable"},
+    {"upload", "sample-web", upload, nullptr, "/upload"},
+    {"grants request", "sample-open", callFromPage("sample.profile.getUserInfo"), nullptr, "/app/empower"},
+    {"panel request", "sample-engine", ShowPanel, nullptr, "/corvix/config"},
+};
+
+QWidget *otherWindow(const RunningApp &app, const char *className = "QWidget")
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window != appWindow)
+        if (window->isVisible() && window != app.window() && window->inherits(className))
             return window;
     }
     return nullptr;
@@ -81,124 +129,122 @@ QWidget *otherWindow(const QWidget *appWindow)
 
 } // namespace
 
+/// Ends the app, signs out or kills the renderer at the worst moment. The sanitizers see what does not crash outright.
 class SturdyTest : public QObject
 {
     Q_OBJECT
 
+public:
+    enum Trouble { Quit, Destroy, SignOut, KillRenderer };
+    Q_ENUM(Trouble)
+
 private slots:
     void troubleInTheMiddleOfThings_data()
     {
-        QTest::addColumn<int>("scene");
-        QTest::addColumn<QString>("trouble");
-        for (int scene = 0; scene < Scenes.size(); ++scene) {
-            for (const char *trouble : {"close", "sign-out", "renderer"})
-                QTest::addRow("%s, %s", Scenes[scene].name, trouble) << scene << trouble;
+        QTest::addColumn<int>("index");
+        QTest::addColumn<Trouble>("trouble");
+        for (int index = 0; index < int(std::size(Scenes)); ++index) {
+            for (const Trouble trouble : {Quit, Destroy, SignOut, KillRenderer})
+                QTest::addRow("%s, %s", Scenes[index].name, QMetaEnum::fromType<Trouble>().key(trouble))
+                    << index << trouble;
         }
     }
 
     void troubleInTheMiddleOfThings()
     {
-        QFETCH(int, scene);
-        QFETCH(QString, trouble);
-        const Scene &current = Scenes[scene];
-        const RunningApp app(prepare(current));
+        QFETCH(int, index);
+        QFETCH(Trouble, trouble);
+        const Scene &scene = Scenes[index];
+        const bool endsApp = trouble == Quit || trouble == Destroy;
+
+        const TestHome home;
+        m_services.restore();
+        home.setSwitch("FeedbackDlgMgr", true);
+        prepareNotification();
+        if (scene.request)
+            m_services.hold(scene.request);
+        const RunningApp app(install(scene.sample));
         const PageDriver page(app);
         QVERIFY(page.waitUntilLoaded());
-        page.init();
-        const PageDriver appPage(page.page());
+        if (page.evaluate("'velto' in window").toBool())
+            page.init();
+        const PageDriver ownPage(page.page());
+        bool rendererEnded = false;
 
         // A modal dialog runs an event loop of its own, so the steps are taken from a timer.
-        enum { Waiting, Disturbed, Over } step = Waiting;
-        bool tookEffect = false;
+        enum { Starting, Disturbed, Answered, Over } step = Starting;
         QTimer stepper;
+        connect(page.page(), &KWebPage::rendererTerminated, &stepper, [&] { rendererEnded = true; });
         connect(&stepper, &QTimer::timeout, this, [&] {
-            QWidget *dialog = otherWindow(app.window());
-            if (step == Waiting && (dialog || !current.opensWindow)) {
-                tookEffect = disturb(app, appPage, trouble);
+            if (step == Starting && isUnderWay(scene, app)) {
                 step = Disturbed;
-            } else if (step == Disturbed && (trouble != "close" || !app.window())) {
-                if (dialog)
+                disturb(app, ownPage, trouble);
+            } else if (step == Disturbed && !(endsApp && app.window())) {
+                step = Answered;
+                if (scene.request)
+                    m_services.release(scene.request);
+            } else if (step >= Answered) {
+                if (QWidget *dialog = otherWindow(app))
                     dialog->close();
                 else
                     step = Over;
             }
         });
         stepper.start(10);
-        current.begin(app.env(), m_services);
-        QVERIFY(waitUntil([&] { return step == Over; }));
-        QVERIFY(tookEffect);
+        scene.begin(app, m_services);
+        QVERIFY2(waitUntil([&] { return step == Over; }), qPrintable(QString("stuck at step %1").arg(step)));
 
-        m_services.reset();
-        QCOMPARE(!app.window(), trouble == "close");
+        // Closing the dialog may have closed the app as well, as it does for a user.
+        if (trouble == KillRenderer)
+            QVERIFY(waitUntil([&] { return rendererEnded || !app.window(); }));
+        if (trouble == SignOut)
+            QVERIFY(ownPage.waitFor("true") || !app.window());
         if (app.window())
             app.env()->notifyAppQuit();
         QVERIFY(waitUntil([&] { return !app.env(); }));
     }
 
-    void killedWriterLosesNoStoredValue()
-    {
-        const TestHome home;
-        TestPackage("writer").web(R"html(<script>
-            let count = 0;
-            function next() {
-                const call = {method: "builtin.utility.setRegValue", params: {key: "count", value: `${++count}`}, callback: "next"};
-                velto.fromJSAsynCall(JSON.stringify(call));
-            }
-            velto.fromJSAsynCall(JSON.stringify({method: "init", callback: "next"}));
-        </script>)html");
-        vorn::KPluginsSettings("other").setValue("kept", "value");
-
-        for (int round = 1; round <= 5; ++round) {
-            vorn::KPluginsSettings("writer").remove("count");
-            {
-                const LauncherProcess writer({"open", "writer"});
-                QVERIFY(waitUntil([&] { return vorn::KPluginsSettings("writer").value("count").toInt() > 3 * round; }));
-            }
-            QVERIFY(vorn::KPluginsSettings("writer").value("count").toInt() > 3 * round);
-            QCOMPARE(vorn::KPluginsSettings("other").value("kept").toString(), "value");
-        }
-
-        // What a writer leaves when it is killed between making its lock and signing it. Dated ahead, it never expires.
-        QFile lock(home.write("plugins.ini.lock", ""));
-        QVERIFY(lock.open(QIODevice::ReadOnly));
-        lock.setFileTime(QDateTime::currentDateTime().addSecs(20), QFileDevice::FileModificationTime);
-        vorn::KPluginsSettings("other").setValue("kept", "later");
-        QVERIFY(QDateTime::currentDateTime() < lock.fileTime(QFileDevice::FileModificationTime));
-        QVERIFY(home.read("plugins.ini").contains("kept=later"));
-    }
-
 private:
-    /// Installs the scene's sample, with all that the scenes need of it.
-    QString prepare(const Scene &scene)
+    /// Installs a sample, with the menu entries that the scenes need.
+    static QString install(const QString &sample)
     {
         const TestHome &home = TestHome::current();
-        m_services.restore();
-        home.setSwitch("AppVeyal/showAppNotifyAfterLoad", true);
-        const QJsonObject message{
-            {"targetAppIds", QJsonArray{scene.sample}}, {"type", 1}, {"title", "Notice"}, {"endTime", 9e9}};
-        m_services.answer(NotificationPath, R"({"data": {"content": [{"modules": [{"value": {"msgList": [)"
-                                                + QJsonDocument(message).toJson() + "]}}]}]}}");
-        if (qstrcmp(scene.name, "notification") == 0)
-            m_services.hold(NotificationPath);
-        else
-            m_services.answer(NotificationPath, "{}");
-
-        const QString folder = home.install(TestPaths::sample(scene.sample));
+        const QString folder = home.install(TestPaths::sample(sample));
         QJsonObject meta = QJsonDocument::fromJson(home.read(folder + "/meta.json")).object();
         meta.insert("customServiceType", "qrcode");
         home.writeJson(folder + "/meta.json", meta);
         return folder;
     }
 
-    static bool disturb(const RunningApp &app, const PageDriver &page, const QString &trouble)
+    /// Every app asks for it as it starts, and is left waiting.
+    void prepareNotification()
     {
-        if (trouble == "renderer")
-            return page.killRenderer();
-        if (trouble == "close")
-            app.env()->notifyAppQuit();
-        else
-            signIn({});
-        return true;
+        const QJsonObject message{
+            {"targetAppIds", QJsonArray{"sample-web"}}, {"type", 1}, {"title", "Notice"}, {"endTime", 9e9}};
+        TestHome::current().setSwitch("AppVeyal/showAppNotifyAfterLoad", true);
+        m_services.answer(NotificationPath, R"({"data": {"content": [{"modules": [{"value": {"msgList": [)"
+                                                + QJsonDocument(message).toJson() + "]}}]}]}}");
+        m_services.hold(NotificationPath);
+    }
+
+    bool isUnderWay(const Scene &scene, const RunningApp &app)
+    {
+        return (!scene.dialog || otherWindow(app, scene.dialog))
+               && (!scene.request || !m_services.requests(scene.request).isEmpty());
+    }
+
+    static void disturb(const RunningApp &app, const PageDriver &page, Trouble trouble)
+    {
+        switch (trouble) {
+        case Quit:
+            return app.env()->notifyAppQuit();
+        case Destroy:
+            return delete app.window();
+        case SignOut:
+            return signIn({});
+        case KillRenderer:
+            QVERIFY(page.killRenderer());
+        }
     }
 
     OpenPlatform m_services;

@@ -133,21 +133,22 @@ void ChromiumWebPage::onLoadFinished(bool ok)
 {
     const QUrl address = url();
     const bool documentArrived = std::exchange(m_documentArrived, false);
+    const bool loadRequested = std::exchange(m_loadRequested, false);
     if (ok) {
         emit loadFinished(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
         return;
     }
-    if (!documentArrived) {
+    if (!documentArrived && loadRequested) {
         emit loadFinished(false, address, NoHttpStatus);
         return;
     }
 
     // The engine calls every status from 400 up a failure. When the server has sent a page to say so, that is a
-    // finished load all the same.
-    const auto report = [self = QPointer(this), address](const QVariant &hasContent) {
-        // Queued, because this runs inside the engine, and even while its page is being deleted.
+    // finished load all the same. A link that leads to no document, as a download does, is no load at all.
+    const auto report = [self = QPointer(this), address, documentArrived](const QVariant &hasContent) {
         const bool shown = hasContent.toBool();
-        if (self) {
+        // Queued, because this runs inside the engine, and even while its page is being deleted.
+        if (self && (documentArrived || !shown)) {
             QMetaObject::invokeMethod(
                 self, [=] { emit self->loadFinished(shown, address, shown ? HttpError : NoHttpStatus); },
                 Qt::QueuedConnection);
@@ -171,6 +172,7 @@ void ChromiumWebPage::navigate(const QUrl &url)
 {
     if (!m_page)
         return;
+    m_loadRequested = true;
     m_page->load(url);
     AppProfile::closeFirstAtExit();
 }

@@ -42,5 +42,6 @@ private:
     EnginePage *m_page = nullptr;
     QObject *m_transport = nullptr;
     /// Whether the running load has brought a document.
+    bool m_loadRequested = false; ///< by native code, which waits for the outcome
     bool m_documentArrived = false;
 };

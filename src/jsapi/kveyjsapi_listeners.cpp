@@ -7,6 +7,8 @@
 #include "tuzlite/script/ikjsextentionapievent.h"
 #include "tuzlite/script/kjsapiutil.h"
 
+#include <algorithm>
+
 namespace {
 
 KJSVariantList nativeArguments(const QString &data)
@@ -64,7 +66,12 @@ void KVeyJsApi::clearEventListeners()
 
 bool KVeyJsApi::isEventListenerAdded(const QString &eventName) const
 {
-    return d->sink ? d->nativeListeners.contains(eventName) : d->pageListeners.contains(eventName);
+    if (!d->sink)
+        return d->pageListeners.contains(eventName);
+    // An entry outlives its document. If that counted, a reloaded page could refuse every close without being asked.
+    const QList<JSContextEnv> contexts = d->nativeListeners.values(eventName);
+    return std::any_of(contexts.begin(), contexts.end(),
+                       [&](const JSContextEnv &context) { return d->sink->hasListener(eventName, context); });
 }
 
 // The loops below run over copies and watch the root, because a listener may change the registry or end the app.

@@ -29,6 +29,7 @@ public:
     KJS_API Q_INVOKABLE QObject *child() { return new Exposed(this); }
     KJS_API Q_INVOKABLE void vanish() { delete this; }
     KJS_API Q_INVOKABLE void unsupported(uint) {}
+    KJS_API Q_INVOKABLE int ten(int, int, int, int, int, int, int, int, int, int) { return 1; }
     KJS_API Q_INVOKABLE bool callBack(KJCFunctionObject *function)
     {
         if (function)
@@ -133,6 +134,7 @@ private slots:
         row("Exposed.map({other: 1.5})", R"({"other":1.5})");
         row("Exposed.map(JSON.parse('{\"__proto__\": 1}'))", R"({"__proto__":1})");
         row("var m = Exposed.map({a: 1}); m.a = 2; m.a", "1");
+        row("Exposed.ten(...Array(10).fill(1))", "0");
         row("Exposed.child().add(1, 1)", "2");
         row("[Exposed.callBack(keep), Exposed.callBack(3), kept]", R"([true,false,[7,{"k":"v"}]])");
         row("Exposed.callBack(() => { throw new Error('mine'); })", "true");

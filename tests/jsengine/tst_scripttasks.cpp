@@ -10,10 +10,12 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <list>
 
@@ -198,6 +200,17 @@ private slots:
         QCOMPARE(service.requests.first().value("args"), path);
         QVERIFY(TestHome::current().log().contains(
             "[KDocumentTask::doRun] start doc service query method:copyDocument hwnd:"));
+    }
+
+    void withoutAReplyBlockNothingIsSent()
+    {
+        const DocumentService service(0);
+        // Shared memory needs a key file in the temporary folder, and not even root can make one there.
+        const auto restore = qScopeGuard([folder = QFile::encodeName(QDir::tempPath())] { qputenv("TMPDIR", folder); });
+        qputenv("TMPDIR", "/proc");
+        js("DocumentService.copyText('text', keep)");
+        QCOMPARE(reply().value("result"), 1);
+        QVERIFY(service.requests.isEmpty());
     }
 
     void anAnswerForALeftPageIsDropped()

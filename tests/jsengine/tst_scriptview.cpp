@@ -6,11 +6,13 @@
 #include "support/waituntil.h"
 #include "support/whenshown.h"
 #include "tuzlite/appframework/ikbrowserdelegate.h"
+#include "tuzlite/web/kwebpage.h"
 #include "window/pages/kwebloadingpage.h"
 #include "window/pages/kwebnetworkerrpage.h"
 #include "window/web/kxjsapiwebclientwidget.h"
 
 #include <QAbstractButton>
+#include <QJsonArray>
 
 using namespace appframework;
 
@@ -45,6 +47,13 @@ bool shows(const QWidget *view)
     return page && page->isVisible() && page->size() == view->size();
 }
 
+const QObject *engineOf(const KWebPage *page)
+{
+    const auto children = page->findChildren<QObject *>();
+    return *std::find_if(children.begin(), children.end(),
+                         [](QObject *child) { return child->inherits("QWebEnginePage"); });
+}
+
 void clickReload(const QWidget *view)
 {
     view->findChild<KWebNetworkErrPage *>()->findChild<QAbstractButton *>()->click();
@@ -70,6 +79,23 @@ private slots:
     {
         TestHome::current().clearRecords();
         m_services.reset();
+    }
+
+    // First, because an engine that has been loaded stays.
+    void aMissingEngineIsReportedAndCanBeRetried()
+    {
+        m_services.answer("/page", "<p>here", 200, "text/html");
+        TestHome::current().setConfigValue("disabledPlugins", QJsonArray{"webengine"});
+        Client client(m_services.url("/page"));
+        QSignalSpy exception(&client, &Client::BrowserException);
+        QTRY_COMPARE(exception.size(), 1);
+        TestHome::current().setConfigValue("disabledPlugins", QJsonArray());
+        QTRY_VERIFY(shows<KWebNetworkErrPage>(&client));
+        QCOMPARE(TestHome::current().telemetry("vas_vortal_startfailed", "function"),
+                 QStringList{"onCefViewException"});
+
+        clickReload(&client);
+        QVERIFY(waitForWebPage(&client));
     }
 
     void theFirstScriptFindsItsApp()
@@ -129,6 +155,42 @@ private slots:
         Client client(m_services.url("/page"), app.env());
         QVERIFY(waitForWebPage(&client));
         QVERIFY(client.loads.isEmpty());
+    }
+
+    void onlyALinkThatReplacesThePageCanFail()
+    {
+        m_services.answer("/empty", "", 204, "text/html");
+        m_services.answer("/download", "bytes", 200, "application/octet-stream");
+        const ScriptApp app(ScriptApp::package("staying", "<p>links"));
+        QSignalSpy loaded(app.view(), &KCefViewWidget::sigLoadFinished);
+        QSignalSpy engineDone(engineOf(app.page()), SIGNAL(loadFinished(bool)));
+        for (const QString &target : QStringList{m_services.url("/empty"), m_services.url("/download"),
+                                                 "file:///outside/the/package", "unknown-scheme:x"}) {
+            app.start("location = '" + target + "'");
+            QVERIFY(engineDone.wait(PatienceMs));
+            QCOMPARE(app(InstanceCount), "1");
+        }
+        QVERIFY(loaded.isEmpty());
+
+        app.start("location = 'http://127.0.0.1:1/'");
+        QVERIFY(loaded.wait(PatienceMs));
+        QCOMPARE(app.view()->nativePageState(), KCefViewWidget::ErrorPageState);
+        QCOMPARE(app.view()->scriptObjectCount(), 0);
+    }
+
+    void onlyALiveListenerRefusesAClose()
+    {
+        const ScriptApp app(ScriptApp::package("closing"));
+        const QString listen = "Application.addAppEventListener({eventName: 'builtin.event.queryclose'}, %1)";
+        app(listen.arg("'no function'"));
+        QVERIFY(app.env()->queryClose({}));
+
+        app(listen.arg("keep"));
+        QVERIFY(!app.env()->queryClose({}));
+        QTRY_COMPARE(app("kept.length"), "1");
+
+        QVERIFY(app.reload());
+        QVERIFY(app.env()->queryClose({}));
     }
 
     void framesAndForeignPagesCannotCallIn()

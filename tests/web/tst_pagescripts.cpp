@@ -72,6 +72,7 @@ public:
     {
         return 0;
     }
+    bool hasListener(const QString &, const JSContextEnv &) const override { return true; }
     HRESULT getAllEventInfo(KJSVariant &) override { return 0; }
     HRESULT dispatchEvent(const QString &, const JSContextEnv &target, const KJSVariantList &arguments) override
     {

@@ -19,6 +19,7 @@ public:
     virtual HRESULT dispatchEvent(const QString &name, const JSContextEnv &target, const KJSVariantList &arguments) = 0;
     /// As dispatchEvent(), but the listeners always wait until the page's running script has ended.
     virtual HRESULT postEvent(const QString &name, const JSContextEnv &target, const KJSVariantList &arguments) = 0;
+    virtual bool hasListener(const QString &name, const JSContextEnv &context) const = 0;
     /// The names that have listeners, as a sorted array.
     virtual HRESULT getAllEventInfo(KJSVariant &result) = 0;
 

@@ -88,7 +88,8 @@ signals:
     /// The main frame has a new document, trusted or not, whose scripts have yet to run. Emitted while the document
     /// waits: do not run an event loop.
     void documentCreated();
-    /// The main frame shows a document (\a ok), or none could be fetched. Not emitted for a load that another replaced.
+    /// The main frame shows a document (\a ok), or none could be fetched. Not emitted for a load that another replaced,
+    /// nor for a link that leaves the document in place, as a download does.
     void loadFinished(bool ok, const QUrl &url, int httpStatus);
     /// The page is blank until the next load().
     void rendererTerminated(KWebPage::RendererEnd how);

@@ -56,6 +56,12 @@ HRESULT KJSEventSink::postEvent(const QString &name, const JSContextEnv &target,
     return notify(name, target, arguments, IJSFunction::Timing::Queued);
 }
 
+bool KJSEventSink::hasListener(const QString &name, const JSContextEnv &context) const
+{
+    return std::any_of(m_listeners.begin(), m_listeners.end(),
+                       [&](const Listener &listener) { return listener.name == name && listener.context == context; });
+}
+
 HRESULT KJSEventSink::getAllEventInfo(KJSVariant &result)
 {
     std::set<QString> names;

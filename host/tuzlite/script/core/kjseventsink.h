@@ -12,6 +12,7 @@ public:
                                 KJSVariant &error) override;
     HRESULT dispatchEvent(const QString &name, const JSContextEnv &target, const KJSVariantList &arguments) override;
     HRESULT postEvent(const QString &name, const JSContextEnv &target, const KJSVariantList &arguments) override;
+    bool hasListener(const QString &name, const JSContextEnv &context) const override;
     HRESULT getAllEventInfo(KJSVariant &result) override;
 
     void removeListenersOf(const JSContextEnv &context);

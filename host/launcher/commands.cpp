@@ -38,6 +38,8 @@ int runShell(const ShellRequest &request)
         return fail("the shell library cannot be loaded");
     QString error;
     const int exitCode = run(request, &error);
+    if (error.isEmpty() && !request.appId.isEmpty())
+        error = LauncherHost::instance().launchFailure();
     return error.isEmpty() ? exitCode : fail(error);
 }
 
@@ -84,7 +86,8 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
             return fail(vorn::localsocket::noAnswerText(record.id()));
     }
     // A spare has chosen its skin already. What it fails to do is tried again here, where the reason can be told.
-    const bool suitsSpare = installed && !wantsOwnProcess && !params.contains("useskin") && !params.contains("switchskin");
+    const bool suitsSpare =
+        installed && !wantsOwnProcess && !params.contains("useskin") && !params.contains("switchskin");
     if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
         return EXIT_SUCCESS;
     return runIndependent(record, params);

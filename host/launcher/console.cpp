@@ -10,6 +10,16 @@ namespace {
 
 QtMessageHandler defaultHandler = nullptr;
 
+/// What Qt says of things that are in order.
+bool isNoise(const QString &message)
+{
+    // In turn: the software renderer is in use; our private folder has a fallback of its own; Qt asked where a window
+    // is that has just been closed.
+    return message.startsWith("QXcbIntegration: Cannot create platform OpenGL context")
+           || message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")
+           || (message.contains("(BadWindow)") && message.contains("(TranslateCoords)"));
+}
+
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (QCoreApplication::startingUp()) {
@@ -21,10 +31,8 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
         if (QLatin1String(context.category).startsWith(QLatin1String("qt.qpa.")) && type != QtDebugMsg)
             return;
     }
-    // Expected wherever the software renderer is in use.
-    if (message.startsWith("QXcbIntegration: Cannot create platform OpenGL context"))
-        return;
-    defaultHandler(type, context, message);
+    if (!isNoise(message))
+        defaultHandler(type, context, message);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ public:
     /// Waits, for a limited time, until the target's receiver has the message.
     virtual bool send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message) = 0;
 
-    /// Makes the launcher end with an error, whatever the library returns.
+    /// Makes the launcher end with an error, whatever the library returns. An empty \a reason takes that back.
     virtual void reportLaunchFailure(const char16_t *reason) = 0;
 
 protected:

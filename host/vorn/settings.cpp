@@ -5,6 +5,8 @@
 #include "vorn/product.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QSet>
 
 namespace vorn {
 namespace {
@@ -27,6 +29,30 @@ int firstMalformedLine(const QString &path)
         continued = line.endsWith('\\') && !line.endsWith("\\\\");
     }
     return 0;
+}
+
+/// A launch reads its settings dozens of times.
+void reportOnce(const QString &problem)
+{
+    static QBasicMutex mutex;
+    static QSet<QString> reported;
+    const QMutexLocker locker(&mutex);
+    if (!reported.contains(problem))
+        qWarning("quorvane: %s", qUtf8Printable(problem));
+    reported.insert(problem);
+}
+
+bool checkFile(const QString &path)
+{
+    const int line = firstMalformedLine(path);
+    if (line)
+        reportOnce(QString("%1:%2: malformed line; the file is left as it is").arg(path, QString::number(line)));
+    return line == 0;
+}
+
+QString pluginsPath()
+{
+    return dirs::tandrelHome() + "/plugins.ini";
 }
 
 QString settingsPath(const QString &name)
@@ -84,16 +110,14 @@ void SettingsFile::remove(const QString &key)
 // QSettings would drop the lines that it cannot parse when it writes, and does not tell where they are.
 bool SettingsFile::checkWellFormed() const
 {
-    const int line = firstMalformedLine(m_settings.fileName());
-    if (line)
-        qWarning("quorvane: %s:%d: malformed line; the file is left as it is", qUtf8Printable(m_settings.fileName()),
-                 line);
-    return line == 0;
+    return checkFile(m_settings.fileName());
 }
 
 KPluginsSettings::KPluginsSettings(const QString &group)
-    : SettingsFile(dirs::tandrelHome() + "/plugins.ini")
+    : SettingsFile(pluginsPath())
 {
+    // QSettings parses only the sections that are asked for, and this file is edited by hand.
+    [[maybe_unused]] static const bool checked = checkFile(pluginsPath());
     if (!group.isEmpty())
         beginGroup(group);
 }

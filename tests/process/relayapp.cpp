@@ -1,6 +1,7 @@
 // An app that writes its launches to the telemetry file, where a test in another process can read them.
 
 #include "tuzlite/appframework/ikappadapter.h"
+#include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
 
 #include <QJsonDocument>
@@ -28,20 +29,35 @@ class Relay : public QObject
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit Relay(AppFrameWork::IKAppAdapter *app)
+        : QObject(qApp)
+        , m_app(app)
+    {
+    }
 
 private slots:
     void onSecondInstance(const QVariantMap &event) { relay("second", launchOf(event)); }
     void onNewSource(const QVariantMap &event) { relay("newSource", launchOf(event)); }
+
+    void onQueryClose(const QVariantMap &)
+    {
+        relay("askedToClose", {});
+        m_app->getAppContianer()->answerQueryClose(true);
+    }
+
+private:
+    AppFrameWork::IKAppAdapter *const m_app;
 };
 
 extern "C" Q_DECL_EXPORT bool Initialize(AppFrameWork::IKAppAdapter *app, const QVariantMap &)
 {
-    auto *receiver = new Relay(qApp);
+    auto *receiver = new Relay(app);
     app->registEventsHandler("SecondInstance", receiver, "onSecondInstance");
     app->registEventsHandler("AppFramework_App_UpdateLaunchSrc", receiver, "onNewSource");
 
     const AppFrameWork::AppStartInfo &info = app->getAppStartInfo();
+    if (info.appId == "floating")
+        app->registEventsHandler("QueryClose", receiver, "onQueryClose");
     QVariantMap values = info.params;
     values.insert({{"id", info.appId}, {"source", info.src}, {"files", info.files.join(';')}});
     relay("started", values);

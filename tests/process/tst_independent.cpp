@@ -1,3 +1,4 @@
+#include "infrastructure/runtime/kframeworkenv.h"
 #include "process/homeprocesses.h"
 #include "support/launcherprocess.h"
 #include "support/testmain.h"
@@ -138,6 +139,46 @@ private slots:
         EVENTUALLY(pidsOf("started").size() == 2);
     }
 
+    void aLaunchTakesOverFromAnInstanceThatIsEnding()
+    {
+        // This process plays the first instance, which ends just as the launch is offered to it.
+        KFrameworkEnv &framework = KFrameworkEnv::instance();
+        QVERIFY(framework.holdApp("relay"));
+        vorn::LocalServer channel([](const QByteArray &bytes) { return !bytes.isEmpty(); },
+                                  [&](const QByteArray &) {
+                                      channel.close();
+                                      framework.releaseApp();
+                                      return false;
+                                  });
+        QVERIFY(channel.listen("_TRANSMISSION_relay/one"));
+
+        const LauncherProcess launcher({"open", "relay"});
+        EVENTUALLY(pidsOf("started") == QStringList(QString::number(launcher.processId())));
+    }
+
+    void aLaunchPassesAFrozenOrKilledSpareBy()
+    {
+        m_home->setSwitch("VeyAppPerRun", true);
+        const qint64 spare = startSpare();
+        QVERIFY(spare);
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 300);
+        for (const int signal : {SIGSTOP, SIGKILL}) {
+            m_home->clearRecords();
+            ::kill(pid_t(spare), signal);
+            EVENTUALLY(signal == SIGSTOP || m_home->processes().isEmpty());
+            QVERIFY(QFileInfo::exists(path(SpareName)));
+            const LauncherProcess launcher({"open", "relay"});
+            EVENTUALLY(pidsOf("started") == QStringList(QString::number(launcher.processId())));
+        }
+    }
+
+    void aSpareLogsThatItCannotListen()
+    {
+        QVERIFY(QDir().mkpath(path(SpareName) + "/in the way"));
+        vorn::spareprocess::start();
+        EVENTUALLY(m_home->log().contains("Failed to listen."));
+    }
+
     void aSpareAdoptsAnAppAndStartsTheNext()
     {
         // The first spare comes from the first launch.
@@ -216,6 +257,22 @@ private slots:
         silent.connectToServer(path(longName));
         QCOMPARE(silent.state(), QLocalSocket::ConnectedState);
         EVENTUALLY(silent.state() == QLocalSocket::UnconnectedState);
+    }
+
+    void aPeerThatClosesHasEndedItsMessage()
+    {
+        QByteArray received;
+        vorn::LocalServer server(&vorn::LocalServer::isWholeJson, [&](const QByteArray &message) {
+            received = message;
+            return true;
+        });
+        QVERIFY(server.listen("server"));
+        QLocalSocket peer;
+        peer.connectToServer(path("server"));
+        peer.write("{ half");
+        peer.flush();
+        peer.close();
+        EVENTUALLY(received == "{ half");
     }
 
     void anUnknownAppIsReported_data()

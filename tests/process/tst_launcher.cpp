@@ -69,6 +69,43 @@ private slots:
         expectFailure(arguments, reason);
     }
 
+    void anAppThatEndsOnItsErrorPageHasFailed_data() { addBothRoads(); }
+    void anAppThatEndsOnItsErrorPageHasFailed()
+    {
+        QFETCH(QString, frmtype);
+        const ProcessHome home;
+        TestPackage("broken").native("relayapp").app({{"frmtype", frmtype}, {"library", "missing.so"}});
+        LauncherProcess launcher({"open", "broken"});
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 1);
+        QCOMPARE(launcher.readAllStandardError(),
+                 "quorvane: the package of \"broken\" could not be loaded; see logs/host.log\n");
+    }
+
+    void aMalformedFileIsNamedAndKept_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file : {"config.json", "accounts.json", "plugins.ini", "package/meta.json"})
+            QTest::newRow(file) << file;
+    }
+
+    void aMalformedFileIsNamedAndKept()
+    {
+        QFETCH(QString, file);
+        ProcessHome home;
+        const TestPackage package = TestPackage("good").native("relayapp").app({{"frmtype", "independent"}});
+        QVERIFY(QDir().rename(package.folder(), home.path("package")));
+        const QByteArray text = "\n{\"key\" 1}";
+        home.write(file, text);
+
+        LauncherProcess launcher({"open", home.path("package")});
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        const QString output = launcher.readAllStandardError();
+        QVERIFY2(output.contains(file + ":2:") && output.count('\n') == 1, qPrintable(output));
+        QCOMPARE(home.read(file), text);
+    }
+
     void aMissingDisplayGivesOneLine_data() { addBothRoads(); }
     void aMissingDisplayGivesOneLine()
     {
@@ -140,6 +177,27 @@ private slots:
 
         QVERIFY(host.closeWindow());
         QCOMPARE(host.waitForExitCode(), 0);
+    }
+
+    void theHostWindowAsksAModelessAppBeforeItCloses()
+    {
+        const ProcessHome home;
+        TestPackage("floating").native("relayapp").app({{"container", "OyxSelectRangeWindow"}});
+        LauncherProcess host({});
+        const QString window = host.waitForWindow();
+
+        // The second click finds the app open.
+        for (int i = 0; i < 2; ++i) {
+            runTool("wmctrl", {"-i", "-a", window});
+            EVENTUALLY(runTool("xdotool", {"getactivewindow"}) == window);
+            runTool("xdotool", {"mousemove", "--window", window, "150", "230", "click", "1"});
+            EVENTUALLY(!QStringList({window, ""}).contains(runTool("xdotool", {"getactivewindow"})));
+        }
+        QCOMPARE(home.telemetry("started").size(), 1);
+
+        runTool("wmctrl", {"-i", "-c", window});
+        QCOMPARE(host.waitForExitCode(), 0);
+        QCOMPARE(home.telemetry("askedToClose").size(), 1);
     }
 
     void aDockedAppEndsItsOwnHostWindow_data()

@@ -1,6 +1,7 @@
 #include "infrastructure/process/kapplicationclientproxy.h"
 #include "infrastructure/process/kcmdlineparser.h"
 #include "infrastructure/process/prereadthread.h"
+#include "infrastructure/runtime/kframeworkenv.h"
 #include "os/preread.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
@@ -9,6 +10,8 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
 #include "vorn/commandline.h"
+#include "window/web/kwebclientwidget.h"
+#include "window/web/webclientfactory.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -161,6 +164,18 @@ private slots:
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(manager.getApp("growing")->folder(), update.folder());
         QVERIFY(old);
+    }
+
+    // Last, because a process stays independent.
+    void theProcessWideWebClientIsRebuiltOnceGone()
+    {
+        KFrameworkEnv::instance().markIndependent();
+        QWidget window;
+        KWebClientWidget *client = createWebClientWidget(&window, {});
+        QCOMPARE(createWebClientWidget(&window, {}), client);
+        delete client;
+        client = createWebClientWidget(&window, {});
+        QCOMPARE(window.findChild<KWebClientWidget *>(), client);
     }
 };
 

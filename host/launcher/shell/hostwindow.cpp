@@ -13,6 +13,15 @@
 namespace {
 
 constexpr int PaneWidth = 360;
+constexpr char AppIdProperty[] = "appId";
+
+void showInFront(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 } // namespace
 
@@ -75,20 +84,21 @@ void HostWindow::dock(QWidget *page, KClientSvrProxy::DockArea area)
 bool HostWindow::activateApp(const QString &appId)
 {
     for (QWidget *page : closablePages()) {
-        if (page->property("appId") == appId) {
+        if (page->property(AppIdProperty) != appId)
+            continue;
+        m_closing = false;
+        if (page->isWindow())
+            showInFront(page);
+        else
             (m_tabs->indexOf(page) < 0 ? m_pane : m_tabs)->setCurrentWidget(page);
-            return true;
-        }
+        return true;
     }
     return false;
 }
 
 void HostWindow::bringToFront()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    showInFront(this);
 }
 
 void HostWindow::showError(const QString &text)
@@ -102,6 +112,10 @@ void HostWindow::closeEvent(QCloseEvent *event)
     m_closing = !pages.isEmpty();
     event->setAccepted(pages.isEmpty());
     for (const QPointer<QWidget> &page : QList<QPointer<QWidget>>(pages.begin(), pages.end())) {
+        if (page && page->isWindow()) {
+            connect(page, &QObject::destroyed, this, &HostWindow::onPageRemoved,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
         if (page)
             page->close();
     }
@@ -115,6 +129,10 @@ QList<QWidget *> HostWindow::closablePages() const
             pages << area->widget(i);
     }
     pages.removeOne(m_home);
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->property(AppIdProperty).isValid())
+            pages << child;
+    }
     return pages;
 }
 

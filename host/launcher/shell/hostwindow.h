@@ -8,8 +8,8 @@ class PageTabs;
 
 /// The host's main window: a tab area and, while an app needs it, a side pane. It owns the pages in both.
 ///
-/// Closing it asks every page first, and completes when the last has gone. Without a home page it also closes
-/// by itself then.
+/// An app's modeless window over it counts as a page too. Closing it asks every page first, and completes when the
+/// last has gone. Without a home page it also closes by itself then.
 class HostWindow : public QWidget
 {
     Q_OBJECT

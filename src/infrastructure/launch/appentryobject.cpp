@@ -5,6 +5,7 @@
 #include "infrastructure/launch/launchtimetracker.h"
 #include "infrastructure/launch/runmonitor.h"
 #include "infrastructure/launch/startinfo.h"
+#include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kveycoreapplication.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
@@ -29,6 +30,15 @@ void prepareWindow(QWidget *window, const KAppRuntimeEnv &env, const QString &ap
     if (env.isCleanSurface())
         skin->registerCleanSurfaceArea(window, QString());
     window->setProperty("qtspyName", "quorvane_mainwnd");
+}
+
+/// An app that ends on its error page has failed, although its window came up. A later retry may still mend that.
+void tellHostOfLoadResult(KAppRuntimeEnv *env, const QString &appId)
+{
+    QObject::connect(env, &KAppRuntimeEnv::pluginLoadFailed, env, [appId] {
+        reportFailureToHost(QString("the package of \"%1\" could not be loaded; see logs/host.log").arg(appId));
+    });
+    QObject::connect(env, &KAppRuntimeEnv::pluginLoadSucceeded, env, [] { reportFailureToHost({}); });
 }
 
 void reportWindowShown(const QString &appId)
@@ -90,6 +100,8 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
     if (!env->init())
         return fail("failed, run time enviroment init");
     env->setProperty(OriginProperty, property(OriginProperty));
+    if (!property(OriginProperty).isValid())
+        tellHostOfLoadResult(env, context->appId);
     if (auto *process = KVeyCoreApplication::instance(); process && QCoreApplication::applicationName() == "quorframe")
         process->setCurrentApp(env);
 

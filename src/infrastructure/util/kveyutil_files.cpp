@@ -1,7 +1,9 @@
 #include "infrastructure/util/kveyutil.h"
 
+#include "infrastructure/util/logline.h"
 #include "os/shortcut.h"
 #include "vorn/dirs.h"
+#include "vorn/jsonfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -15,7 +17,15 @@ namespace {
 QJsonDocument readJson(const QString &path)
 {
     QFile file(path);
-    return file.exists() && file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (document.isNull()) {
+        const QString error = vorn::JsonFile::read(path).error;
+        logWarning("KVeyUtil::readJson", error);
+        qWarning("quorvane: %s", qUtf8Printable(error));
+    }
+    return document;
 }
 
 } // namespace

@@ -168,11 +168,11 @@ void ChromiumWebPage::onRendererTerminated(int status)
     emit rendererTerminated(how);
 }
 
-void ChromiumWebPage::navigate(const QUrl &url)
+void ChromiumWebPage::navigate(const QUrl &url, Navigation kind)
 {
     if (!m_page)
         return;
-    m_loadRequested = true;
+    m_loadRequested = kind == Navigation::Load;
     m_page->load(url);
     AppProfile::closeFirstAtExit();
 }

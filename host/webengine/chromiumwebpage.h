@@ -24,7 +24,7 @@ public:
     qint64 rendererPid() const override;
 
 protected:
-    void navigate(const QUrl &url) override;
+    void navigate(const QUrl &url, Navigation kind) override;
 
 private:
     void connectEngine();
@@ -42,6 +42,7 @@ private:
     EnginePage *m_page = nullptr;
     QObject *m_transport = nullptr;
     /// Whether the running load has brought a document.
-    bool m_loadRequested = false; ///< by native code, which waits for the outcome
     bool m_documentArrived = false;
+    /// Whether it began with load(), whose caller waits for the outcome.
+    bool m_loadRequested = false;
 };

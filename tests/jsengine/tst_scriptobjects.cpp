@@ -9,6 +9,7 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/script/kcefviewwidget.h"
 #include "tuzlite/script/kveltoextentionapimgr.h"
+#include "tuzlite/ui/dp.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -97,6 +98,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QCOMPARE(dp(2), 3);
         const auto factory = [](KJSVariant &result, void *object) {
             return KJSObjectExtend::CreateObject(result, nullptr, static_cast<Exposed *>(object));
         };
@@ -259,7 +261,9 @@ private slots:
         const QSize size = m_app->window()->minimumSize();
         QCOMPARE(m_app->window()->maximumSize(), size);
         QCOMPARE(js("Container.setFixedWidth(560)"), Succeeded);
-        QCOMPARE(m_app->window()->minimumWidth(), size.width() + 60);
+        QCOMPARE(m_app->window()->minimumWidth(), size.width() + dp(60));
+        QCOMPARE(js("Container.setFixedWidth(560, false)"), Succeeded);
+        QCOMPARE(m_app->window()->minimumWidth(), size.width() - dp(500) + 560);
     }
 
     void appEventListeners()
@@ -388,5 +392,11 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(tst_ScriptObjects)
+int main(int argc, char **argv)
+{
+    // At a scale of 1 a page's lengths would look the same, scaled or not.
+    qputenv("QT_FONT_DPI", "144");
+    return runAsHost<tst_ScriptObjects>(argc, argv);
+}
+
 #include "tst_scriptobjects.moc"

@@ -270,6 +270,23 @@ private slots:
                  QJsonArray({"Application", "Container", "Dc", "Account", "Image", "DocumentService", "OpPanel"}));
     }
 
+    void withoutFrameworkOrViewTheCallsAreRefused()
+    {
+        KJSBrowser browser;
+        browser.openDocument();
+        const QJsonValue root = ask(browser, {{"op", "create"}, {"name", "AppFrameWork"}}).value("value")["handle"];
+        const auto errorOf = [&](const QString &object, const QString &method, const QJsonArray &args) {
+            const QJsonValue handle =
+                ask(browser, {{"op", "get"}, {"handle", root}, {"name", object}}).value("value")["handle"];
+            return ask(browser, {{"op", "call"}, {"handle", handle}, {"name", method}, {"args", args}})
+                .value("error")
+                .toString();
+        };
+        QCOMPARE(errorOf("Container", "switchSkin", {"dark"}), "skin is null");
+        const QJsonObject panel{{"object", QJsonObject{{"channelCode", "c"}, {"tipTime", "pay"}}}};
+        QCOMPARE(errorOf("OpPanel", "showPanel", {panel, 0}), "cannot find web widget");
+    }
+
     void forgedRequestsReachNothing()
     {
         KJSBrowser owner, forger;

@@ -40,7 +40,7 @@ int KWebPage::browserId() const
 void KWebPage::load(const QUrl &address)
 {
     m_home = KWebAddress::completed(address);
-    navigate(m_home);
+    navigate(m_home, Navigation::Load);
 }
 
 void KWebPage::followLink(const QUrl &link)
@@ -49,7 +49,7 @@ void KWebPage::followLink(const QUrl &link)
                              ? KWebAddress::isLocal(url()) && !KWebPackage::ofApp(m_appId).resolve(link).isEmpty()
                              : vorn::guardwell::KProcess::checkUrl(link.toString(QUrl::FullyEncoded));
     if (allowed)
-        navigate(link);
+        navigate(link, Navigation::Link);
 }
 
 bool KWebPage::isTrusted() const

@@ -104,7 +104,8 @@ signals:
 protected:
     KWebPage(const QString &appId, QWidget *parent);
 
-    virtual void navigate(const QUrl &url) = 0;
+    enum class Navigation { Load, Link };
+    virtual void navigate(const QUrl &url, Navigation kind) = 0;
 
     /// Notes that the main frame has a new document of \a origin. Returns the key that the document must present
     /// with each call, or an empty text when it is not trusted.

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -33,8 +34,8 @@ void Home::install(const QString &package, const QString &id, QJsonObject record
 {
     const QDir target(m_folder.filePath("velto/addons/pool/win-x64/" + id + "_1.0.0.0"));
     target.mkpath(".");
-    for (const QFileInfo &file : QDir(paths::built(package)).entryInfoList(QDir::Files))
-        QFile::copy(file.filePath(), target.filePath(file.fileName()));
+    // Not QFile::copy(), which waits for the disk after each file.
+    std::filesystem::copy(paths::built(package).toStdString(), target.path().toStdString());
     record.insert("id", id);
     addKeys(target.filePath("app.json"), record);
     addKeys(target.filePath("meta.json"), meta);

@@ -3,6 +3,8 @@
 #include "bench/driver/paths.h"
 #include "bench/driver/trial.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <csignal>
 
@@ -11,6 +13,8 @@ using paths::launcher;
 
 namespace {
 
+/// Longer than the one delayed step of a launch, the refresh of the title bar.
+constexpr int SettleTimeMs = 1000;
 constexpr int FewPackages = 5;
 constexpr int ManyPackages = 500;
 
@@ -110,6 +114,7 @@ QByteArrayList Measurements::timersOf(const QString &program, const QStringList 
     Trial trial(m_home.environment() << "LD_PRELOAD=" + built("timerprobe.so"));
     const pid_t process = trial.start(program, arguments);
     trial.waitForReport(report);
+    QThread::msleep(SettleTimeMs);
     trial.waitUntilQuiet();
     kill(process, SIGUSR1);
     trial.waitForReport("timers");
@@ -127,6 +132,8 @@ void Measurements::idleTimers()
     const auto keepOurs = [this](const QString &name, QByteArrayList timers, const QByteArrayList &qtTimers) {
         for (const QByteArray &timer : qtTimers)
             timers.removeOne(timer);
+        // Qt's pixmap cache runs one of its own for as long as it holds anything.
+        timers.removeOne("timer of QPMCache");
         for (const QByteArray &timer : qAsConst(timers))
             std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), timer.constData());
         m_samples[name] << timers.size();

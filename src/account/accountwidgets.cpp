@@ -78,7 +78,7 @@ QImage readCachedImage(const QString &filePath)
 QIcon avatarIcon(const AccountUserInfo &user)
 {
     const bool hasNoPicture = !user.userId.isEmpty() && user.avatarPath.isEmpty();
-    return QIcon(hasNoPicture ? ":/icons_svg/other/default_avatar.svg" : user.avatarPath);
+    return hasNoPicture ? KDrawHelper::loadIcon(":/icons_svg/other/default_avatar.svg") : QIcon(user.avatarPath);
 }
 
 QPen avatarRingPen(const QString &themeClass, int defaultWidth, bool decorated)

@@ -7,6 +7,7 @@
 #include "infrastructure/util/kveyutil.h"
 #include "infrastructure/util/logline.h"
 #include "tuzlite/apps/kappobj.h"
+#include "tuzlite/ui/kdrawhelper.h"
 #include "vorn/cmvx.h"
 #include "vorn/i18n.h"
 
@@ -86,8 +87,8 @@ bool KAppPluginWrappr::isNewWebApp() const
 
 QIcon KAppPluginWrappr::appIcon() const
 {
-    // An icon made from a missing file would not say that it is null.
-    return QFileInfo(m_iconPath).isFile() ? QIcon(m_iconPath) : QIcon();
+    // Not QIcon(path): each of those leaves pixmaps of its own in the cache, launch after launch.
+    return KDrawHelper::loadIcon(m_iconPath);
 }
 
 QString KAppPluginWrappr::operationCorvixCode() const

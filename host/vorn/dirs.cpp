@@ -79,9 +79,4 @@ QString addonPool()
     return productHome() + "/addons/pool/win-x64";
 }
 
-QString addonData()
-{
-    return productHome() + "/addons/data/win-x64";
-}
-
 } // namespace vorn::dirs

@@ -26,9 +26,8 @@ VORN_EXPORT QString resources();
 VORN_EXPORT QString launchExePath();
 VORN_EXPORT QString compactLaunchExePath();
 
-/// The root of the add-on tree in the home, and in it the installed packages and the apps' data.
+/// The root of the add-on tree in the home, and in it the installed packages.
 VORN_EXPORT QString productHome();
 VORN_EXPORT QString addonPool();
-VORN_EXPORT QString addonData();
 
 } // namespace vorn::dirs

@@ -2,12 +2,12 @@
 #include "infrastructure/launch/launchphases.h"
 #include "infrastructure/launch/runmonitor.h"
 #include "infrastructure/launch/startinfo.h"
+#include "infrastructure/package/addonsdir.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "jsapi/kveyjsapi.h"
 #include "support/testmain.h"
 #include "tuzlite/appframework/containerfactory.h"
 #include "tuzlite/appframework/ikappsandbox.h"
-#include "vorn/dirs.h"
 #include "vorn/settings.h"
 #include "window/frame/kappmainwindow.h"
 
@@ -69,7 +69,7 @@ private slots:
         QTRY_VERIFY(!app.env());
         QCOMPARE(probeCalls(), QStringList({"Initialize", "CreateClientWidget", "Destroy"}));
         QCOMPARE(reports(), QStringList({Started, "success, launch end"}));
-        QVERIFY(QDir(vorn::dirs::addonData() + "/probe").isEmpty());
+        QVERIFY(QDir(addonsDir(AddonsKind::Data, false) + "/probe").isEmpty());
         QCOMPARE(home.telemetry("vas_appfrm_comp_nativewnd", "appid"), QStringList{"probe"});
 
         const TelemetryFields life = home.telemetry("vas_vortal_apptime").value(0);
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, frmtype);
         const TestHome home;
         TestPackage("probe").native("probeapp").app({{"frmtype", frmtype}});
-        const QDir folders(vorn::dirs::addonData() + "/probe");
+        const QDir folders(addonsDir(AddonsKind::Data, false) + "/probe");
         for (int run = 0; run < 2; ++run) {
             LauncherProcess launcher({"open", "probe"});
             QVERIFY(!launcher.waitForWindow().isEmpty());

@@ -1,9 +1,9 @@
+#include "infrastructure/package/addonsdir.h"
 #include "infrastructure/package/kappmetadata.h"
 #include "infrastructure/package/kapppluginwrappr.h"
 #include "jsapi/kveyjsapi.h"
 #include "support/testmain.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "vorn/dirs.h"
 #include "vorn/settings.h"
 
 #include <QJsonArray>
@@ -40,7 +40,7 @@ private slots:
         TestPackage package("myApp_42");
         const auto chosen = [&] { return RunningApp(package).env()->metaData()->stringValue("from"); };
         QFile::remove(package.native().folder() + "/meta.json");
-        TestHome::current().write(vorn::dirs::addonData() + "/42/meta.json", R"({"from": "data"})");
+        TestHome::current().write(addonsDir(AddonsKind::Data, false) + "/42/meta.json", R"({"from": "data"})");
         QCOMPARE(chosen(), "data");
 
         TestHome::current().setSwitch("AppVeyal/metaFileSuffix", "s");

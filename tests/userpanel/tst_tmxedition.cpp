@@ -7,6 +7,7 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/ui/kframeaction.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 
 /// The account area, the pane and the host's pop-ups of the tmx edition.
@@ -117,10 +118,12 @@ private slots:
             moveInPane(pos);
         QCOMPARE(delays.count(), 1);
         QVERIFY(entry("logout")->state() & QStyle::State_MouseOver);
+        QElapsedTimer delay;
+        delay.start();
         moveInPane({-5, 5});
         QCOMPARE(delays.count(), 2);
-        QVERIFY(pane()->isVisible());
         QTRY_VERIFY(!pane()->isVisible());
+        QVERIFY(delay.elapsed() >= ShortestDelayMs);
 
         clickAvatar();
         QTest::mouseClick(pane(), Qt::LeftButton, {}, {-5, 5});

@@ -4,10 +4,13 @@
 #include "account/panel/kuserinfowidget_vipcard.h"
 #include "account/panel/kuservipcard.h"
 #include "account/titlebar/ktitlebaruserwidget.h"
+#include "infrastructure/runtime/kappeventshandler.h"
 #include "infrastructure/util/kveyutil.h"
 #include "support/pagedriver.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/skin/kskin.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -163,8 +166,11 @@ private slots:
         const QWidget *area = m_app->find<KTitlebarUserWidget>();
         QTRY_COMPARE(area->width(), area->sizeHint().width());
 
+        QElapsedTimer delay;
+        delay.start();
         movePointerTo(button(Avatar));
         QTRY_VERIFY_WITH_TIMEOUT(panelShown(), PatienceMs);
+        QVERIFY(delay.elapsed() >= ShortestDelayMs);
         QCOMPARE(hovers.payloads.last()["isLeave"], false);
         QCOMPARE(panel()->geometry().right(), m_app->window()->geometry().right() - 50);
         QVERIFY(text("KUserInfoWidget_accountId").endsWith("ersonal account ID: 42"));
@@ -203,15 +209,37 @@ private slots:
         QVERIFY(page.waitFor("JSON.stringify(window.hiddenBy || '').includes('KUserInfoPanel_VipCard')"));
 
         click(Avatar);
+        QElapsedTimer delay;
+        delay.start();
         page.evaluate("AppFrameWork.Container.sendEvent('LEAVE')");
         QTRY_VERIFY(!panelShown());
+        QVERIFY(delay.elapsed() >= ShortestDelayMs);
+    }
+
+    void aFailedPageLeavesThePicture_data()
+    {
+        QTest::addColumn<QString>("failure");
+        for (const char *failure : {"server error", "no domain", "dead renderer"})
+            QTest::newRow(failure) << failure;
     }
 
     void aFailedPageLeavesThePicture()
     {
-        m_services.answer(CardPage, "", 500);
+        QFETCH(QString, failure);
+        if (failure == "server error")
+            m_services.answer(CardPage, "", 500);
+        if (failure == "no domain") {
+            QJsonObject domains = m_services.domains();
+            domains.remove("personalweb");
+            home().setConfigValue("domains", domains);
+        }
         QVERIFY(launchCard(card(Sale)));
         click(Avatar);
+        if (failure == "dead renderer") {
+            const PageDriver page(m_app->find<KUserVipCard>());
+            QVERIFY(page.waitUntilLoaded());
+            QVERIFY(page.killRenderer());
+        }
         auto *picture = m_app->find<KUserVipCard>()->findChild<QAbstractButton *>();
         QTRY_VERIFY_WITH_TIMEOUT(picture->isVisible(), PatienceMs);
         QVERIFY(!picture->icon().isNull());
@@ -222,6 +250,42 @@ private slots:
             takeOpenedPage("/privilege_page"),
             "/privilege_page?csource=web_vipcenter_pc_framepanel_privilege&component=desk%20top_fpublic_pc%20notes");
         QCOMPARE(home().telemetry("vas_vortal_newpannel", "type"), QStringList{"vipcard"});
+    }
+
+    void anAppWithoutMetadataOrContainer()
+    {
+        AppFrameWork::AppStartInfo info;
+        info.appId = "bare";
+        info.src = "a&b";
+        KAppRuntimeEnv bare(nullptr, nullptr, info);
+        KAppEventsHandler handler(&bare);
+        QVERIFY(QMetaObject::invokeMethod(&handler, "onUserAvatarHover", Q_ARG(QVariantMap, {})));
+        QVERIFY(!shownWindow<KUserInfoPanel>());
+
+        m_services.hold(CardPage);
+        KUserInfoPanel_VipCard loose(nullptr, nullptr, &bare);
+        loose.initLayout();
+        loose.showAt({100, 100});
+        QVERIFY(QMetaObject::invokeMethod(&loose, "onDelayTimeout"));
+        QVERIFY(!loose.isVisible());
+        QVERIFY(QMetaObject::invokeMethod(&loose, "onVipPrivilegeClicked"));
+        QCOMPARE(takeOpenedPage("/privilege_page").section('&', 1), "component=a%26b_fpublic_pc_bare");
+    }
+
+    void thePanelOutlivesItsApp()
+    {
+        QVERIFY(launchCard(card(Sale)));
+        KUserInfoPanel_VipCard orphan(nullptr, m_app->window(), env());
+        orphan.initLayout();
+        m_app->end();
+
+        orphan.applyCorvixConfig(
+            json(card(R"("url": "${csource}")").replace("$BASE", m_services.url().toUtf8())).toVariantMap());
+        const auto *badge = orphan.findChild<QWidget *>("Infocontainer")->findChild<QAbstractButton *>();
+        QTRY_COMPARE(clickMap(badge)["link"], "${csource}");
+        orphan.showAt({100, 100});
+        QVERIFY(QMetaObject::invokeMethod(&orphan, "onDelayTimeout"));
+        QVERIFY(!orphan.isVisible());
     }
 
     void everyActionHidesThePanel()

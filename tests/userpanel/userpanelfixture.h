@@ -16,6 +16,9 @@ protected slots:
     void cleanup();
 
 protected:
+    /// The panels' delay of half a second, less what a coarse timer may be early.
+    static constexpr int ShortestDelayMs = 450;
+
     /// Launches the app with further metadata, and waits until it is the active window and has its account area.
     [[nodiscard]] bool launch(const QJsonObject &meta = {}, const QJsonObject &record = {});
     /// Waits until the operations configuration has been applied to the title bar.

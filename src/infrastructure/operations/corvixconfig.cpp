@@ -118,6 +118,11 @@ void KAppRuntimeEnv::onCorvixConfigDataArrived(CorVixStatus, const QList<QJsonOb
     dcCorvixshow();
 }
 
+void KAppRuntimeEnv::doCorvixPrequest()
+{
+    prequestCloseCorvixData();
+}
+
 QMap<QString, QString> KAppRuntimeEnv::corvixReportFields()
 {
     const AppFrameWork::IKAppMetaData *meta = metaData();

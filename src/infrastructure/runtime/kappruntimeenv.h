@@ -146,6 +146,7 @@ private:
     void dispatchToPage(const QString &name, const QVariantMap &map);
 
     void prequestCloseCorvixData();
+    void doCorvixPrequest();
     bool tryShowCloseOpPanel();
     void onCloseOpPanelResponsed(const QString &response, int result);
     void initOperationWnd();

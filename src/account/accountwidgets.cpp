@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QImageReader>
+#include <QPainter>
 
 void setSpyName(QObject *object, const char *name)
 {
@@ -79,6 +80,13 @@ QIcon avatarIcon(const AccountUserInfo &user)
 {
     const bool hasNoPicture = !user.userId.isEmpty() && user.avatarPath.isEmpty();
     return hasNoPicture ? KDrawHelper::loadIcon(":/icons_svg/other/default_avatar.svg") : QIcon(user.avatarPath);
+}
+
+void drawAvatarFrame(QPainter *painter, const QRect &rect, const QImage &image)
+{
+    // The painter's own smoothing skips pixels when it shrinks a picture, which breaks up a thin ring.
+    const QSize size = rect.size() * painter->device()->devicePixelRatioF();
+    painter->drawImage(rect, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QPen avatarRingPen(const QString &themeClass, int defaultWidth, bool decorated)

@@ -10,6 +10,7 @@
 
 class KAppRuntimeEnv;
 class KLiteButton;
+class QPainter;
 class QWidget;
 
 // What the widgets of the title bar's account area and of the user panels share.
@@ -48,6 +49,8 @@ QImage readCachedImage(const QString &filePath);
 
 /// The user's picture, or a neutral one for a user who has not chosen any. Null for nobody and for a missing file.
 QIcon avatarIcon(const AccountUserInfo &user);
+/// Paints the decorative picture around an avatar, which may be many times the size of \a rect.
+void drawAvatarFrame(QPainter *painter, const QRect &rect, const QImage &image);
 /// The pen for the ring around an avatar. A \a decorated avatar has a ring in the colour of the background.
 QPen avatarRingPen(const QString &themeClass, int defaultWidth, bool decorated);
 /// Fills a shape within \a rect with the picture of \a icon.

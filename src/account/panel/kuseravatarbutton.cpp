@@ -29,10 +29,8 @@ void KUserAvatarButton::setRingImage(const QImage &image)
 
 void KUserAvatarButton::drawBackground(QPainter *painter, const QStyleOptionButton *option, const QRect &rect) const
 {
-    if (!m_ringImage.isNull()) {
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(rect, m_ringImage);
-    }
+    if (!m_ringImage.isNull())
+        drawAvatarFrame(painter, rect, m_ringImage);
     KLiteButton::drawBackground(painter, option, rect);
 }
 

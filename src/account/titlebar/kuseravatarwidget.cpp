@@ -87,12 +87,10 @@ bool KUserAvatarWidget::event(QEvent *event)
 
 void KUserAvatarWidget::drawBackground(QPainter *painter, const QStyleOptionButton *option, const QRect &rect) const
 {
-    if (!m_loggedIn) {
+    if (!m_loggedIn)
         KLiteButton::drawBackground(painter, option, rect);
-    } else if (!m_frameImage.isNull()) {
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(rect, m_frameImage);
-    }
+    else if (!m_frameImage.isNull())
+        drawAvatarFrame(painter, rect, m_frameImage);
 }
 
 void KUserAvatarWidget::drawIcon(QPainter *painter, const QStyleOptionButton *option, const QRect &rect) const

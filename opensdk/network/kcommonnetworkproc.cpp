@@ -4,7 +4,7 @@
 #include "tuzlite/account/kaccountsdkproxy.h"
 
 #include <QJsonDocument>
-#include <QUrl>
+#include <QRegularExpression>
 
 QString verbForMethod(int method)
 {
@@ -86,5 +86,7 @@ QByteArray KCommonNetWorkProc::compactJson(const QJsonObject &object)
 
 QString KCommonNetWorkProc::queryText(QString text)
 {
-    return text.replace('&', "%26").replace('#', "%23");
+    // One stray "%" would make QUrl encode every "%" of the query, those written here included.
+    static const QRegularExpression strayPercent("%(?![0-9A-Fa-f]{2})");
+    return text.replace(strayPercent, "%25").replace('&', "%26").replace('#', "%23");
 }

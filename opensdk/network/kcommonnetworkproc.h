@@ -23,6 +23,6 @@ protected:
     virtual QString responseText(KDownloadTask *task);
 
     static QByteArray compactJson(const QJsonObject &object);
-    /// Encodes the two characters that would add or cut parameters. The services expect the rest as it stands.
+    /// Encodes what would add, cut or garble parameters. The services expect the rest as it stands.
     static QString queryText(QString text);
 };

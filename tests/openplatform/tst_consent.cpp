@@ -1,6 +1,7 @@
 #include "openplatform.h"
 
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "opensdk/account/kaccountwidgets.h"
 #include "opensdk/account/kappaccountstatusmonitor.h"
 #include "opensdk/auth/vavarezoauthmanager.h"
 #include "support/testhome.h"
@@ -61,6 +62,7 @@ private slots:
     void managerDialogWithdrawsAndGrants();
     void managerDialogSurvivesChangesDuringItsQuestion();
     void statusMonitorFollowsTheAccount();
+    void accountButtonsOpenTheHostsDialog();
 
 private:
     void createManager(bool showAgreement = false, const QString &appName = "App", const QString &privacyName = {})
@@ -359,6 +361,25 @@ void tst_Consent::statusMonitorFollowsTheAccount()
     signIn("43");
     signIn({});
     QTRY_COMPARE(states, (QStringList{"switching", "in", "out"}));
+}
+
+void tst_Consent::accountButtonsOpenTheHostsDialog()
+{
+    opensdk::KSwitchAccountWidget switchButton;
+    opensdk::KLoginWidget loginButton;
+    const std::pair<QPushButton *, QString> requests[] = {
+        {&switchButton, R"(switch {"source":"opalsdk"})"},
+        {&loginButton, R"(login {"bizSrc":"sprigset","src":"opalsdk"})"},
+    };
+    for (const auto &[button, request] : requests) {
+        button->click();
+        const QPointer<QDialog> dialog = visibleDialog("KSignInDialog");
+        QVERIFY(dialog);
+        QVERIFY(TestHome::current().log().contains(request));
+        dialog->reject();
+        QTRY_VERIFY(!dialog);
+        signIn({});
+    }
 }
 
 QUORVANE_TEST_MAIN(tst_Consent)

@@ -101,6 +101,7 @@ private slots:
     void withoutAWindowProtectedCallsAreRefused();
     void theAppMayEndDuringTheDialog();
     void cookiesAndAccountEvents();
+    void aSilentOrGarbledServerLeavesItToTheUser();
     void anUnreachableServerGrantsNothing_data();
     void anUnreachableServerGrantsNothing();
 
@@ -316,6 +317,20 @@ void tst_OpenApp::cookiesAndAccountEvents()
              (QStringList{"logout", R"({"code":0,"data":{"isLoggingIn":false,"isSwitchingAccount":false}})"}));
     QTRY_VERIFY(sentCookies().contains("velto_sid=;"));
     QCOMPARE(app.call(GetUserInfo)["code"], 1005);
+}
+
+void tst_OpenApp::aSilentOrGarbledServerLeavesItToTheUser()
+{
+    for (const bool silent : {false, true}) {
+        if (silent)
+            m_platform.hold("/app/empower");
+        else
+            m_platform.answer("/app/empower", "<html>scope.userInfo</html>", 200, "text/html");
+        const ConsentUser user("Reject");
+        const OpenApp app(openPackage());
+        QCOMPARE(app.call(GetUserInfo)["code"], 1005);
+        QCOMPARE(user.timesAsked(), 1);
+    }
 }
 
 void tst_OpenApp::anUnreachableServerGrantsNothing_data()

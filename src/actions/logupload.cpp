@@ -8,15 +8,15 @@
 
 namespace {
 
-const char kUploadTimeKey[] = "kframework/uploadLogTime";
-constexpr int kPauseSeconds = 180;
+const char UploadTimeKey[] = "kframework/uploadLogTime";
+constexpr int PauseSeconds = 180;
 
 } // namespace
 
 bool isLogUploadAllowed()
 {
-    const QDateTime last = vorn::qzv::value(kUploadTimeKey).toDateTime();
-    return !last.isValid() || QDateTime::currentDateTime() >= last.addSecs(kPauseSeconds);
+    const QDateTime last = vorn::qzv::value(UploadTimeKey).toDateTime();
+    return !last.isValid() || QDateTime::currentDateTime() >= last.addSecs(PauseSeconds);
 }
 
 bool startLogUpload()
@@ -31,6 +31,6 @@ bool startLogUpload()
                                    "/recent_days=1"};
     if (!vorn::guardwell::KProcess::StartDetach(vorn::dirs::launchExePath(), arguments))
         return false;
-    vorn::qzv::setValue(kUploadTimeKey, QDateTime::currentDateTime());
+    vorn::qzv::setValue(UploadTimeKey, QDateTime::currentDateTime());
     return true;
 }

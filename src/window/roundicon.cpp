@@ -24,8 +24,8 @@ QPixmap cropToEllipse(const QPixmap &pixmap)
 
 QIcon makeRoundIcon(const QIcon &icon, const QSize &size)
 {
-    constexpr int kOversampling = 4;
-    const QPixmap large = cropToEllipse(icon.pixmap(size * kOversampling));
+    constexpr int Oversampling = 4;
+    const QPixmap large = cropToEllipse(icon.pixmap(size * Oversampling));
     if (large.isNull())
         return {};
 

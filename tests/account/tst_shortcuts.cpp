@@ -104,11 +104,12 @@ private slots:
         QCOMPARE(shortcut.environment, QStringList{"QUORVANE_HOME=" + home.path()});
         QCOMPARE(shortcut.target, TestPaths::program());
 
-        package.app({{"frmtype", "independent"}});
+        package.native("relayapp").app({{"frmtype", "independent"}});
         LauncherProcess launcher(shortcut.arguments);
         const QString window = launcher.waitForWindow();
         QTRY_VERIFY(runTool("xprop", {"-id", window, "WM_CLASS"}).contains("\"Tandrel.Devevo.notes\""));
-        QTRY_VERIFY(home.read("telemetry.jsonl").contains("public_shortcut"));
+        QTRY_COMPARE(home.telemetry("started", "source"), QStringList{"public_shortcut"});
+        QCOMPARE(home.telemetry("started", "a") + home.telemetry("started", "useskin"), QStringList({"1", "dark"}));
     }
 
     void failsWithoutLeavingAFile()

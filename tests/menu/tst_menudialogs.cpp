@@ -1,6 +1,8 @@
 #include "actions/dialogs/kappaboutdlg.h"
+#include "actions/dialogs/kappdeclarationdlg.h"
 #include "actions/dialogs/kappqrcodebox.h"
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "support/mouse.h"
 #include "support/testmain.h"
 #include "support/whenshown.h"
 #include "tuzlite/skin/kskin.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-const char kUploadTime[] = "kframework/uploadLogTime";
+const char UploadTime[] = "kframework/uploadLogTime";
 
 QByteArray png(const QColor &color)
 {
@@ -211,7 +213,7 @@ private slots:
 
         ask()->button(2)->click();
         withoutNewProcesses([confirm = ask()->button(0)] { confirm->click(); });
-        QVERIFY(link->isEnabled() && vorn::qzv::value(kUploadTime).isNull());
+        QVERIFY(link->isEnabled() && vorn::qzv::value(UploadTime).isNull());
         ask()->button(0)->click();
         QVERIFY(!link->isEnabled());
         const QDir reports(home.path("logs/reports"));
@@ -221,7 +223,7 @@ private slots:
 
         // The pause comes from the store, so it holds for the next process too.
         for (const auto &[age, enabled] : {std::pair(150, false), std::pair(180, true)}) {
-            vorn::qzv::setValue(kUploadTime, QDateTime::currentDateTime().addSecs(-age));
+            vorn::qzv::setValue(UploadTime, QDateTime::currentDateTime().addSecs(-age));
             dialog.setAuthor("Refill");
             QCOMPARE(link->isEnabled(), enabled);
         }
@@ -264,6 +266,14 @@ private slots:
         QTEST(m_openedUrls.size(), "opened");
     }
 
+    void declarationNeedsNoParent()
+    {
+        QString texts;
+        const auto watch = whenShown([&](QWidget *window) { texts = textsOf(window); });
+        KAppDeclarationDlg::showDialog(nullptr, {{"usedDeclaration", "Use with care."}});
+        QCOMPARE(texts, "Use with care.");
+    }
+
     void appEndsWhileDialogIsOpen()
     {
         for (const char *event : {"AboutClicked", "DeclareClicked"}) {
@@ -292,14 +302,14 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, code);
         const RunningApp app(package({{"customServiceType", type}, {"customServiceQRCode", code}}));
-        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        QVERIFY(QTest::qWaitForWindowActive(app.window()) && Mouse::waitUntilPlaced(app.window()));
         click(app, "CustomerServiceClicked");
         const QPointer<QWidget> box = app.find<KAppQRCodeBox>();
         QCOMPARE(bool(box), type == "qrcode");
         if (!box)
             return;
 
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box) && Mouse::waitUntilPlaced(box));
         QCOMPARE(box->size(), QSize(244, 283));
         QVERIFY((box->geometry().center() - app.window()->geometry().center()).manhattanLength() <= 2);
         QTEST(box->grab().toImage().pixelColor(32 + 179, 40 + 179) == Qt::red, "hasPicture");

@@ -8,7 +8,7 @@
 
 namespace Mouse {
 
-constexpr int kPatience = 20000;
+constexpr int Patience = 20000;
 
 bool waitUntilPlaced(const QWidget *window)
 {
@@ -18,7 +18,7 @@ bool waitUntilPlaced(const QWidget *window)
             const auto match = corner.match(runTool("xwininfo", {"-id", QString::number(window->winId())}));
             return QPoint(match.captured(1).toInt(), match.captured(2).toInt()) == window->mapToGlobal({});
         },
-        kPatience);
+        Patience);
 }
 
 QPoint centreOf(const QWidget *widget)
@@ -57,7 +57,7 @@ bool drag(const QPoint &from, const QPoint &offset, const std::function<bool()> 
             moveTo(from + offset);
             return done();
         },
-        kPatience);
+        Patience);
     runTool("xdotool", {"mouseup", "1"});
     return reached;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char kTheme[] = R"({
+const char Theme[] = R"({
     "palette": { "ink": ["#102030", "#f0e0d0"], "alias": "@ink", "loop": "@loop" },
     "classes": {
         "Base": { "text": "@alias", "text-hover": "#00ff00", "wash": "@ink/20", "size": 7, "bad": "nonsense" },
@@ -42,7 +42,7 @@ class TestTheme : public QObject
 private slots:
     void init()
     {
-        TestHome::current().write("themes/test.qthm", kTheme);
+        TestHome::current().write("themes/test.qthm", Theme);
         QVERIFY(m_skin->addSubPackage("test", TestHome::current().path("themes")));
         m_skin->switchSkin("light");
     }

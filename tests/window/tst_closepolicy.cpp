@@ -1,4 +1,4 @@
-#include "shownapp.h"
+#include "support/shownapp.h"
 
 #include <QJsonArray>
 

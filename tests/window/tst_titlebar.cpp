@@ -1,4 +1,4 @@
-#include "shownapp.h"
+#include "support/shownapp.h"
 
 #include "window/titlebar/kaiupgradevipbtn_tmx.h"
 
@@ -9,12 +9,12 @@
 
 namespace {
 
-const QByteArray kRedSquare = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8' width='96' height='96'>"
-                              "<rect width='8' height='8' fill='#ff0000'/></svg>";
+const QByteArray RedSquare = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8' width='96' height='96'>"
+                             "<rect width='8' height='8' fill='#ff0000'/></svg>";
 
 TestPackage packageWith(const QByteArray &meta)
 {
-    return TestPackage("bar").native().meta(QJsonDocument::fromJson(meta).object()).file("red.svg", kRedSquare);
+    return TestPackage("bar").native().meta(QJsonDocument::fromJson(meta).object()).file("red.svg", RedSquare);
 }
 
 QWidget *named(const ShownApp &app, const QString &name)

@@ -1,4 +1,4 @@
-#include "shownapp.h"
+#include "support/shownapp.h"
 
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "support/pagedriver.h"
@@ -106,6 +106,27 @@ private slots:
         QVERIFY(app.ready());
         QCOMPARE(!app.container()->shadow(), outerShadow);
         QVERIFY(Mouse::drag(app.window()->mapToGlobal(grip), offset, [&] { return app.window()->size() == size; }));
+    }
+
+    void independentWindowMovesAndResizes()
+    {
+        const TestPackage package = TestPackage("own")
+                                        .native()
+                                        .app({{"frmtype", "independent"}, {"wndsize", "500,300"}})
+                                        .meta({{"resize", true}});
+        LauncherProcess launcher({"open", package.id()});
+        const QString window = launcher.waitForWindow();
+        const auto geometry = [&window] {
+            const QString info = runTool("xwininfo", {"-id", window});
+            const auto field = [&info](const char *name) { return info.section(name, 1).section('\n', 0, 0).toInt(); };
+            return QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                         field("Height:"));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(runTool("xdotool", {"getactivewindow"}), window, Patience);
+        const QRect start = geometry();
+        QVERIFY(Mouse::drag(start.topLeft() + QPoint(499, 150), {80, 0}, [&] { return geometry().width() == 582; }));
+        QVERIFY(
+            Mouse::drag(start.topLeft() + QPoint(250, 25), {100, 60}, [&] { return geometry().x() > start.x() + 80; }));
     }
 
     void webViewDoesNotHideTheEdges()

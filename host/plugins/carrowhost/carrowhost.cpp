@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kKeptReports = 5;
+constexpr int KeptReports = 5;
 
 QString option(const QStringList &arguments, const QString &name)
 {
@@ -48,7 +48,7 @@ int writeLogReport(const QString &scene, int days)
     if (!report.commit())
         return fail("cannot write " + report.fileName());
 
-    for (const QString &old : reports.entryList({"*.log"}, QDir::Files, QDir::Time).mid(kKeptReports))
+    for (const QString &old : reports.entryList({"*.log"}, QDir::Files, QDir::Time).mid(KeptReports))
         reports.remove(old);
     return EXIT_SUCCESS;
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kNonceSize = 12;
-constexpr int kTagSize = 16;
+constexpr int NonceSize = 12;
+constexpr int TagSize = 16;
 
 enum Direction { Decrypt, Encrypt };
 
@@ -31,29 +31,29 @@ bool runCipher(Direction direction, const QByteArray &key, const QByteArray &non
 
     return context && EVP_CipherInit_ex(context, EVP_aes_256_gcm(), nullptr, bytes(digest), bytes(nonce), direction)
            && EVP_CipherUpdate(context, buffer, &length, buffer, text.size())
-           && (direction == Encrypt || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()))
+           && (direction == Encrypt || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()))
            && EVP_CipherFinal_ex(context, buffer + length, &length)
-           && (direction == Decrypt || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()));
+           && (direction == Decrypt || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, TagSize, tag.data()));
 }
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT QByteArray AESEncrypt(const QByteArray &data, const QByteArray &key)
 {
-    quint32 random[kNonceSize / sizeof(quint32)];
+    quint32 random[NonceSize / sizeof(quint32)];
     QRandomGenerator::system()->fillRange(random);
-    const QByteArray nonce(reinterpret_cast<const char *>(random), kNonceSize);
+    const QByteArray nonce(reinterpret_cast<const char *>(random), NonceSize);
 
     QByteArray text = data;
-    QByteArray tag(kTagSize, 0);
+    QByteArray tag(TagSize, 0);
     return runCipher(Encrypt, key, nonce, text, tag) ? nonce + text + tag : QByteArray();
 }
 
 extern "C" Q_DECL_EXPORT QByteArray AESDecrypt(const QByteArray &data, const QByteArray &key)
 {
-    if (data.size() < kNonceSize + kTagSize)
+    if (data.size() < NonceSize + TagSize)
         return {};
-    QByteArray text = data.mid(kNonceSize, data.size() - kNonceSize - kTagSize);
-    QByteArray tag = data.right(kTagSize);
-    return runCipher(Decrypt, key, data.left(kNonceSize), text, tag) ? text : QByteArray();
+    QByteArray text = data.mid(NonceSize, data.size() - NonceSize - TagSize);
+    QByteArray tag = data.right(TagSize);
+    return runCipher(Decrypt, key, data.left(NonceSize), text, tag) ? text : QByteArray();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qreal kPointsPerDp = 72.0 / 96;
+constexpr qreal PointsPerDp = 72.0 / 96;
 
 QVariant themeValue(const QString &themeClass, const QString &property)
 {
@@ -53,9 +53,9 @@ QString stateProperty(const QString &themeClass, const QString &property, const 
 
 QFont::Weight toQtWeight(int cssWeight)
 {
-    static constexpr std::pair<int, QFont::Weight> kWeights[] = {
+    static constexpr std::pair<int, QFont::Weight> Weights[] = {
         {700, QFont::Bold}, {600, QFont::DemiBold}, {500, QFont::Medium}};
-    for (const auto &[least, weight] : kWeights) {
+    for (const auto &[least, weight] : Weights) {
         if (cssWeight >= least)
             return weight;
     }
@@ -151,7 +151,7 @@ QFont KDrawHelper::getFontFromTheme(const QString &themeClass, const QString &pr
 {
     QFont font = fallback;
     if (const int size = applyThemeFont(font, themeClass, property); size > 0)
-        font.setPointSizeF(size * kPointsPerDp);
+        font.setPointSizeF(size * PointsPerDp);
     return font;
 }
 
@@ -161,7 +161,7 @@ QFont KDrawHelper::getFontFromThemeWithDpi(const QString &themeClass, const QStr
     if (const int size = applyThemeFont(font, themeClass, property); size > 0)
         font.setPixelSize(dp(size));
     else if (font.pixelSize() < 0)
-        font.setPixelSize(dp(qRound(font.pointSizeF() / kPointsPerDp)));
+        font.setPixelSize(dp(qRound(font.pointSizeF() / PointsPerDp)));
     return font;
 }
 

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int kMinimumWidth = 176;
-constexpr int kTextInset = 10;
+constexpr int MinimumWidth = 176;
+constexpr int TextInset = 10;
 /// Icon, gaps and padding of an item that has both texts.
-constexpr int kItemChrome = 76;
+constexpr int ItemChrome = 76;
 
 } // namespace
 
@@ -19,7 +19,7 @@ KFrameMenu::KFrameMenu(QWidget *parent)
     : QMenu(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground, KDrawHelper::hasCompositor());
-    setMinimumWidth(dp(kMinimumWidth));
+    setMinimumWidth(dp(MinimumWidth));
 }
 
 void KFrameMenu::applyThemeClass(const QString &themeClass)
@@ -32,7 +32,7 @@ void KFrameMenu::actionEvent(QActionEvent *event)
     if (const auto *action = qobject_cast<KFrameMenuAction *>(event->action())) {
         const int textWidth = fontMetrics().horizontalAdvance(action->text() + action->additionalText());
         if (!action->additionalText().isEmpty())
-            setMinimumWidth(qMax(minimumWidth(), textWidth + dp(kItemChrome)));
+            setMinimumWidth(qMax(minimumWidth(), textWidth + dp(ItemChrome)));
     }
     QMenu::actionEvent(event);
 }
@@ -48,7 +48,7 @@ void KFrameMenu::paintEvent(QPaintEvent *event)
     painter.setFont(KDrawHelper::getFontFromThemeWithDpi(themeClass, "text-additional", font()));
     for (QAction *action : actions()) {
         if (const auto *item = qobject_cast<KFrameMenuAction *>(action)) {
-            painter.drawText(actionGeometry(action) - dp(0, 0, kTextInset, 0), Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(actionGeometry(action) - dp(0, 0, TextInset, 0), Qt::AlignRight | Qt::AlignVCenter,
                              item->additionalText());
         }
     }

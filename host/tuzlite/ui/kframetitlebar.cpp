@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kRowHeight = 36;
-constexpr int kButtonSize = 24;
-constexpr int kIconSize = 16;
+constexpr int RowHeight = 36;
+constexpr int ButtonSize = 24;
+constexpr int IconSize = 16;
 
 } // namespace
 
@@ -50,14 +50,14 @@ KFrameAction *KFrameTitleBar::closeAction()
 
 QSize KFrameTitleBar::sizeHint() const
 {
-    return QSize(0, dp(kRowHeight)).grownBy(contentsMargins());
+    return QSize(0, dp(RowHeight)).grownBy(contentsMargins());
 }
 
 KFrameAction *KFrameTitleBar::createAction(int)
 {
     auto *action = new KFrameAction(KDrawHelper::loadIcon("dialogbox_close", this), {}, this);
-    action->setIconSize(dp(kIconSize, kIconSize));
-    action->setSize(dp(kButtonSize, kButtonSize));
+    action->setIconSize(dp(IconSize, IconSize));
+    action->setSize(dp(ButtonSize, ButtonSize));
     return action;
 }
 

@@ -8,21 +8,21 @@
 
 namespace {
 
-constexpr int kHeights[] = {40, 32, 24};
-constexpr int kDefaultSpacing = 4;
-constexpr int kDefaultIconSize = 16;
+constexpr int Heights[] = {40, 32, 24};
+constexpr int DefaultSpacing = 4;
+constexpr int DefaultIconSize = 16;
 
 } // namespace
 
 KLiteButton::KLiteButton(QWidget *parent, KLiteThemeSupports::SizeType sizeType)
     : QAbstractButton(parent)
     , m_sizeType(sizeType)
-    , m_spacing(dp(kDefaultSpacing))
+    , m_spacing(dp(DefaultSpacing))
 {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    setIconSize(dp(kDefaultIconSize, kDefaultIconSize));
+    setIconSize(dp(DefaultIconSize, DefaultIconSize));
 }
 
 void KLiteButton::applyThemeClass(const QString &themeClass)
@@ -64,7 +64,7 @@ QSize KLiteButton::sizeHint() const
     if (option.text.isEmpty())
         return size;
     const int padding = dp(KDrawHelper::getHintFromTheme(drawnClass(), "padding"));
-    return size.expandedTo({content.width() + 2 * padding, dp(kHeights[m_sizeType])});
+    return size.expandedTo({content.width() + 2 * padding, dp(Heights[m_sizeType])});
 }
 
 QSize KLiteButton::minimumSizeHint() const

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kDefaultWidth = 420;
-constexpr int kButtonWidth = 76;
+constexpr int DefaultWidth = 420;
+constexpr int ButtonWidth = 76;
 
 } // namespace
 
@@ -53,7 +53,7 @@ KLiteContentDlg::KLiteContentDlg(QWidget *parent)
     // No button starts with the focus, where Space would answer for a user who is still typing.
     client->setFocus();
     setDefaultButton(0);
-    setContentWidth(dp(kDefaultWidth));
+    setContentWidth(dp(DefaultWidth));
 }
 
 void KLiteContentDlg::setTitle(const QString &title)
@@ -86,7 +86,7 @@ void KLiteContentDlg::setButtonText(int place, const QString &text)
 {
     KLiteButton *target = button(place);
     target->setText(text);
-    target->setMinimumWidth(qMax(dp(kButtonWidth), target->sizeHint().width()));
+    target->setMinimumWidth(qMax(dp(ButtonWidth), target->sizeHint().width()));
     target->setHidden(text.isEmpty());
 }
 

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int kControlHeight = 30;
-constexpr int kIconSize = 16;
-constexpr int kMenuPadding = 4;
-constexpr int kMenuItemPadding = 10;
-constexpr int kMenuSeparatorHeight = 9;
-constexpr int kScrollBarExtent = 10;
-constexpr int kScrollHandleInset = 2;
-constexpr int kScrollHandleMinimum = 32;
+constexpr int ControlHeight = 30;
+constexpr int IconSize = 16;
+constexpr int MenuPadding = 4;
+constexpr int MenuItemPadding = 10;
+constexpr int MenuSeparatorHeight = 9;
+constexpr int ScrollBarExtent = 10;
+constexpr int ScrollHandleInset = 2;
+constexpr int ScrollHandleMinimum = 32;
 
 QString classFor(const QWidget *widget, const QString &themeClass)
 {
@@ -39,13 +39,13 @@ QString buttonClass(const QStyleOptionButton *option, const QWidget *widget)
 int menuTextIndent(const QStyleOptionMenuItem *item)
 {
     const bool hasMarks = item->maxIconWidth > 0 || item->menuHasCheckableItems;
-    return dp(kMenuItemPadding) + (hasMarks ? dp(kIconSize + kMenuItemPadding) : 0);
+    return dp(MenuItemPadding) + (hasMarks ? dp(IconSize + MenuItemPadding) : 0);
 }
 
 void drawMenuItem(const QStyleOptionMenuItem *item, QPainter *painter, const QWidget *menu)
 {
     const QString themeClass = menuClass(menu);
-    const QRect content = item->rect - dp(kMenuItemPadding, 0, kMenuItemPadding, 0);
+    const QRect content = item->rect - dp(MenuItemPadding, 0, MenuItemPadding, 0);
     if (item->menuItemType == QStyleOptionMenuItem::Separator) {
         painter->fillRect(content.left(), content.center().y(), content.width(), 1,
                           KDrawHelper::getColorFromTheme(themeClass, KDrawHelper::Prop_Separator, Qt::transparent));
@@ -58,7 +58,7 @@ void drawMenuItem(const QStyleOptionMenuItem *item, QPainter *painter, const QWi
                           KDrawHelper::getColorFromTheme(themeClass, "item-hover", Qt::transparent));
     }
     const QRect iconRect =
-        QStyle::alignedRect(item->direction, Qt::AlignLeft | Qt::AlignVCenter, dp(kIconSize, kIconSize), content);
+        QStyle::alignedRect(item->direction, Qt::AlignLeft | Qt::AlignVCenter, dp(IconSize, IconSize), content);
     KDrawHelper::drawIcon(painter, iconRect, item->checked ? KDrawHelper::loadIcon("check", menu) : item->icon, item);
 
     const int flags = Qt::AlignVCenter | Qt::TextHideMnemonic;
@@ -99,14 +99,14 @@ int KLiteStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, cons
     case PM_MenuHMargin:
     case PM_MenuVMargin:
     case PM_ToolTipLabelFrameWidth:
-        return dp(kMenuPadding);
+        return dp(MenuPadding);
     case PM_MenuPanelWidth:
         return 1;
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
-        return dp(kIconSize);
+        return dp(IconSize);
     case PM_ScrollBarExtent:
-        return dp(kScrollBarExtent);
+        return dp(ScrollBarExtent);
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -117,13 +117,13 @@ QSize KLiteStyle::sizeFromContents(ContentsType type, const QStyleOption *option
 {
     if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option); item && type == CT_MenuItem) {
         const bool isSeparator = item->menuItemType == QStyleOptionMenuItem::Separator;
-        return {menuTextIndent(item) + size.width() + dp(3 * kMenuItemPadding),
-                dp(isSeparator ? kMenuSeparatorHeight : kControlHeight)};
+        return {menuTextIndent(item) + size.width() + dp(3 * MenuItemPadding),
+                dp(isSeparator ? MenuSeparatorHeight : ControlHeight)};
     }
     const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_PushButton)
-        return base.expandedTo({size.width() + dp(kControlHeight), dp(kControlHeight)});
-    return type == CT_LineEdit || type == CT_ComboBox ? base.expandedTo({0, dp(kControlHeight)}) : base;
+        return base.expandedTo({size.width() + dp(ControlHeight), dp(ControlHeight)});
+    return type == CT_LineEdit || type == CT_ComboBox ? base.expandedTo({0, dp(ControlHeight)}) : base;
 }
 
 QRect KLiteStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
@@ -144,7 +144,7 @@ QRect KLiteStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     const bool horizontal = bar->orientation == Qt::Horizontal;
     const int length = horizontal ? bar->rect.width() : bar->rect.height();
     const qint64 whole = qMax<qint64>(1, qint64(bar->maximum) - bar->minimum + bar->pageStep);
-    const int handle = qMin(length, qMax(dp(kScrollHandleMinimum), int(qint64(length) * bar->pageStep / whole)));
+    const int handle = qMin(length, qMax(dp(ScrollHandleMinimum), int(qint64(length) * bar->pageStep / whole)));
     const int start =
         sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition, length - handle, bar->upsideDown);
     const auto span = [&](int from, int size) {
@@ -224,13 +224,13 @@ void KLiteStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     if (control != CC_ScrollBar)
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
 
-    const int inset = dp(kScrollHandleInset);
+    const int inset = dp(ScrollHandleInset);
     const QRect handle =
         subControlRect(control, option, SC_ScrollBarSlider, widget) - QMargins(inset, inset, inset, inset);
     const QColor color = KDrawHelper::getStateColor(classFor(widget, "KLiteScrollBar"), "handle-background", option);
     painter->save();
     painter->fillRect(option->rect, option->palette.window());
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(KDrawHelper::getBoundPath(handle, kScrollBarExtent), color);
+    painter->fillPath(KDrawHelper::getBoundPath(handle, ScrollBarExtent), color);
     painter->restore();
 }

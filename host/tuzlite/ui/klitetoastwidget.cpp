@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr int kFadeTime = 160;
-constexpr int kStayTime = 2200;
-constexpr int kPadding = 14;
-constexpr int kIconSize = 16;
-constexpr int kEdgeDistance = 12;
-constexpr int kTextFlags = Qt::AlignVCenter | Qt::TextWordWrap;
+constexpr int FadeTime = 160;
+constexpr int StayTime = 2200;
+constexpr int Padding = 14;
+constexpr int IconSize = 16;
+constexpr int EdgeDistance = 12;
+constexpr int TextFlags = Qt::AlignVCenter | Qt::TextWordWrap;
 
 } // namespace
 
@@ -27,7 +27,7 @@ KLiteToastWidget::KLiteToastWidget(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(KDrawHelper::getFontFromThemeWithDpi("KLiteToastWidget", KDrawHelper::Prop_Text));
     hide();
-    setDurations(kFadeTime, kStayTime, kFadeTime);
+    setDurations(FadeTime, StayTime, FadeTime);
     connect(m_animation, &QAbstractAnimation::finished, this, &QWidget::close);
 }
 
@@ -76,7 +76,7 @@ void KLiteToastWidget::popup(Qt::Alignment alignment)
 {
     const Qt::Alignment vertical = alignment & (Qt::AlignTop | Qt::AlignBottom);
     const auto *shadow = parentWidget()->findChild<KLiteBoxShadow *>({}, Qt::FindDirectChildrenOnly);
-    const QRect area = parentWidget()->rect() - ((shadow ? shadow->shadowMargins() : QMargins()) + dp(kEdgeDistance));
+    const QRect area = parentWidget()->rect() - ((shadow ? shadow->shadowMargins() : QMargins()) + dp(EdgeDistance));
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | (vertical ? vertical : Qt::AlignVCenter),
                                     sizeHint(), area));
     show();
@@ -87,9 +87,9 @@ void KLiteToastWidget::popup(Qt::Alignment alignment)
 
 QSize KLiteToastWidget::sizeHint() const
 {
-    const QMargins padding(textIndent(), dp(10), dp(kPadding), dp(10));
-    const int room = parentWidget()->width() - dp(2 * kEdgeDistance) - padding.left() - padding.right();
-    return fontMetrics().boundingRect(0, 0, room, 0, kTextFlags, m_text).size().grownBy(padding);
+    const QMargins padding(textIndent(), dp(10), dp(Padding), dp(10));
+    const int room = parentWidget()->width() - dp(2 * EdgeDistance) - padding.left() - padding.right();
+    return fontMetrics().boundingRect(0, 0, room, 0, TextFlags, m_text).size().grownBy(padding);
 }
 
 void KLiteToastWidget::paintEvent(QPaintEvent *)
@@ -99,14 +99,14 @@ void KLiteToastWidget::paintEvent(QPaintEvent *)
     painter.setOpacity(m_opacity);
     KDrawHelper::drawPanel(&painter, rect(), themeClass);
     if (m_type != Plain) {
-        const QRect iconRect(dp(kPadding), (height() - dp(kIconSize)) / 2, dp(kIconSize), dp(kIconSize));
+        const QRect iconRect(dp(Padding), (height() - dp(IconSize)) / 2, dp(IconSize), dp(IconSize));
         KDrawHelper::loadIcon(m_type == Success ? "status_success" : "status_warning", this).paint(&painter, iconRect);
     }
-    KDrawHelper::drawText(&painter, rect().adjusted(textIndent(), 0, 1 - dp(kPadding), 0), kTextFlags, m_text, font(),
+    KDrawHelper::drawText(&painter, rect().adjusted(textIndent(), 0, 1 - dp(Padding), 0), TextFlags, m_text, font(),
                           themeClass);
 }
 
 int KLiteToastWidget::textIndent() const
 {
-    return dp(m_type == Plain ? kPadding : kPadding + kIconSize + 8);
+    return dp(m_type == Plain ? Padding : Padding + IconSize + 8);
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kArrowSize = 5;
+constexpr int ArrowSize = 5;
 /// From the bubble's left edge to the arrow's point, where there is room.
-constexpr int kArrowInset = 16;
+constexpr int ArrowInset = 16;
 
 } // namespace
 
@@ -29,7 +29,7 @@ void KLiteToolTip::setDefaultText(const QString &text)
 QSize KLiteToolTip::sizeHint() const
 {
     const QSize text = QFontMetrics(textFont()).size(0, m_text);
-    return text.grownBy(contentsMargins()) + dp(0, kArrowSize);
+    return text.grownBy(contentsMargins()) + dp(0, ArrowSize);
 }
 
 void KLiteToolTip::showEvent(QShowEvent *)
@@ -40,7 +40,7 @@ void KLiteToolTip::showEvent(QShowEvent *)
         return;
 
     const QRect anchor(m_anchor->mapTo(parentWidget(), QPoint()), m_anchor->size());
-    const int x = qMax(0, qMin(anchor.center().x() - dp(kArrowInset), parentWidget()->width() - width()));
+    const int x = qMax(0, qMin(anchor.center().x() - dp(ArrowInset), parentWidget()->width() - width()));
     move(x, m_direction == Above ? anchor.top() - height() - dp(2) : anchor.bottom() + dp(2));
     m_arrowX = anchor.center().x() + 1 - x;
 }
@@ -49,7 +49,7 @@ void KLiteToolTip::paintEvent(QPaintEvent *)
 {
     const QString themeClass =
         KDrawHelper::knownThemeClass(this, KDrawHelper::findObjectThemeClassName(this), "KLiteToolTip");
-    const int arrow = dp(kArrowSize);
+    const int arrow = dp(ArrowSize);
     const bool above = m_direction == Above;
     const QRect bubble = rect() - QMargins(0, above ? 0 : arrow, 0, above ? arrow : 0);
     const int base = above ? bubble.bottom() : bubble.top() + 1;

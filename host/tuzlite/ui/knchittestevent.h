@@ -36,19 +36,19 @@ public:
     /// The edge or corner of \a frame that the mouse is on or just outside of; Caption anywhere else.
     Result areaIn(const QRect &frame) const
     {
-        constexpr Result kAreas[3][3] = {
+        constexpr Result Areas[3][3] = {
             {TopLeft, Top, TopRight}, {Left, Caption, Right}, {BottomLeft, Bottom, BottomRight}};
-        return kAreas[band(m_pos.y(), frame.top(), frame.bottom())][band(m_pos.x(), frame.left(), frame.right())];
+        return Areas[band(m_pos.y(), frame.top(), frame.bottom())][band(m_pos.x(), frame.left(), frame.right())];
     }
 
 private:
     /// 0 on or just before \a first, 2 on or just after \a last, and 1 anywhere else.
     static int band(int value, int first, int last)
     {
-        constexpr int kReach = 8;
-        if (value >= first - kReach && value <= first)
+        constexpr int Reach = 8;
+        if (value >= first - Reach && value <= first)
             return 0;
-        return value >= last && value <= last + kReach ? 2 : 1;
+        return value >= last && value <= last + Reach ? 2 : 1;
     }
 
     QPoint m_pos;

@@ -9,11 +9,11 @@
 namespace {
 
 /// How far inside the window its edges can be grabbed. A border of one pixel is too fine a target.
-constexpr int kGrip = 4;
+constexpr int Grip = 4;
 /// Along an edge, this close to its end the corner is grabbed.
-constexpr int kCornerGrip = 12;
+constexpr int CornerGrip = 12;
 /// A hand that trembles less than this during a double click does not start a move.
-constexpr int kDragDistance = 3;
+constexpr int DragDistance = 3;
 
 struct Border
 {
@@ -22,7 +22,7 @@ struct Border
     Qt::CursorShape cursor;
 };
 
-const Border kBorders[] = {
+const Border Borders[] = {
     {KNcHitTestEvent::Left, Qt::LeftEdge, Qt::SizeHorCursor},
     {KNcHitTestEvent::Right, Qt::RightEdge, Qt::SizeHorCursor},
     {KNcHitTestEvent::Top, Qt::TopEdge, Qt::SizeVerCursor},
@@ -110,7 +110,7 @@ bool KNcHitTestFilter::onMove(const QMouseEvent *event)
         showResizeCursor(edgesAt(event->globalPos()));
         return false;
     }
-    if (!m_pressedCaption || (event->globalPos() - m_pressPos).manhattanLength() < kDragDistance)
+    if (!m_pressedCaption || (event->globalPos() - m_pressPos).manhattanLength() < DragDistance)
         return false;
 
     m_pressedCaption = nullptr;
@@ -138,11 +138,11 @@ Qt::Edges KNcHitTestFilter::edgesAt(const QPoint &globalPos) const
 
     QPoint pos = m_window->mapFromGlobal(globalPos);
     const QRect rect = m_window->rect();
-    if (!rect.adjusted(kGrip, kGrip, -kGrip, -kGrip).contains(pos))
-        pos = {snapToEnds(pos.x(), rect.right(), kCornerGrip), snapToEnds(pos.y(), rect.bottom(), kCornerGrip)};
+    if (!rect.adjusted(Grip, Grip, -Grip, -Grip).contains(pos))
+        pos = {snapToEnds(pos.x(), rect.right(), CornerGrip), snapToEnds(pos.y(), rect.bottom(), CornerGrip)};
 
     const KNcHitTestEvent::Result result = ask(m_window, pos);
-    for (const Border &border : kBorders) {
+    for (const Border &border : Borders) {
         if (border.result == result)
             return border.edges;
     }
@@ -156,7 +156,7 @@ void KNcHitTestFilter::showResizeCursor(Qt::Edges edges)
     if (m_cursorEdges)
         QGuiApplication::restoreOverrideCursor();
     m_cursorEdges = edges;
-    for (const Border &border : kBorders) {
+    for (const Border &border : Borders) {
         if (border.edges == edges)
             QGuiApplication::setOverrideCursor(border.cursor);
     }

@@ -9,7 +9,7 @@ class QDialog;
 // What the About and the Declaration dialog have in common.
 
 /// The text colour where the theme has none.
-inline const QColor kDialogTextColor(79, 93, 121);
+inline const QColor DialogTextColor(79, 93, 121);
 
 /// A tall title bar with a bare close icon.
 class KAppDialogTitleBar : public KFrameTitleBar

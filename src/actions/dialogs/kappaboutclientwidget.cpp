@@ -65,14 +65,14 @@ bool KAppAboutClientWidget::eventFilter(QObject *watched, QEvent *event)
         QEvent::Type event;
         QStyle::StateFlag flag;
         bool on;
-    } kLinkStates[] = {
+    } LinkStates[] = {
         {QEvent::MouseButtonPress, QStyle::State_Sunken, true},
         {QEvent::MouseButtonRelease, QStyle::State_Sunken, false},
         {QEvent::Enter, QStyle::State_MouseOver, true},
         {QEvent::Leave, QStyle::State_MouseOver, false},
     };
 
-    for (const auto &change : kLinkStates) {
+    for (const auto &change : LinkStates) {
         if (watched == m_feedback && event->type() == change.event) {
             m_linkState.setFlag(change.flag, change.on);
             updateFeedbackLink();

@@ -3,6 +3,7 @@
 #include "actions/dialogs/kappaboutclientwidget.h"
 
 #include "actions/dialogs/dialogparts.h"
+#include "opensdk/dialogs/stylesheets.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/klitebutton.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kTextSize = 12;
+constexpr int TextSize = 12;
 
 template <typename Layout>
 Layout *bareLayout(QWidget *parent = nullptr)
@@ -27,38 +28,14 @@ Layout *bareLayout(QWidget *parent = nullptr)
 
 int themePixelSize(const QString &themeClass, const QString &property)
 {
-    return KDrawHelper::getFontFromThemeWithDpi(themeClass, property, KDrawHelper::uiFont(kTextSize)).pixelSize();
+    return KDrawHelper::getFontFromThemeWithDpi(themeClass, property, KDrawHelper::uiFont(TextSize)).pixelSize();
 }
 
 QString labelStyleSheet(const QString &themeClass, const QString &property)
 {
     return QString("font-size:%1px;color:%2;font-family:'Microsoft YaHei';")
         .arg(themePixelSize(themeClass, property))
-        .arg(KDrawHelper::colorToQssRgba(KDrawHelper::getColorFromTheme(themeClass, property, kDialogTextColor)));
-}
-
-QString scrollBarStyleSheet(const QString &themeClass)
-{
-    const auto length = [&](const char *hint, int fallback) {
-        return dp(KDrawHelper::getHintFromTheme(themeClass, hint, fallback));
-    };
-    const auto color = [&](const char *property) {
-        return KDrawHelper::getColorFromTheme(themeClass, property, Qt::black).name();
-    };
-    const int width = length("handle-width", 6);
-    const int padding = length("handle-padding-right", 0);
-    return QString("QScrollBar:vertical{width:%1px;background:%4;padding-right:%3px}"
-                   "QScrollBar::handle:vertical{width:%1px;background:%5; min-height:%8px;border-radius:%2px}"
-                   "QScrollBar::handle:vertical:hover{background:%6;}"
-                   "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%7;border-radius:%2px}"
-                   "QScrollBar::add-line:vertical{height:1px; border:none;subcontrol-position: bottom;}"
-                   "QScrollBar::sub-line:vertical{height:1px; border:none;subcontrol-position: top;}")
-        .arg(width)
-        .arg((width - padding) / 2)
-        .arg(padding)
-        .arg(color(KDrawHelper::Prop_Background), color("handle-background"), color("handle-background-hover"),
-             color("page-background"))
-        .arg(length("handle-height", 40));
+        .arg(KDrawHelper::colorToQssRgba(KDrawHelper::getColorFromTheme(themeClass, property, DialogTextColor)));
 }
 
 } // namespace
@@ -191,7 +168,7 @@ void KAppAboutClientWidget::applyTheme()
     m_version->setStyleSheet(textSheet);
     for (QLabel *label : m_scrollArea->findChildren<QLabel *>())
         label->setStyleSheet(textSheet);
-    m_scrollArea->verticalScrollBar()->setStyleSheet(scrollBarStyleSheet(themeClass + "_Scroll"));
+    m_scrollArea->verticalScrollBar()->setStyleSheet(opensdk::scrollBarStyleSheet(themeClass + "_Scroll"));
     updateFeedbackLink();
 }
 
@@ -201,7 +178,7 @@ void KAppAboutClientWidget::updateFeedbackLink()
     QStyleOption option;
     option.state = m_linkState;
     const QColor color = KDrawHelper::getColorFromTheme(
-        themeClass, KDrawHelper::attachPropState("FeedbackLink", &option), kDialogTextColor);
+        themeClass, KDrawHelper::attachPropState("FeedbackLink", &option), DialogTextColor);
     m_feedback->setText(QString("<a href=\"feedbacklink\" style=\"text-decoration:%1;\">"
                                 "<font family=\"Microsoft YaHei\" style=\"color:%2; font-size:%3px;\">%4</font></a>")
                             .arg("underline", KDrawHelper::colorToQssRgba(color),

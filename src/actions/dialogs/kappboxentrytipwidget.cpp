@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kIconSize = 40;
-constexpr int kMargin = 16;
+constexpr int IconSize = 40;
+constexpr int Margin = 16;
 
 } // namespace
 
@@ -30,8 +30,8 @@ KAppBoxEntryTipWidget::KAppBoxEntryTipWidget(const QString &appId, const QString
     connect(close, &KLiteButton::clicked, this, &KAppBoxEntryTipWidget::onClose);
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(dp(2 * kMargin + kIconSize, kMargin, kMargin, kMargin));
-    layout->addStrut(dp(kIconSize));
+    layout->setContentsMargins(dp(2 * Margin + IconSize, Margin, Margin, Margin));
+    layout->addStrut(dp(IconSize));
     layout->addWidget(new KLiteLabel(text, this), 1);
     layout->addWidget(ok);
     layout->addWidget(close);
@@ -46,7 +46,7 @@ void KAppBoxEntryTipWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     KDrawHelper::drawPanel(&painter, rect(), KDrawHelper::surfaceThemeClass(this, "KLiteWidget_Card"));
-    painter.drawPixmap(dp(kMargin), dp(kMargin), m_icon);
+    painter.drawPixmap(dp(Margin), dp(Margin), m_icon);
 }
 
 void KAppBoxEntryTipWidget::onClose()
@@ -65,6 +65,6 @@ void KAppBoxEntryTipWidget::onIconLoadFinished(const QString &appId)
         return;
     KAppMgr *manager = KAppMgr::getInstance();
     disconnect(manager, &KAppMgr::loadIconFinished, this, &KAppBoxEntryTipWidget::onIconLoadFinished);
-    m_icon = manager->getIcon(appId, true).pixmap(dp(kIconSize, kIconSize));
+    m_icon = manager->getIcon(appId, true).pixmap(dp(IconSize, IconSize));
     update();
 }

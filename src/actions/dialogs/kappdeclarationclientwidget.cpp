@@ -81,7 +81,7 @@ KLiteButton *KAppDeclarationClientWidget::createButton(const QString &text, cons
 void KAppDeclarationClientWidget::applyTheme()
 {
     const QString themeClass = KDrawHelper::surfaceThemeClass(this, "KAppDeclarationClientWidget");
-    const QColor color = KDrawHelper::getColorFromTheme(themeClass, KDrawHelper::Prop_Text, kDialogTextColor);
+    const QColor color = KDrawHelper::getColorFromTheme(themeClass, KDrawHelper::Prop_Text, DialogTextColor);
     const QFont font =
         KDrawHelper::getFontFromThemeWithDpi(themeClass, KDrawHelper::Prop_Text, KDrawHelper::uiFont(12));
     m_text->setStyleSheet(QString("QLabel{color:%1; font-family: %2; font-size:%3px; }")

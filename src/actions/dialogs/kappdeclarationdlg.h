@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/dialogs/dialogparts.h"
+#include "quorvane_global.h"
 #include "tuzlite/ui/kframewindow.h"
 
 #include <QVariantMap>
@@ -17,7 +18,7 @@ protected:
 };
 
 /// Shows an app's declaration and, when its metadata asks for it, a button that opens the operator's page.
-class KAppDeclarationDlg : public KFrameWindow
+class QUORVANE_AUTOTEST_EXPORT KAppDeclarationDlg : public KFrameWindow
 {
     Q_OBJECT
 

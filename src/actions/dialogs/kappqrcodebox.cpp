@@ -60,7 +60,7 @@ void KAppQRCodeBox::paintEvent(QPaintEvent *)
     painter.fillRect(picture, Qt::white);
     painter.drawPixmap(picture, m_image);
 
-    painter.setPen(KDrawHelper::getColorFromTheme(themeClass, KDrawHelper::Prop_Text, kDialogTextColor));
+    painter.setPen(KDrawHelper::getColorFromTheme(themeClass, KDrawHelper::Prop_Text, DialogTextColor));
     painter.setFont(KDrawHelper::getFontFromThemeWithDpi(themeClass, KDrawHelper::Prop_Text, font()));
     const QRect textRect(box.left(), picture.bottom() + m_textSpacing, box.width(), 2 * painter.fontMetrics().height());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, m_text);

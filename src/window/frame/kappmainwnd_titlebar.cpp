@@ -27,7 +27,8 @@ void KAppMainWnd::buildTitlebar(const IKAppMetaData &metaData)
     contents.applyIcon();
     contents.applyButtonSwitches();
 
-    connect(bar, &KTitlebar::MenuItemClick, this, &KAppMainWnd::onMenuItemClicked);
+    // Queued: an item may run a dialog during which the app ends, and QMenu does not survive being deleted mid-click.
+    connect(bar, &KTitlebar::MenuItemClick, this, &KAppMainWnd::onMenuItemClicked, Qt::QueuedConnection);
     connect(bar, &KTitlebar::ActionClicked, this, &KAppMainWnd::onActionClicked);
     connect(bar, &KTitlebar::CustomActionClicked, this, qOverload<const QString &>(&KAppMainWnd::onCustomActionClick));
     connect(bar, &KTitlebar::UpgradeVip, this, &KAppMainWnd::onUpgradeVip);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kTitlebarHeight = 52;
+constexpr int TitlebarHeight = 52;
 
 /// The size that the app asks for, unless that would leave no room for the buttons that close the window.
 QSize usableSize(const QString &text, bool withTitlebar)
@@ -23,7 +23,7 @@ QSize usableSize(const QString &text, bool withTitlebar)
     const QSize size = parseSizeString(text, defaultWindowSize());
     if (size.isEmpty())
         return defaultWindowSize();
-    return size.expandedTo(withTitlebar ? dp(200, kTitlebarHeight) : dp(56, 44));
+    return size.expandedTo(withTitlebar ? dp(200, TitlebarHeight) : dp(56, 44));
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void KAppsWindow::buildTitlebar()
     m_titlebar = new KAppTitlebar(this);
     m_titlebar->setThemeClass("KAppTitleBar" + themeClassNameForSurface(this));
     m_titlebar->initUi({});
-    m_titlebar->setFixedHeight(dp(kTitlebarHeight));
+    m_titlebar->setFixedHeight(dp(TitlebarHeight));
     connect(m_titlebar, &KTitlebar::CloseClicked, this, &KAppsWindow::onClose);
     connect(m_titlebar, &KTitlebar::MinizeClicked, this, &KAppsWindow::onMinized);
     connect(m_titlebar, &KTitlebar::MaxizeClicked, this, &KAppsWindow::onMaximed);

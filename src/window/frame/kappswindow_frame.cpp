@@ -14,7 +14,7 @@
 
 namespace {
 
-const QColor kShadowColor(0, 0, 0, 51);
+const QColor ShadowColor(0, 0, 0, 51);
 
 } // namespace
 
@@ -26,7 +26,7 @@ void KAppsWindow::buildShadow()
         outer->setProperty(KDrawHelper::ObjectThemeClassName, themeClass);
         return;
     }
-    auto *box = new KLiteBoxShadow(this, 0, dp(8), dp(25), kShadowColor, 0);
+    auto *box = new KLiteBoxShadow(this, 0, dp(8), dp(25), ShadowColor, 0);
     box->setProperty(KDrawHelper::ObjectThemeClassName, themeClass);
     setShadow(box, true);
 }
@@ -64,7 +64,7 @@ void KAppsWindow::onWindowStateChanged()
                                            m_shadow->blur(), m_shadow->color(), m_shadow->spread());
         m_savedShadow->setProperty(KDrawHelper::ObjectThemeClassName, getThemeClass() + "-Shadow");
         m_savedBorder = std::exchange(m_hasBorder, false);
-        setShadow(new KLiteBoxShadow(this, 0, 0, 1, kShadowColor, 0), true);
+        setShadow(new KLiteBoxShadow(this, 0, 0, 1, ShadowColor, 0), true);
     } else if (!isMaximized() && m_savedShadow) {
         m_hasBorder = m_savedBorder;
         setShadow(std::exchange(m_savedShadow, nullptr), true);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QSize kUnlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+const QSize Unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
 KLiteScrollBar *createScrollBar(Qt::Orientation orientation, const QString &themeClass)
 {
@@ -49,15 +49,15 @@ void KAppsWindow::setResizable(bool resizable)
 void KAppsWindow::removeSizeLimit()
 {
     m_savedSizeLimit = {};
-    setMaximumSize(kUnlimited);
+    setMaximumSize(Unlimited);
 }
 
 void KAppsWindow::liftSizeLimit()
 {
-    if (maximumSize() == kUnlimited)
+    if (maximumSize() == Unlimited)
         return;
     m_savedSizeLimit = maximumSize();
-    setMaximumSize(kUnlimited);
+    setMaximumSize(Unlimited);
 }
 
 void KAppsWindow::restoreSizeLimit()
@@ -68,14 +68,14 @@ void KAppsWindow::restoreSizeLimit()
 
     // A limit that the app has set in the meantime stands.
     const QSize limit = std::exchange(m_savedSizeLimit, {});
-    if (maximumSize() == kUnlimited)
+    if (maximumSize() == Unlimited)
         setMaximumSize(limit);
 }
 
 QSize KAppsWindow::availableScreenSize()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableSize() : kUnlimited;
+    return screen ? screen->availableSize() : Unlimited;
 }
 
 void KAppsWindow::wrapClientInScrollArea()

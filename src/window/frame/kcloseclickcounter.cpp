@@ -6,24 +6,24 @@
 
 namespace {
 
-constexpr int kSeriesMs = 1000;
+constexpr int SeriesMs = 1000;
 
 int readForceClickCount()
 {
-    constexpr int kConfigItem = 65259;
-    constexpr int kDefaultCount = 5;
+    constexpr int ConfigItem = 65259;
+    constexpr int DefaultCount = 5;
 
     KFpccomb *config = KFpccomb::instance();
     if (!config)
-        return kDefaultCount;
+        return DefaultCount;
 
-    const QVector<KFpccombData> entries = config->getData(kConfigItem);
+    const QVector<KFpccombData> entries = config->getData(ConfigItem);
     for (const KFpccombData &entry : entries) {
         const auto value = entry.params.constFind("forceClickCount");
         if (entry.valid && value != entry.params.cend())
             return QJsonValue::fromVariant(*value).isDouble() ? qRound(qBound(0.0, value->toDouble(), 1e6)) : 0;
     }
-    return kDefaultCount;
+    return DefaultCount;
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void KCloseClickCounter::click()
 {
     if (!m_timer.isActive()) {
         m_count = 0;
-        m_timer.start(kSeriesMs);
+        m_timer.start(SeriesMs);
     }
     ++m_count;
 }

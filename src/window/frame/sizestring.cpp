@@ -7,7 +7,7 @@
 QSize parseSizeString(const QString &text, const QSize &fallback)
 {
     // Larger than any screen, yet small enough for a view of that size to be drawn.
-    constexpr int kLongestSide = 8192;
+    constexpr int LongestSide = 8192;
 
     const QStringList sides = text.split(',');
     bool widthOk = false;
@@ -15,7 +15,7 @@ QSize parseSizeString(const QString &text, const QSize &fallback)
     const QSize size(sides.first().toInt(&widthOk), sides.last().toInt(&heightOk));
     if (sides.size() < 2 || !widthOk || !heightOk || !size.isValid())
         return fallback;
-    return dp(qMin(size.width(), kLongestSide), qMin(size.height(), kLongestSide));
+    return dp(qMin(size.width(), LongestSide), qMin(size.height(), LongestSide));
 }
 
 QSize defaultWindowSize()

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kTickMs = 30;
-constexpr int kDegreesPerTick = 10;
-const QColor kPaper(245, 247, 249);
+constexpr int TickMs = 30;
+constexpr int DegreesPerTick = 10;
+const QColor Paper(245, 247, 249);
 
 } // namespace
 
@@ -24,7 +24,7 @@ KAppLoadingPage::KAppLoadingPage(QWidget *parent, const QString &appName, const 
     , m_ring(KDrawHelper::loadIcon("cycle_loading", this))
 {
     KDrawHelper::setObjectThemeClassName(this, "KAppLoadingPage");
-    m_timer.setInterval(kTickMs);
+    m_timer.setInterval(TickMs);
     connect(&m_timer, &QTimer::timeout, this, &KAppLoadingPage::onLoading);
     initUi();
 }
@@ -72,7 +72,7 @@ bool KAppLoadingPage::event(QEvent *event)
 
 void KAppLoadingPage::onLoading()
 {
-    m_angle = m_angle == 360 ? 0 : m_angle + kDegreesPerTick;
+    m_angle = m_angle == 360 ? 0 : m_angle + DegreesPerTick;
     update(m_ringLabel->geometry());
 }
 
@@ -123,7 +123,7 @@ QString KAppLoadingPage::getThemeClass() const
 
 QColor KAppLoadingPage::getBackgroundColor() const
 {
-    return KDrawHelper::getColorFromTheme(getThemeClass(), KDrawHelper::Prop_Background, kPaper);
+    return KDrawHelper::getColorFromTheme(getThemeClass(), KDrawHelper::Prop_Background, Paper);
 }
 
 QColor KAppLoadingPage::getFontColor() const
@@ -143,5 +143,5 @@ QColor KAppLoadingPage::getInnerRingBackgroundColor() const
 
 QColor KAppLoadingPage::getOurRingBackgroundColor() const
 {
-    return KDrawHelper::getColorFromTheme(getThemeClass(), "outRing-background", kPaper);
+    return KDrawHelper::getColorFromTheme(getThemeClass(), "outRing-background", Paper);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kFrameMs = 500;
+constexpr int FrameMs = 500;
 
 struct TextRun
 {
@@ -25,7 +25,7 @@ KLoadingClientWidget::KLoadingClientWidget(QWidget *parent, const QString &appNa
     : QWidget(parent)
     , m_appName(appName)
 {
-    m_timer.setInterval(kFrameMs);
+    m_timer.setInterval(FrameMs);
     connect(&m_timer, &QTimer::timeout, this, &KLoadingClientWidget::onTimer);
 }
 
@@ -41,7 +41,7 @@ void KLoadingClientWidget::hideEvent(QHideEvent *)
 
 void KLoadingClientWidget::onTimer()
 {
-    m_frame = (m_frame + 1) % PagePainting::kDotCount;
+    m_frame = (m_frame + 1) % PagePainting::DotCount;
     update();
 }
 

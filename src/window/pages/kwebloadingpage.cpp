@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int kTickMs = 27;
-constexpr int kDegreesPerTick = 10;
-constexpr int kDegreesPerDot = 90;
+constexpr int TickMs = 27;
+constexpr int DegreesPerTick = 10;
+constexpr int DegreesPerDot = 90;
 /// The share of the spare height that lies above the icon.
-constexpr qreal kTopShare = 0.45;
+constexpr qreal TopShare = 0.45;
 
 } // namespace
 
@@ -21,7 +21,7 @@ KWebLoadingPage::KWebLoadingPage(QWidget *parent, const QIcon &icon, const QStri
     , m_icon(icon)
     , m_text(text)
 {
-    m_timer.setInterval(kTickMs);
+    m_timer.setInterval(TickMs);
     connect(&m_timer, &QTimer::timeout, this, &KWebLoadingPage::onTimeOut);
 }
 
@@ -37,10 +37,10 @@ void KWebLoadingPage::hideEvent(QHideEvent *)
 
 void KWebLoadingPage::onTimeOut()
 {
-    m_angle = (m_angle + kDegreesPerTick) % 360;
-    const bool nextDot = m_angle % kDegreesPerDot == 0;
+    m_angle = (m_angle + DegreesPerTick) % 360;
+    const bool nextDot = m_angle % DegreesPerDot == 0;
     if (nextDot)
-        m_dot = (m_dot + 1) % PagePainting::kDotCount;
+        m_dot = (m_dot + 1) % PagePainting::DotCount;
     if (nextDot || m_icon.isNull())
         update();
 }
@@ -52,7 +52,7 @@ void KWebLoadingPage::paintEvent(QPaintEvent *)
     PagePainting::fillBackground(painter, rect(), theme);
 
     const int side = dp(56);
-    const QRect iconRect((width() - side) / 2, int((height() - side - dp(50)) * kTopShare), side, side);
+    const QRect iconRect((width() - side) / 2, int((height() - side - dp(50)) * TopShare), side, side);
     if (m_icon.isNull())
         paintSpinner(painter, iconRect);
     else
@@ -67,7 +67,7 @@ void KWebLoadingPage::paintEvent(QPaintEvent *)
 
 void KWebLoadingPage::paintSpinner(QPainter &painter, const QRect &area) const
 {
-    constexpr int kArcSixteenths = 270 * 16;
+    constexpr int ArcSixteenths = 270 * 16;
 
     QConicalGradient gradient(width() * 0.5, height() * 0.5, 0);
     gradient.setColorAt(0, Qt::white);
@@ -81,6 +81,6 @@ void KWebLoadingPage::paintSpinner(QPainter &painter, const QRect &area) const
     painter.rotate(m_angle);
     painter.translate(-centre);
     painter.setPen(QPen(gradient, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    painter.drawArc(area.adjusted(penWidth, penWidth, -penWidth, -penWidth), 0, kArcSixteenths);
+    painter.drawArc(area.adjusted(penWidth, penWidth, -penWidth, -penWidth), 0, ArcSixteenths);
     painter.restore();
 }

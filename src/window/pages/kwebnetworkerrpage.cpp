@@ -18,7 +18,7 @@
 namespace {
 
 /// The share of the spare height that lies above the picture.
-constexpr qreal kTopShare = 0.391;
+constexpr qreal TopShare = 0.391;
 
 bool isPhotoTool(const QString &appId)
 {
@@ -75,7 +75,7 @@ QRect KWebNetworkErrPage::pictureRect(const QPixmap &picture) const
 {
     const int ratio = qMax(1, devicePixelRatio());
     const QSize size = picture.size() / (ratio * ratio);
-    return {QPoint((width() - size.width()) / 2, int((height() - size.height() - dp(30)) * kTopShare)), size};
+    return {QPoint((width() - size.width()) / 2, int((height() - size.height() - dp(30)) * TopShare)), size};
 }
 
 void KWebNetworkErrPage::paintEvent(QPaintEvent *)

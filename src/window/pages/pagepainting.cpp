@@ -43,7 +43,7 @@ void drawDots(QPainter &painter, const QPoint &topLeft, int pitch, int highlight
     const QColor highlight = KDrawHelper::getColorFromTheme(themeClass, "ellipsis-highlight", QColor(0xADC1EA));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    for (int dot = 0; dot < kDotCount; ++dot) {
+    for (int dot = 0; dot < DotCount; ++dot) {
         painter.setBrush(dot == highlighted ? highlight : plain);
         painter.drawEllipse(topLeft.x() + dot * pitch, topLeft.y(), dotSize(), dotSize());
     }

@@ -17,7 +17,7 @@ QColor textColor(const QString &themeClass);
 QRect captionRect(const QWidget *page, const QRect &picture);
 void drawCaption(QPainter &painter, const QRect &rect, const QString &text, const QString &themeClass);
 
-constexpr int kDotCount = 3;
+constexpr int DotCount = 3;
 /// The diameter of a dot, in pixels.
 int dotSize();
 /// A row of dots that starts at \a topLeft, \a pitch pixels from one to the next.

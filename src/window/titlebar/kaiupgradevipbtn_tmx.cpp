@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr char kThemeClass[] = "KAppTitleBar_KAiUpgradeVipBtn_tmx";
-constexpr int kPadding = 10;
+constexpr char ThemeClass[] = "KAppTitleBar_KAiUpgradeVipBtn_tmx";
+constexpr int Padding = 10;
 
 } // namespace
 
@@ -16,7 +16,7 @@ KAiUpgradeVipBtn_tmx::KAiUpgradeVipBtn_tmx(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
     setFixedHeight(dp(24));
-    setFixedWidth(fontMetrics().horizontalAdvance(text) + dp(2 * kPadding));
+    setFixedWidth(fontMetrics().horizontalAdvance(text) + dp(2 * Padding));
 }
 
 void KAiUpgradeVipBtn_tmx::enterEvent(QEvent *event)
@@ -41,14 +41,14 @@ void KAiUpgradeVipBtn_tmx::paintEvent(QPaintEvent *)
     const auto gradientPen = [this](const QString &property, qreal penWidth) {
         QLinearGradient base(0, 0, width(), 0);
         base.setColorAt(0, palette().color(QPalette::WindowText)); // for a theme without the gradient
-        return QPen(KDrawHelper::getGradientFromTheme(kThemeClass, property, base), penWidth, Qt::SolidLine,
+        return QPen(KDrawHelper::getGradientFromTheme(ThemeClass, property, base), penWidth, Qt::SolidLine,
                     Qt::SquareCap, Qt::RoundJoin);
     };
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(KDrawHelper::getColorFromTheme(kThemeClass, "background",
+    painter.setBrush(KDrawHelper::getColorFromTheme(ThemeClass, "background",
                                                     QColor(KDrawHelper::isDarkSkin() ? "#303339" : "#FFFFFF")));
     const qreal fillRadius = KLiteStyle::dpiScaled(10.0);
     painter.drawRoundedRect(rect(), fillRadius, fillRadius);
@@ -58,5 +58,5 @@ void KAiUpgradeVipBtn_tmx::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), borderRadius, borderRadius);
 
     painter.setPen(gradientPen("text", 0));
-    painter.drawText(rect().adjusted(dp(kPadding), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(rect().adjusted(dp(Padding), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

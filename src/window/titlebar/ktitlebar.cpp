@@ -27,7 +27,7 @@ const KTitlebar::ButtonInfo KTitlebar::s_closeButton{"KTitlebar_btnClose", "clos
 
 namespace {
 
-constexpr int kSpacing = 4;
+constexpr int Spacing = 4;
 
 /// Makes a strip of the bar that never takes more width than its contents need.
 QHBoxLayout *createArea(QWidget *titlebar, const QMargins &margins)
@@ -43,7 +43,7 @@ QHBoxLayout *createArea(QWidget *titlebar, const QMargins &margins)
 QHBoxLayout *addButtonRow(QHBoxLayout *area)
 {
     auto *row = new QHBoxLayout;
-    row->setSpacing(dp(kSpacing));
+    row->setSpacing(dp(Spacing));
     area->addStretch();
     area->addLayout(row);
     return row;
@@ -215,17 +215,17 @@ void KTitlebar::addTitleWidget(QWidget *widget)
 {
     if (!widget)
         return;
-    m_titleLayout->addSpacing(dp(kSpacing));
+    m_titleLayout->addSpacing(dp(Spacing));
     m_titleLayout->addWidget(widget);
 }
 
 void KTitlebar::insertActionWidget(QWidget *widget, bool withSeparator)
 {
-    constexpr int kAfterStretch = 1;
+    constexpr int AfterStretch = 1;
     if (withSeparator)
-        m_buttonAreaLayout->insertWidget(kAfterStretch, new KTitlebarSeparator(this, 12), 0, Qt::AlignRight);
+        m_buttonAreaLayout->insertWidget(AfterStretch, new KTitlebarSeparator(this, 12), 0, Qt::AlignRight);
     if (widget)
-        m_buttonAreaLayout->insertWidget(kAfterStretch, widget, 0, Qt::AlignRight);
+        m_buttonAreaLayout->insertWidget(AfterStretch, widget, 0, Qt::AlignRight);
 }
 
 void KTitlebar::onActionClicked()

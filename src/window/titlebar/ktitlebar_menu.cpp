@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr char kItemTypeProperty[] = "__prop_menuitem_type__";
-constexpr char kItemEventProperty[] = "menu_event";
+constexpr char ItemTypeProperty[] = "__prop_menuitem_type__";
+constexpr char ItemEventProperty[] = "menu_event";
 
 struct BuiltInItem
 {
@@ -46,7 +46,7 @@ bool hasAbout(const QVariantMap &)
            && (!vorn::cmvx::support("I18nVersion") || vorn::i18n::uiLanguage() == "zh_CN");
 }
 
-const BuiltInItem kItems[] = {
+const BuiltInItem Items[] = {
     {"declare", "menu_stroke_info", QT_TRANSLATE_NOOP("KTitlebarPrivate", "Declare"), AppEvent::DeclareClicked,
      [](const QVariantMap &metaData) { return metaData.value("hasUsedDeclaration").toBool(); }},
     {"customerservice", "menu_stroke_customerservice", QT_TRANSLATE_NOOP("KTitlebarPrivate", "Customer service"),
@@ -59,15 +59,15 @@ const BuiltInItem kItems[] = {
      [](const QVariantMap &metaData) { return metaData.value("hasCreateShortcut").toBool(); }},
 };
 
-const BuiltInItem kAboutItem{"about", "menu_stroke_version", QT_TRANSLATE_NOOP("KTitlebarPrivate", "About"),
-                             AppEvent::AboutClicked, hasAbout};
+const BuiltInItem AboutItem{"about", "menu_stroke_version", QT_TRANSLATE_NOOP("KTitlebarPrivate", "About"),
+                            AppEvent::AboutClicked, hasAbout};
 
 KFrameMenuAction *createItem(QMenu *menu, const QIcon &icon, const QString &text, const QString &name,
                              const char *event)
 {
     auto *action = new KFrameMenuAction(icon, text, menu);
-    action->setProperty(kItemTypeProperty, name);
-    action->setProperty(kItemEventProperty, event);
+    action->setProperty(ItemTypeProperty, name);
+    action->setProperty(ItemEventProperty, event);
     return action;
 }
 
@@ -103,7 +103,7 @@ void addBuiltInItem(QMenu *menu, const BuiltInItem &item, const QVariantMap &met
 void addSeparator(QMenu *menu)
 {
     auto *separator = new KFrameMenuAction(menu);
-    separator->setProperty(kItemTypeProperty, "separator");
+    separator->setProperty(ItemTypeProperty, "separator");
     separator->setSeparator(true);
     menu->addAction(separator);
 }
@@ -118,11 +118,11 @@ void KTitlebar::initMenu(const QVariantMap &metaData)
     m_menu = new KFrameMenu(this);
     m_menu->applyThemeClass("KAppTitleBar_DropMenu" + themeClassNameForSurface(this));
     addAppItems(m_menu, metaData);
-    for (const BuiltInItem &item : kItems)
+    for (const BuiltInItem &item : Items)
         addBuiltInItem(m_menu, item, metaData);
     if (vorn::cmvx::support("TitleBarSeparatorItem"))
         addSeparator(m_menu);
-    addBuiltInItem(m_menu, kAboutItem, metaData, metaData.value("pluginversion").toString());
+    addBuiltInItem(m_menu, AboutItem, metaData, metaData.value("pluginversion").toString());
 
     const QList<QAction *> actions = m_menu->actions();
     for (const QAction *action : actions)
@@ -143,5 +143,5 @@ void KTitlebar::onMenuBtnClick()
 void KTitlebar::onMenuItemClicked()
 {
     if (const auto *item = qobject_cast<KFrameMenuAction *>(sender()))
-        emit MenuItemClick(item->property(kItemEventProperty).toString(), item->property(kItemTypeProperty).toString());
+        emit MenuItemClick(item->property(ItemEventProperty).toString(), item->property(ItemTypeProperty).toString());
 }

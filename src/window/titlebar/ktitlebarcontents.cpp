@@ -27,13 +27,13 @@ void KTitlebarContents::applyIcon() const
 
 void KTitlebarContents::applyButtonSwitches() const
 {
-    static constexpr std::pair<const char *, void (KTitlebar::*)(bool)> kSwitches[] = {
+    static constexpr std::pair<const char *, void (KTitlebar::*)(bool)> Switches[] = {
         {"minimize", &KTitlebar::setMinimizeVisible},
         {"maximize", &KTitlebar::setMaximizeVisible},
         {"upgradeVip", &KTitlebar::setUpgradeEnabled},
         {"aiUpgradeVipTmx", &KTitlebar::setAiUpgradeEnabled},
     };
-    for (const auto &[key, setter] : kSwitches) {
+    for (const auto &[key, setter] : Switches) {
         if (const QVariant value = m_metaData.value(key); value.isValid())
             (m_bar->*setter)(value.toBool());
     }
@@ -74,7 +74,7 @@ QVector<KLiteButton *> KTitlebarContents::addCustomActionButtons() const
 
 KLiteButton *KTitlebarContents::createActionButton(const QVariantMap &action) const
 {
-    constexpr int kWidestSpace = 100;
+    constexpr int WidestSpace = 100;
 
     KLiteButton *button = createButton(translatedCaption(action.value("text").toString()));
     const QString theme = action.value("theme").toString();
@@ -85,7 +85,7 @@ KLiteButton *KTitlebarContents::createActionButton(const QVariantMap &action) co
     button->setAlignment(Qt::AlignLeft);
     button->setContentsMargins({});
     if (action.contains("space"))
-        button->setSpacing(dp(qBound(0, action.value("space").toInt(), kWidestSpace)));
+        button->setSpacing(dp(qBound(0, action.value("space").toInt(), WidestSpace)));
 
     const QString iconName = action.value("icon").toString();
     const QString iconTheme = action.value("iconTheme").toString();

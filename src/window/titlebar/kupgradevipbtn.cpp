@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr char kButtonStyle[] =
+constexpr char ButtonStyle[] =
     "KUpgradeVipBtn{background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 #45C5FF,stop:0.5 #2567FF,stop:1 #894EF8);"
     "border-radius: %1px;padding:0 %2px;}"
     "KUpgradeVipBtn:hover{background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 rgba(69,197,255,0.8),"
     "stop:0.5 rgba(37,103,255,0.8),stop:1 rgba(137,78,248,0.8));}"
     "KUpgradeVipBtn:pressed{background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 rgba(69,197,255,0.8),"
     "stop:0.5 rgba(37,103,255,0.8),stop:1 rgba(137,78,248,0.8));}";
-constexpr char kTextStyle[] = "QLabel{font-size: %1px;color: #ffffff;background-color: transparent;}";
+constexpr char TextStyle[] = "QLabel{font-size: %1px;color: #ffffff;background-color: transparent;}";
 
 } // namespace
 
@@ -28,14 +28,14 @@ KUpgradeVipBtn::KUpgradeVipBtn(QWidget *parent)
     setMinimumWidth(dp(50));
     setFixedHeight(dp(24));
     setContentsMargins(dp(8, 0, 8, 0));
-    setStyleSheet(QString(kButtonStyle).arg(KLiteStyle::dpiScaled(12.0)).arg(KLiteStyle::dpiScaled(10.0)));
+    setStyleSheet(QString(ButtonStyle).arg(KLiteStyle::dpiScaled(12.0)).arg(KLiteStyle::dpiScaled(10.0)));
 
     m_logo->setFixedSize(dp(12, 16));
     m_logo->setPixmap(KDrawHelper::loadIcon("veltopro_btn_logo").pixmap(m_logo->size()));
     m_logo->setStyleSheet("background-color: transparent;");
 
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setStyleSheet(QString(kTextStyle).arg(dp(12)));
+    m_text->setStyleSheet(QString(TextStyle).arg(dp(12)));
     m_text->setFixedHeight(dp(17));
     m_text->setAlignment(Qt::AlignCenter);
 

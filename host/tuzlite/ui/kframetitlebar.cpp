@@ -63,7 +63,7 @@ KFrameAction *KFrameTitleBar::createAction(int)
 
 bool KFrameTitleBar::event(QEvent *event)
 {
-    if (event->type() == KNcHitTestEvent::HitTest && m_draggable) {
+    if (event->type() == KNcHitTestEvent::HitTest) {
         static_cast<KNcHitTestEvent *>(event)->setResult(KNcHitTestEvent::Caption);
         return true;
     }

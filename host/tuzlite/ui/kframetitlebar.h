@@ -23,8 +23,6 @@ public:
 
     /// Made on first use by createAction().
     KFrameAction *closeAction();
-    /// Whether dragging the bar moves the window; on by default.
-    void setDraggable(bool draggable) { m_draggable = draggable; }
 
     QSize sizeHint() const override;
 
@@ -43,5 +41,4 @@ private:
 
     KFrameWindow *m_window;
     KFrameAction *m_closeAction = nullptr;
-    bool m_draggable = true;
 };

@@ -61,11 +61,6 @@ void KLiteContentDlg::setTitle(const QString &title)
     setWindowTitle(title);
 }
 
-void KLiteContentDlg::setTitleHitTest(bool enabled)
-{
-    titleBar()->setDraggable(enabled);
-}
-
 void KLiteContentDlg::setContentWidth(int width)
 {
     setClientSize({width, 0});
@@ -88,11 +83,6 @@ void KLiteContentDlg::setButtonText(int place, const QString &text)
     target->setText(text);
     target->setMinimumWidth(qMax(dp(ButtonWidth), target->sizeHint().width()));
     target->setHidden(text.isEmpty());
-}
-
-void KLiteContentDlg::setButtonVisible(int place, bool visible)
-{
-    button(place)->setVisible(visible);
 }
 
 void KLiteContentDlg::setButtonResult(int place, int result)

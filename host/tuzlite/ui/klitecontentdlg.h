@@ -23,8 +23,6 @@ public:
     explicit KLiteContentDlg(QWidget *parent = nullptr);
 
     void setTitle(const QString &title);
-    /// Whether dragging the title moves the dialog; on by default.
-    void setTitleHitTest(bool enabled);
     /// The width inside the shadow, in pixels.
     void setContentWidth(int width);
     /// Plain text.
@@ -34,7 +32,6 @@ public:
 
     KLiteButton *button(int place) const { return m_buttons.at(place); }
     void setButtonText(int place, const QString &text);
-    void setButtonVisible(int place, bool visible);
     void setButtonResult(int place, int result);
     /// The button that is highlighted and that Enter presses; -1 for none.
     void setDefaultButton(int place);

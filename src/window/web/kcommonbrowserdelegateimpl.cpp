@@ -1,6 +1,7 @@
 #include "window/web/kcommonbrowserdelegateimpl.h"
 
 #include "infrastructure/package/kapppluginwrappr.h"
+#include "infrastructure/package/packagepath.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "jsapi/kveyjsapi.h"
@@ -14,8 +15,6 @@
 #include "window/web/kwebclientwidget.h"
 #include "window/web/kxjsapiwebclientwidget.h"
 #include "window/web/webclientparams.h"
-
-#include <QDir>
 
 namespace {
 constexpr char LogTag[] = "KCommonBrowserDelegateImpl";
@@ -69,7 +68,7 @@ QVariantMap KCommonBrowserDelegateImpl::clientParameters(const QWidget *containe
 
     const QString icon = metaData->iconAbout();
     if (!icon.isEmpty())
-        params[AppIcon] = icon.startsWith('/') ? QDir(pluginDir).absoluteFilePath(icon.mid(1)) : icon;
+        params[AppIcon] = icon.startsWith('/') ? packageFilePath(pluginDir, icon) : icon;
     return params;
 }
 

@@ -88,8 +88,12 @@ void tst_Procedures::readsPutTheBodyIntoTheQuery()
     QCOMPARE(params.url(), m_platform.url("/q?a=1&b=x y&c%26=1%26admin=1%23cut"));
     QCOMPARE(params.uploadData(), R"({"a":1,"b":"x y","c&":"1&admin=1#cut"})");
 
-    finish(describe(RequestInfo::Common, KDownloadParams::Get, "/q", {{"a", "100%"}, {"b", "R&D"}}));
-    const LocalServices::Request sent = m_platform.requests("/q").value(0);
+    // A server of its own: it leaves the body of a GET unread, which spoils the connection for the next request.
+    LocalServices server;
+    RequestInfo info = describe(RequestInfo::Common, KDownloadParams::Get, "/q", {{"a", "100%"}, {"b", "R&D"}});
+    info.baseUrl = server.url();
+    finish(info);
+    const LocalServices::Request sent = server.requests("/q").value(0);
     QCOMPARE(sent.target, "/q?a=100%25&b=R%26D");
     QCOMPARE(sent.headers["content-length"].toInt(), QByteArray(R"({"a":"100%","b":"R&D"})").size());
 }

@@ -35,7 +35,7 @@ endif()
 find_program(QUORVANE_CCACHE ccache)
 if(QUORVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # The settings let ccache work with precompiled headers, and share its results between checkouts.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${QUORVANE_CCACHE})
 endif()
 

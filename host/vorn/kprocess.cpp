@@ -1,6 +1,7 @@
 #include "vorn/kprocess.h"
 
-#include <QProcess>
+#include "os/detachedprocess.h"
+
 #include <QUrl>
 
 namespace vorn::guardwell {
@@ -13,14 +14,7 @@ bool KProcess::checkUrl(const QString &url)
 
 bool KProcess::StartDetach(const QString &program, const QStringList &arguments)
 {
-    // With our output it would keep a reader of that output waiting long after we have ended.
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached();
+    return os::startDetached(program, arguments);
 }
 
 } // namespace vorn::guardwell

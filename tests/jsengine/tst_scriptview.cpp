@@ -1,6 +1,7 @@
 #include "infrastructure/launch/launchresult.h"
 #include "scriptapp.h"
 #include "support/localservices.h"
+#include "support/mouse.h"
 #include "support/pagedriver.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
@@ -258,11 +259,13 @@ private slots:
                                 .app({{"wndsize", "500,400"}}));
         app("Container.setDragRect({width: 200, height: 40})");
         QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        QVERIFY(Mouse::waitUntilPlaced(app.window()));
         const QPoint grip = app.view()->mapToGlobal({100, 20});
-        runTool("xdotool", {"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click", "1"});
+        Mouse::click(grip);
         QTRY_COMPARE(app("kept"), R"(["click"])");
 
         const QPoint before = app.window()->pos();
+        Mouse::moveTo(grip + QPoint(1, 0));
         runTool("xdotool", {"mousedown", "1"});
         const bool moved = waitUntil(
             [&] {

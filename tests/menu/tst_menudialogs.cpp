@@ -43,7 +43,7 @@ void click(const RunningApp &app, const QString &event, const QString &name = {}
     app.env()->transferEvent("ContainerEvent", {{"event", event}, {"name", name}});
 }
 
-/// Starting a process takes pipes, and there are no descriptors to be had while \a action runs.
+/// Starting a process takes descriptors, and there are too few to be had while \a action runs.
 template <typename Action>
 void withoutNewProcesses(Action action)
 {

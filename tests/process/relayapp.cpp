@@ -4,6 +4,7 @@
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
 
@@ -51,6 +52,13 @@ private:
 
 extern "C" Q_DECL_EXPORT bool Initialize(AppFrameWork::IKAppAdapter *app, const QVariantMap &)
 {
+    // A slow start: events flow, and nothing is subscribed to, until the test makes that file.
+    if (const QString gate = app->getAppStartInfo().params.value("gate").toString(); !gate.isEmpty()) {
+        relay("starting", {});
+        while (!QFile::exists(gate))
+            QCoreApplication::processEvents();
+    }
+
     auto *receiver = new Relay(app);
     app->registEventsHandler("SecondInstance", receiver, "onSecondInstance");
     app->registEventsHandler("AppFramework_App_UpdateLaunchSrc", receiver, "onNewSource");

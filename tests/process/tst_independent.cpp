@@ -9,6 +9,7 @@
 #include "vorn/settings.h"
 #include "vorn/spareprocess.h"
 
+#include <QJsonArray>
 #include <QLocalSocket>
 
 #include <csignal>
@@ -90,6 +91,23 @@ private slots:
         QCOMPARE(run({"open", "page", "/say=bye"}), 0);
         EVENTUALLY(!m_home->processes().contains(pid));
         QCOMPARE(m_home->telemetry("vas_vortal_apptime").size(), 1);
+    }
+
+    void aLaunchWaitsForAnAppThatIsStarting_data() { addWithAndWithoutSpare(); }
+    void aLaunchWaitsForAnAppThatIsStarting()
+    {
+        QFETCH(bool, spare);
+        // With a dependency, the package is loaded only after the spare has answered.
+        TestPackage("relay")
+            .native("relayapp")
+            .app({{"frmtype", "independent"}, {"dependencies", QJsonArray{"gleamkit"}}});
+        QVERIFY(!spare || startSpare());
+
+        const LauncherProcess first({"open", "relay", "/gate=" + m_home->path("gate")});
+        EVENTUALLY(!pidsOf("starting").isEmpty());
+        QCOMPARE(run({"open", "relay", "/note=early"}), 0);
+        m_home->write("gate", "");
+        EVENTUALLY(m_home->telemetry("second", "note") == QStringList("early"));
     }
 
     void twentyLaunchesGiveOneWindow_data() { addWithAndWithoutSpare(); }

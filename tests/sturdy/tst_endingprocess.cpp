@@ -65,7 +65,8 @@ private slots:
             QCOMPARE(vorn::KPluginsSettings("other").value("kept").toString(), "value");
         }
 
-        // What a writer leaves when it is killed between making its lock and signing it. Dated ahead, it never expires.
+        // What a writer leaves when it is killed between making its lock and signing it. It is dated ahead, so
+        // a writer that waited for it to expire would come back after that date.
         QFile lock(home.write("plugins.ini.lock", ""));
         QVERIFY(lock.open(QIODevice::ReadOnly));
         lock.setFileTime(QDateTime::currentDateTime().addSecs(20), QFileDevice::FileModificationTime);

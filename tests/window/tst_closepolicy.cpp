@@ -1,5 +1,6 @@
 #include "support/shownapp.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 
 class TestClosePolicy : public QObject
@@ -62,16 +63,21 @@ private slots:
         QVERIFY(app.ready());
         const EventProbe refuser(app.env(), "QueryClose");
         QSignalSpy seriesEnded(app.find<KCloseClickCounter>(), &KCloseClickCounter::seriesEnded);
+        // No events flow between the clicks, so they are one series however slow the machine is.
+        const auto clickClose = [button = qobject_cast<QAbstractButton *>(app.spy("KTitlebar_btnClose"))](int times) {
+            while (times-- > 0)
+                button->click();
+        };
 
         for (const int clicks : {4, 1}) {
             seriesEnded.clear();
-            Mouse::click(app.spy("KTitlebar_btnClose"), clicks);
+            clickClose(clicks);
             QTRY_VERIFY_WITH_TIMEOUT(!seriesEnded.isEmpty(), Patience);
             QCoreApplication::processEvents();
             QVERIFY(app.window() && app.window()->isVisible());
         }
 
-        Mouse::click(app.spy("KTitlebar_btnClose"), 5);
+        clickClose(5);
         QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
         QCOMPARE(refuser.count(), 10);
         QCOMPARE(closeReports().size(), 1);

@@ -165,6 +165,8 @@ void KVeyCoreApplication::setCurrentApp(KAppRuntimeEnv *env)
 {
     d->currentApp = env;
     env->registEventsHandler(AppEvent::ContainerCreated, this, "onAppWindowCreated");
+    for (const auto signal : {&KAppRuntimeEnv::pluginLoadSucceeded, &KAppRuntimeEnv::pluginLoadFailed})
+        connect(env, signal, this, &KVeyCoreApplication::deliverEarlyLaunches, Qt::QueuedConnection);
 }
 
 void KVeyCoreApplication::onAppWindowCreated(const QVariantMap &)

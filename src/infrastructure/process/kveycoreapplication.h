@@ -58,6 +58,7 @@ private slots:
 private:
     void startAppManager();
     void startSpareManager();
+    void deliverEarlyLaunches();
     void applyTheme();
     void watchShellConfiguration();
     void reportAppManagerError(const QString &code);

@@ -60,9 +60,23 @@ bool KVeyCoreApplication::checkSingleInstance(const AppFrameWork::AppStartInfo &
     return true;
 }
 
+// The sockets are open a few passes of the event loop before the app's Initialize has subscribed to anything.
+void KVeyCoreApplication::deliverEarlyLaunches()
+{
+    d->appLoadFinished = true;
+    for (const auto &deliver : std::exchange(d->earlyLaunches, {})) {
+        if (d->currentApp)
+            deliver();
+    }
+}
+
 void KVeyCoreApplication::onIpcMessage(const QString &message)
 {
     constexpr char Operation[] = "KVeyCoreApplication::onIpcMessage";
+    if (!d->appLoadFinished && !d->info.appId.isEmpty()) {
+        d->earlyLaunches.append([this, message] { onIpcMessage(message); });
+        return;
+    }
     logInfo(Operation, "Indepedent app received ipc message.", {{"msg", message}});
     if (!d->currentApp)
         return;
@@ -104,6 +118,10 @@ void KVeyCoreApplication::onAppIpcMessage(const QString &message)
     if (request.app != appId) {
         traceLog(QString("ipc app is %1 and the instance app is %2").arg(request.app, appId), Operation);
         d->appListener->refuseMessage();
+        return;
+    }
+    if (!d->appLoadFinished) {
+        d->earlyLaunches.append([this, message] { onAppIpcMessage(message); });
         return;
     }
     if (IKAppContainer *container = d->currentApp->getAppContianer())

@@ -6,11 +6,16 @@
 #include "infrastructure/runtime/kappruntimeenv.h"
 
 #include <QPointer>
+#include <QVector>
+
+#include <functional>
 
 struct KVeyCoreApplication::Private
 {
     AppFrameWork::AppStartInfo info;
     QPointer<KAppRuntimeEnv> currentApp;
+    bool appLoadFinished = false;
+    QVector<std::function<void()>> earlyLaunches; ///< later launches that came before the app could listen
 
     // Children of the application object.
     KCloudSvrProxy *cloudProxy = nullptr;

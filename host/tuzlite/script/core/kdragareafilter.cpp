@@ -26,14 +26,16 @@ void KDragAreaFilter::clear()
 
 bool KDragAreaFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
+    // A press that comes soon after a click arrives as a double click.
+    const bool isPress = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!isPress && event->type() != QEvent::MouseMove)
         return false;
     auto *receiver = qobject_cast<QWidget *>(watched);
     if (!receiver || !m_view->isAncestorOf(receiver))
         return false;
 
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (event->type() == QEvent::MouseButtonPress || mouse->buttons() != Qt::LeftButton) {
+    if (isPress || mouse->buttons() != Qt::LeftButton) {
         const bool grabs =
             mouse->button() == Qt::LeftButton && m_areas.contains(m_view->mapFromGlobal(mouse->globalPos()));
         m_pressPosition = grabs ? std::optional(mouse->globalPos()) : std::nullopt;

@@ -117,7 +117,7 @@ bool writeShortcut(const QString &filePath, const Shortcut &shortcut)
     // Desktops start only launchers that are executable.
     QSaveFile file(filePath);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
-        && file.setPermissions(file.permissions() | QFile::ExeOwner) && file.commit();
+           && file.setPermissions(file.permissions() | QFile::ExeOwner) && file.commit();
 }
 
 std::optional<Shortcut> readShortcut(const QString &filePath)

@@ -62,7 +62,8 @@ QString KAccountAdapter::csource(const QVariantMap &params)
 QString KAccountAdapter::payconfig(const QVariantMap &params, bool paramsOnly)
 {
     const AppFrameWork::IKAppMetaData *meta = m_owner->metaData();
-    return paramsOnly || params.contains("payconfig") || !meta ? params.value("payconfig").toString() : meta->payConfig();
+    return paramsOnly || params.contains("payconfig") || !meta ? params.value("payconfig").toString()
+                                                               : meta->payConfig();
 }
 
 AccountUserInfo KAccountAdapter::getUserInfo()
@@ -110,7 +111,8 @@ QString KAccountAdapter::getBizSrc(const QString &position)
     return m_owner->getBizSrc(position);
 }
 
-bool KAccountAdapter::requestPartnerUsable(const QString &partnerName, const QString &, const QString &, QObject *receiver, const QString &handler)
+bool KAccountAdapter::requestPartnerUsable(const QString &partnerName, const QString &, const QString &,
+                                           QObject *receiver, const QString &handler)
 {
     return ::requestPartnerUsable(partnerName, receiver, handler);
 }
@@ -170,7 +172,8 @@ int KAccountAdapter::queryPrivileges(const QStringList &ids, pelacct::PrivilegeM
     return ::queryPrivileges(ids, privileges, false);
 }
 
-int KAccountAdapter::queryPrivilegesAsync(const QStringList &ids, QObject *receiver, pelacct::PrivilegeCallback callback)
+int KAccountAdapter::queryPrivilegesAsync(const QStringList &ids, QObject *receiver,
+                                          pelacct::PrivilegeCallback callback)
 {
     return ::queryPrivilegesAsync(ids, receiver, std::move(callback));
 }

@@ -30,8 +30,8 @@ bool isOutdatedPin(const QFileInfo &link, const KAppUserModelInfo &info)
         return !wanted.isEmpty() && wanted.compare(found, sensitivity) != 0;
     };
     return differs(info.relaunchDisplayName, link.completeBaseName(), Qt::CaseSensitive)
-        || differs(info.relaunchCommand, '"' + target + "\" " + arguments, Qt::CaseInsensitive)
-        || differs(info.relaunchIcon, icon, Qt::CaseInsensitive);
+           || differs(info.relaunchCommand, '"' + target + "\" " + arguments, Qt::CaseInsensitive)
+           || differs(info.relaunchIcon, icon, Qt::CaseInsensitive);
 }
 
 QString quoted(QString argument)

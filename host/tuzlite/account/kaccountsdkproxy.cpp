@@ -36,7 +36,10 @@ QWidget *widgetAt(qint64 address)
 
 struct KAccountSdkProxy::Private : IAccountService, IAccountSwitcher
 {
-    explicit Private(KAccountSdkProxy *q) : q(q) {}
+    explicit Private(KAccountSdkProxy *q)
+        : q(q)
+    {
+    }
 
     IAccountSwitcher *accountSwitcher() override { return this; }
     IVipDialogBuilder *vipDialogBuilder() override { return &builder; }
@@ -121,7 +124,8 @@ bool KAccountSdkProxy::isSwitching() const
     return KLocalAccountStore::instance()->isSwitching();
 }
 
-bool KAccountSdkProxy::connectToLoginInfoChanged(const QString & /*clientId*/, const QObject *receiver, const char *slot)
+bool KAccountSdkProxy::connectToLoginInfoChanged(const QString & /*clientId*/, const QObject *receiver,
+                                                 const char *slot)
 {
     return connectToSlotText(this, &KAccountSdkProxy::loginInfoChanged, receiver, slot);
 }

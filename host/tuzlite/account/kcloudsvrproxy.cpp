@@ -67,7 +67,7 @@ bool KCloudSvrProxy::isVip(int vipType) const
     const QMap<QString, MerchandiseInfo> purchases = currentUser().purchases();
     const auto purchase = purchases.find(VeltoVipPurchase);
     return vipType == VeltoVip && purchase != purchases.end()
-        && QDateTime::currentDateTimeUtc().msecsTo(purchase->expireTime) >= 0;
+           && QDateTime::currentDateTimeUtc().msecsTo(purchase->expireTime) >= 0;
 }
 
 QVariantList KCloudSvrProxy::getPrivilegeIDListTMX() const

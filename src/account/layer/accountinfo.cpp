@@ -22,7 +22,7 @@ QString shortened(const QString &name)
     if (characters.size() <= LongestWholeName)
         return name;
     return QString::fromUcs4(characters.cbegin(), KeptAtStart) + "..."
-        + QString::fromUcs4(characters.cend() - KeptAtEnd, KeptAtEnd);
+           + QString::fromUcs4(characters.cend() - KeptAtEnd, KeptAtEnd);
 }
 
 } // namespace

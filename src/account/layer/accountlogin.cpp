@@ -60,8 +60,8 @@ void accountLogout(const QString &qrcode, const QString &from)
     if (pelacct::KAccountSdkProxy *sdk = backends::enabledSdk()) {
         sdk->logout({{"src", backends::ClientId}});
     } else if (KCloudSvrProxy *cloud = backends::watchedCloud()) {
-        cloud->logout(
-            QString("appLogout-bizSrc=||%1|%2|%3|").arg(QCoreApplication::applicationName(), field(qrcode), field(from)));
+        cloud->logout(QString("appLogout-bizSrc=||%1|%2|%3|")
+                          .arg(QCoreApplication::applicationName(), field(qrcode), field(from)));
     }
 }
 

@@ -32,7 +32,7 @@ bool hasUnexpired(const char *const (&types)[Count])
     const MerchandiseResult result = ownMerchandises();
     return std::any_of(result.merchandises.begin(), result.merchandises.end(), [&](const MerchandiseInfo &merchandise) {
         return result.serverTime.msecsTo(merchandise.expireTime) >= 0
-            && std::find(std::begin(types), std::end(types), merchandise.type) != std::end(types);
+               && std::find(std::begin(types), std::end(types), merchandise.type) != std::end(types);
     });
 }
 

@@ -56,7 +56,8 @@ bool KAccountWraper::requestPartnerUsable(const QString &partnerName, QObject *r
 
 bool KAccountWraper::requestPartnerPrivilegeInfo(const QString &productId, QObject *receiver, const QString &handler)
 {
-    return sendPartnerRequest("/partner/privilege/info?pid=" + QUrl::toPercentEncoding(productId), {}, receiver, handler);
+    return sendPartnerRequest("/partner/privilege/info?pid=" + QUrl::toPercentEncoding(productId), {}, receiver,
+                              handler);
 }
 
 bool KAccountWraper::sendPartnerRequest(const QString &pathAndQuery, const QMap<QByteArray, QByteArray> &headers,

@@ -19,7 +19,8 @@ KAccountDataUtilityPrivateTransfer::KAccountDataUtilityPrivateTransfer()
     connect(sdk, &KAccountSdkProxy::operationInfoChanged, this,
             &KAccountDataUtilityPrivateTransfer::onOperationInfoChanged);
     sdk->connectToLoginInfoChanged(backends::ClientId, this, SLOT(onLoginInfoChanged()));
-    connect(sdk, &KAccountSdkProxy::accountEventNotify, this, &KAccountDataUtilityPrivateTransfer::onAccountEventNotify);
+    connect(sdk, &KAccountSdkProxy::accountEventNotify, this,
+            &KAccountDataUtilityPrivateTransfer::onAccountEventNotify);
 }
 
 void KAccountDataUtilityPrivateTransfer::onOperationInfoChanged()

@@ -70,4 +70,3 @@ public:
     static void downloadImage(const QString &key, const QString &url, const QString &filePath, QObject *receiver,
                               const QString &method);
 };
-

@@ -138,16 +138,16 @@ bool KLocalAccountStore::setCurrent(const QString &userId)
 bool KLocalAccountStore::updateCurrentUser(const std::function<bool(LocalUser &)> &change)
 {
     return m_current.isValid() && edit([&](QJsonObject &root) {
-        QJsonArray users = root["users"].toArray();
-        for (QJsonValueRef entry : users) {
-            if (LocalUser user(entry.toObject()); user.id() == m_current.id() && change(user)) {
-                entry = user.record();
-                root["users"] = users;
-                return true;
-            }
-        }
-        return false;
-    });
+               QJsonArray users = root["users"].toArray();
+               for (QJsonValueRef entry : users) {
+                   if (LocalUser user(entry.toObject()); user.id() == m_current.id() && change(user)) {
+                       entry = user.record();
+                       root["users"] = users;
+                       return true;
+                   }
+               }
+               return false;
+           });
 }
 
 bool KLocalAccountStore::edit(const std::function<bool(QJsonObject &)> &change)

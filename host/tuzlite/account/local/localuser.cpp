@@ -71,8 +71,8 @@ pelacct::PrivilegeMap LocalUser::privileges() const
     const QJsonObject entries = m_record["privileges"].toObject();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         const QJsonValue entry = it.value();
-        privileges[it.key()] = {entry["value"].toVariant().toLongLong(), entry["consumed"].toVariant().toLongLong(), true,
-                                dateTime(entry["expires"])};
+        privileges[it.key()] = {entry["value"].toVariant().toLongLong(), entry["consumed"].toVariant().toLongLong(),
+                                true, dateTime(entry["expires"])};
     }
     return privileges;
 }

@@ -145,8 +145,8 @@ void KAccountWraper::showPayWindow(const QString &appTag, const QString &compone
           << item("app", QCoreApplication::applicationName());
 
     auto *dialog = new KVeyTembroPayDlg(parent);
-    connect(dialog, &KVeyTembroPayDlg::closePayWindow, this, &KAccountWraper::onPayWindowClose);
-    connect(dialog, &KVeyTembroPayDlg::notifyInfo, this, &KAccountWraper::onNotifyInfo);
+    connect(dialog, &KVeyTembroPayDlg::closePayWindow, this, &KAccountWraper::onPayWindowClose, Qt::UniqueConnection);
+    connect(dialog, &KVeyTembroPayDlg::notifyInfo, this, &KAccountWraper::onNotifyInfo, Qt::UniqueConnection);
     if (params.value("modal").toBool())
         dialog->setWindowModality(Qt::WindowModal);
     if (url.isEmpty())

@@ -357,7 +357,9 @@ private slots:
     void switchSkinNeedsThePermission()
     {
         const KVeySkin *skin = KFrameworkEnv::instance().getSkin();
-        QCOMPARE(js("[Container.switchSkin('dark'), Container.switchSkin('no such skin')]"), "[true,false]");
+        QCOMPARE(
+            js("[Container.switchSkin('dark'), Container.switchSkin('dark'), Container.switchSkin('no such skin')]"),
+            "[true,true,false]");
         QCOMPARE(skin->currentSkinName(), "dark");
         launch({{"switchskin", false}});
         QCOMPARE(js("Container.switchSkin('light')"), "false");

@@ -130,6 +130,8 @@ private slots:
         row("Exposed.add(2, '3')", "5");
         row("[Exposed.kind(1), Exposed.kind('1')]", R"(["int","text"])");
         row("Exposed.scale(1, 2 ** 40, 0.5)", "-549755813888");
+        row("[Exposed.scale(0, 1, Infinity), Exposed.scale(1, 1, Infinity), Exposed.scale(0, 0, Infinity)].map(String)",
+            R"(["Infinity","-Infinity","NaN"])");
         row("Exposed.list(['b', 1, 'a'])", R"(["b","a"])");
         row("Exposed.list('no array')", "undefined");
         row("Exposed.map({b: 1, a: {text: 'é😀'}, c: [true]})", "{\"a\":{\"text\":\"é😀\"},\"b\":1,\"c\":[true]}");
@@ -355,7 +357,9 @@ private slots:
     void switchSkinNeedsThePermission()
     {
         const KVeySkin *skin = KFrameworkEnv::instance().getSkin();
-        QCOMPARE(js("[Container.switchSkin('dark'), Container.switchSkin('no such skin')]"), "[true,false]");
+        QCOMPARE(
+            js("[Container.switchSkin('dark'), Container.switchSkin('dark'), Container.switchSkin('no such skin')]"),
+            "[true,true,false]");
         QCOMPARE(skin->currentSkinName(), "dark");
         launch({{"switchskin", false}});
         QCOMPARE(js("Container.switchSkin('light')"), "false");

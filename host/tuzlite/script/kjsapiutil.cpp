@@ -9,19 +9,8 @@ namespace {
 QVariant toQVariant(const VARIANT &variant)
 {
     const VARIANT &value = VariantDeref(variant);
-    switch (value.vt) {
-    case VT_BOOL:
-        return value.boolVal != VARIANT_FALSE;
-    case VT_I4:
-    case VT_INT:
-        return value.lVal;
-    case VT_I8:
-        return value.llVal;
-    case VT_R8:
-        return value.dblVal;
-    case VT_BSTR:
-        return QString(reinterpret_cast<const QChar *>(value.bstrVal), int(SysStringLen(value.bstrVal)));
-    }
+    if (auto scalar = readScalar(value, [](auto plain) { return QVariant(plain); }))
+        return *scalar;
     if (isArrayType(value.vt) && value.parray) {
         QVariantList list;
         for (const VARIANT &element : value.parray->elements)

@@ -3,6 +3,7 @@
 #include "tuzlite/script/core/kjscore.h"
 #include "tuzlite/script/core/kjsdocument.h"
 #include "tuzlite/script/kveltoextentionapimgr.h"
+#include "tuzlite/util/jsonhelper.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -11,11 +12,6 @@
 namespace {
 
 const char PollFunction[] = "__quorvanePoll";
-
-QString toText(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
 
 } // namespace
 
@@ -39,7 +35,7 @@ QString KJSBrowser::bridgeScript()
         {"pollFunction", PollFunction},
         {"extensions", QJsonArray::fromStringList(KVeltoExtentionAPIMgr::getInstance()->extensionNames())},
     };
-    return QString("(%1)(host, %2);").arg(QString::fromUtf8(source.readAll()), toText(setup));
+    return QString("(%1)(host, %2);").arg(QString::fromUtf8(source.readAll()), JsonHelper::convertQJsonToString(setup));
 }
 
 WId KJSBrowser::nativeWindow() const
@@ -63,7 +59,8 @@ QString KJSBrowser::handleRequest(const QString &request)
 {
     // A copy, so that the document outlives a close during the call.
     const std::shared_ptr<KJSDocument> document = m_document;
-    return toText(document ? document->handle(QJsonDocument::fromJson(request.toUtf8()).object()) : QJsonObject());
+    return JsonHelper::convertQJsonToString(
+        document ? document->handle(QJsonDocument::fromJson(request.toUtf8()).object()) : QJsonObject());
 }
 
 void KJSBrowser::openDocument()

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The script core's own tags. Their payloads are borrowed, and copied bit for bit.
@@ -74,3 +75,25 @@ private:
 };
 
 using KJSVariantList = std::vector<KJSVariant>;
+
+/// Hands the plain value of a scalar (a bool, a qint32, a qint64, a double or the whole text as a QString) to
+/// \a make and returns its result; nothing for any other tag. \a value is read as it stands, so callers that accept a
+/// reference resolve it with VariantDeref() first.
+template <typename Make>
+auto readScalar(const VARIANT &value, Make make) -> std::optional<decltype(make(true))>
+{
+    switch (value.vt) {
+    case VT_BOOL:
+        return make(value.boolVal != VARIANT_FALSE);
+    case VT_I4:
+    case VT_INT:
+        return make(value.lVal);
+    case VT_I8:
+        return make(value.llVal);
+    case VT_R8:
+        return make(value.dblVal);
+    case VT_BSTR:
+        return make(QString(reinterpret_cast<const QChar *>(value.bstrVal), int(SysStringLen(value.bstrVal))));
+    }
+    return std::nullopt;
+}

@@ -14,6 +14,21 @@ std::optional<QVariantMap> JSCall::options() const
     return json ? std::optional(KJSApiUtil::v8JsonValueToQVariantMap(json.get())) : std::nullopt;
 }
 
+std::optional<JSCall::OptionsAndApp> JSCall::optionsAndApp() const
+{
+    auto json = options();
+    if (!json) {
+        refuse(Refusal::NoJson);
+        return std::nullopt;
+    }
+    KAppRuntimeEnv *calling = app();
+    if (!calling) {
+        refuse(Refusal::NoApp);
+        return std::nullopt;
+    }
+    return OptionsAndApp{*std::move(json), calling};
+}
+
 HRESULT JSCall::refuse(const QString &reason, HRESULT status) const
 {
     error = KJSVariant(reason);

@@ -20,6 +20,16 @@ struct JSCall
     KAppRuntimeEnv *app() const;
     /// The first argument, if it is a JSON object.
     std::optional<QVariantMap> options() const;
+
+    /// What a method that takes an options object and acts for its app checks first.
+    struct OptionsAndApp
+    {
+        QVariantMap options;
+        KAppRuntimeEnv *app;
+    };
+    /// The options, then the calling app. When either is missing the call has been refused: return S_FALSE.
+    std::optional<OptionsAndApp> optionsAndApp() const;
+
     QString text(int index = 0) const { return arguments[index].toString(); }
     /// An optional flag, which is true when it is left out or undefined.
     bool flag(int index) const { return arguments[index].vt == VT_EMPTY || arguments[index].toBool(); }

@@ -92,16 +92,14 @@ HRESULT KJObjAppFrameImage::perspectiveCorrection(const JSCall &call)
 {
     if (call.arguments.count() != 2)
         return call.refuse(Refusal::InvalidOptions, E_FAIL);
-    const auto options = call.options();
-    if (!options)
-        return call.refuse(Refusal::NoJson);
-    KAppRuntimeEnv *app = call.app();
-    if (!app)
-        return call.refuse(Refusal::NoApp);
+    const auto opening = call.optionsAndApp();
+    if (!opening)
+        return S_FALSE;
+    const auto &[options, app] = *opening;
 
     KGleamProxy *proxy = KGleamProxy::instance();
     proxy->init(app->getAppStartInfo());
-    const QString path = options->value("path").toString();
+    const QString path = options.value("path").toString();
     correctPerspective(proxy, path, QImage(path), {call.context, call.arguments[1]});
     return S_OK;
 }

@@ -9,10 +9,14 @@ public:
     static void registerMethods(JSMembers<KJObjAppFrameWork> &members) { registerBuiltinJsObjects(members); }
 
 private:
-    HRESULT application(const JSCall &call);
-    HRESULT container(const JSCall &call);
-    template <typename T>
-    HRESULT newObject(const JSCall &call);
+    // The getters of the seven properties.
+    HRESULT getApplication(const JSCall &call);
+    HRESULT getContainer(const JSCall &call);
+    HRESULT getDc(const JSCall &call);
+    HRESULT getAccount(const JSCall &call);
+    HRESULT getImage(const JSCall &call);
+    HRESULT getDocumentService(const JSCall &call);
+    HRESULT getOpPanel(const JSCall &call);
 
     static void registerBuiltinJsObjects(JSMembers<KJObjAppFrameWork> &members);
 };

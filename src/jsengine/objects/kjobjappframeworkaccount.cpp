@@ -14,17 +14,16 @@ void KJObjAppFrameWorkAccount::registerMethods(JSMembers<KJObjAppFrameWorkAccoun
 
 HRESULT KJObjAppFrameWorkAccount::upgradeVip(const JSCall &call)
 {
-    const auto options = call.options();
-    if (!options)
-        return call.refuse(Refusal::NoJson);
-    KAppRuntimeEnv *app = call.app();
-    if (!app)
-        return call.refuse(Refusal::NoApp);
+    const auto opening = call.optionsAndApp();
+    if (!opening)
+        return S_FALSE;
+    const QVariantMap &options = opening->options;
+    KAppRuntimeEnv *app = opening->app;
 
     const auto textsOf = [&](const QStringList &keys) {
         QVariantMap texts;
         for (const QString &key : keys)
-            texts.insert(key, options->value(key).toString());
+            texts.insert(key, options.value(key).toString());
         return texts;
     };
     QVariantMap params = textsOf({"position", "payconfig", "mk_key", "csource"});

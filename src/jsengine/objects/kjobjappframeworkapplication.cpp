@@ -40,16 +40,14 @@ void KJObjAppFrameWorkApplication::registerOwnMethods(JSMembers<KJObjAppFrameWor
 
 HRESULT KJObjAppFrameWorkApplication::appStartInfo(const JSCall &call)
 {
-    const auto options = call.options();
-    if (!options)
-        return call.refuse(Refusal::NoJson);
-    KAppRuntimeEnv *app = call.app();
-    if (!app)
-        return call.refuse(Refusal::NoApp);
+    const auto opening = call.optionsAndApp();
+    if (!opening)
+        return S_FALSE;
+    const auto &[options, app] = *opening;
 
     const AppFrameWork::AppStartInfo &info = app->getAppStartInfo();
     QVariantMap switches;
-    for (const QString &name : options->value("switches").toStringList()) {
+    for (const QString &name : options.value("switches").toStringList()) {
         const QString key = info.params.contains(name.toLower()) ? name.toLower() : name;
         if (info.params.contains(key))
             switches.insert(name, info.params.value(key));

@@ -164,7 +164,10 @@ HRESULT KJObjAppFrameWorkContainer::switchSkin(const JSCall &call)
     if (!skin)
         return call.refuse("skin is null");
     const KAppRuntimeEnv *app = call.app();
-    call.result = KJSVariant(app && app->canSwitchSkin() && skin->switchSkin(name, true));
+    // Forced, so that a page asking for the current skin has it applied again and hears that it was.
+    constexpr bool AddToHistory = true;
+    constexpr bool Force = true;
+    call.result = KJSVariant(app && app->canSwitchSkin() && skin->switchSkin(name, AddToHistory, Force));
     return S_OK;
 }
 

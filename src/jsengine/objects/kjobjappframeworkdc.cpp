@@ -10,20 +10,18 @@ void KJObjAppFrameWorkDc::registerMethods(JSMembers<KJObjAppFrameWorkDc> &member
 
 HRESULT KJObjAppFrameWorkDc::collect(const JSCall &call)
 {
-    const auto options = call.options();
-    if (!options)
-        return call.refuse(Refusal::NoJson);
-    KAppRuntimeEnv *app = call.app();
-    if (!app)
-        return call.refuse(Refusal::NoApp);
+    const auto opening = call.optionsAndApp();
+    if (!opening)
+        return S_FALSE;
+    const auto &[options, app] = *opening;
     KCoreApplication *host = KCoreApplication::instance();
     if (!host || !host->getDcInfo())
         return S_FALSE;
 
-    const QVariantMap params = options->value("params").toMap();
+    const QVariantMap params = options.value("params").toMap();
     QMap<QString, QString> fields;
     for (auto param = params.begin(); param != params.end(); ++param)
         fields.insert(param.key(), param.value().toString());
-    app->collectData(options->value("event").toString(), fields);
+    app->collectData(options.value("event").toString(), fields);
     return S_OK;
 }

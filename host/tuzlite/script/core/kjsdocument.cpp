@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -225,20 +226,19 @@ KJSVariant KJSDocument::decodeFunction(int id)
 QJsonValue KJSDocument::encode(const VARIANT &variant, int depth)
 {
     const VARIANT &value = VariantDeref(variant);
-    switch (depth > MaxDepth ? VT_EMPTY : value.vt) {
+    if (depth > MaxDepth)
+        return undefinedValue();
+    const auto scalar = readScalar(value, [](auto plain) {
+        if constexpr (std::is_same_v<decltype(plain), double>)
+            return encodeNumber(plain);
+        else
+            return QJsonValue(plain);
+    });
+    if (scalar)
+        return *scalar;
+    switch (value.vt) {
     case VT_NULL:
         return QJsonValue::Null;
-    case VT_BOOL:
-        return value.boolVal != VARIANT_FALSE;
-    case VT_I4:
-    case VT_INT:
-        return value.lVal;
-    case VT_I8:
-        return value.llVal;
-    case VT_R8:
-        return encodeNumber(value.dblVal);
-    case VT_BSTR:
-        return QString(reinterpret_cast<const QChar *>(value.bstrVal), int(SysStringLen(value.bstrVal)));
     case VT_DISPATCH:
     case VT_UNKNOWN:
         return encodeInterface(value.punkVal, depth);

@@ -202,6 +202,27 @@ private slots:
         QTRY_VERIFY(shown().size() > length);
     }
 
+    void actionWidgetsTakeASeparatorUnlessRefused()
+    {
+        KAppTitlebar bar(nullptr);
+        bar.initUi({});
+        const auto separators = [&bar] {
+            const QWidgetList widgets = bar.findChildren<QWidget *>();
+            return std::count_if(widgets.begin(), widgets.end(), [](const QWidget *widget) {
+                return qstrcmp(widget->metaObject()->className(), "KTitlebarSeparator") == 0;
+            });
+        };
+
+        auto *first = new QLabel("first");
+        bar.addWidgetEx(first, {});
+        QCOMPARE(separators(), 1);
+        bar.addWidgetEx(new QLabel("second"), {{"withSeparator", false}});
+        QCOMPARE(separators(), 1);
+        bar.addWidgetEx(nullptr, {{"withSeparator", true}});
+        QCOMPARE(separators(), 2);
+        QCOMPARE(first->parentWidget()->parentWidget(), &bar);
+    }
+
     void upgradeButtonsShowOnlyWhenEnabled()
     {
         QWidget window;

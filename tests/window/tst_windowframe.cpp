@@ -157,6 +157,21 @@ private slots:
         }
     }
 
+    void windowIconFollowsTheBus()
+    {
+        const ShownApp app(TestPackage("icon").native());
+        QVERIFY(app.ready());
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        const auto shownColour = [&] { return app.window()->windowIcon().pixmap(16).toImage().pixelColor(8, 8); };
+
+        for (const QVariantMap &args : {QVariantMap{{"windowIcon", QIcon(red)}}, QVariantMap{{"windowIcon", "none"}},
+                                        QVariantMap{{"windowIcon", QIcon()}}, QVariantMap()}) {
+            app.env()->transferEvent("AppFramework_App_UpdateWindowIcon", args);
+            QCOMPARE(shownColour(), QColor(Qt::red));
+        }
+    }
+
     void fixedWindowHasNoEdges()
     {
         const ShownApp app(TestPackage("fixed").native());

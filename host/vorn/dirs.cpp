@@ -76,7 +76,7 @@ QString productHome()
 
 QString addonPool()
 {
-    return productHome() + "/addons/pool/win-x64";
+    return productHome() + AddonPoolSubPath;
 }
 
 } // namespace vorn::dirs

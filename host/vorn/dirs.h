@@ -29,5 +29,7 @@ VORN_EXPORT QString compactLaunchExePath();
 /// The root of the add-on tree in the home, and in it the installed packages.
 VORN_EXPORT QString productHome();
 VORN_EXPORT QString addonPool();
+/// Where addonPool() lies below productHome().
+inline constexpr char AddonPoolSubPath[] = "/addons/pool/win-x64";
 
 } // namespace vorn::dirs

@@ -1,10 +1,11 @@
 #include "actions/kappnotifycommonrequest.h"
 
+#include "plugins/tinselbox/tinselboxapi.h"
 #include "tuzlite/account/kdomainmgr.h"
-#include "vorn/dirs.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,7 +104,7 @@ bool KAppNotifyCommonRequest::isDue(const Message &message) const
         return false;
 
     QSettings status(genReadStatusIniFilePath(), QSettings::IniFormat);
-    status.beginGroup(m_appId + '-' + QString::number(message.notifyMsgId));
+    status.beginGroup(tinselbox::notifyReadStatusGroup(m_appId, message.notifyMsgId));
     const qint64 lastRead = status.value("lastReadTime").toLongLong();
     if (status.value("noDistrubNextTime").toBool() || (lastRead > 0 && message.frequency == Message::OnceOnly))
         return false;
@@ -112,9 +113,9 @@ bool KAppNotifyCommonRequest::isDue(const Message &message) const
 
 QString KAppNotifyCommonRequest::genReadStatusIniFilePath()
 {
-    const QString folder = vorn::dirs::tandrelHome() + "/velto6/tinselbox";
-    QDir().mkpath(folder);
-    return folder + "/store.ini";
+    const QString path = tinselbox::notifyReadStatusFile();
+    QDir().mkpath(QFileInfo(path).path());
+    return path;
 }
 
 qint64 KAppNotifyCommonRequest::getCurTimeSeconds()

@@ -5,7 +5,6 @@
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/klitelabel.h"
 #include "tuzlite/web/kwebaddress.h"
-#include "vorn/dirs.h"
 #include "vorn/kprocess.h"
 #include "vorn/settings.h"
 
@@ -47,8 +46,8 @@ QString contentHtml(const Message &message)
 void recordAsRead(const Message &message, bool blocked)
 {
     const QString appId = message.extra.value("appId").toString();
-    vorn::SettingsFile store(vorn::dirs::tandrelHome() + "/velto6/tinselbox/store.ini");
-    store.beginGroup(appId + '-' + QString::number(message.notifyMsgId));
+    vorn::SettingsFile store(tinselbox::notifyReadStatusFile());
+    store.beginGroup(tinselbox::notifyReadStatusGroup(appId, message.notifyMsgId));
     store.setValue("appId", appId);
     store.setValue("lastReadTime", QDateTime::currentSecsSinceEpoch());
     store.setValue("noDistrubNextTime", blocked);

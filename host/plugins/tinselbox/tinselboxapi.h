@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorn/dirs.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -35,6 +37,18 @@ enum NotifyResult {
     NotifyBlocked = 4, ///< the user does not want to see this message again
     NotifyQuitApp = 8,
 };
+
+/// The settings file in which show_notify_wnd records the messages that have been read, so that those who pick the
+/// messages can leave them out; it has a group for each app and message.
+inline QString notifyReadStatusFile()
+{
+    return vorn::dirs::tandrelHome() + "/velto6/tinselbox/store.ini";
+}
+
+inline QString notifyReadStatusGroup(const QString &appId, qint64 notifyMsgId)
+{
+    return appId + '-' + QString::number(notifyMsgId);
+}
 
 /// "show_feedback_dialog"; returns at once.
 using ShowFeedbackDialog = void (*)(QWidget *parent, const QString &pageId, const QString &source,

@@ -15,7 +15,7 @@ QString addonsSubPath(AddonsKind kind, const QString &name)
     case AddonsKind::VersionList:
         return versionList;
     case AddonsKind::Pool:
-        return "/addons/pool/win-x64";
+        return vorn::dirs::AddonPoolSubPath;
     case AddonsKind::Data:
         return "/addons/data/win-x64";
     case AddonsKind::Bundled:

@@ -13,12 +13,6 @@ auto findHeader(Headers &headers, const QString &name)
 
 } // namespace
 
-QString KDownloadParams::header(const QString &name) const
-{
-    const auto found = findHeader(m_headers, name);
-    return found == m_headers.end() ? QString() : found->second;
-}
-
 void KDownloadParams::setHeader(const QString &name, const QString &value)
 {
     const auto found = findHeader(m_headers, name);

@@ -31,7 +31,6 @@ public:
     void setEnableSSL(bool enable) { m_sslEnabled = enable; }
 
     KDownloadHeaders headers() const { return m_headers; }
-    QString header(const QString &name) const;
     /// Replaces the header of that name, if there is one.
     void setHeader(const QString &name, const QString &value);
 

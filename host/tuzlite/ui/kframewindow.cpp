@@ -78,11 +78,6 @@ void KFrameWindow::setShadow(KLiteBoxShadow *shadow)
     fitToContents();
 }
 
-KLiteBoxShadow *KFrameWindow::shadow() const
-{
-    return m_shadow;
-}
-
 void KFrameWindow::setClientSize(const QSize &size)
 {
     m_clientSize = size;

@@ -25,7 +25,6 @@ public:
     void setHasBorder(bool hasBorder);
     /// Takes over \a shadow in place of the previous one.
     void setShadow(KLiteBoxShadow *shadow);
-    KLiteBoxShadow *shadow() const;
     /// The size inside the shadow, title bar included; a side of 0 follows the contents. The window grows taller
     /// rather than clip them.
     void setClientSize(const QSize &size);

@@ -159,11 +159,6 @@ void KxWebViewContainer::setBrowserTraceId(const QMap<QString, QString> &traceId
     m_traceId = traceId;
 }
 
-QMap<QString, QString> KxWebViewContainer::browserTraceId() const
-{
-    return m_traceId;
-}
-
 void KxWebViewContainer::setWebViewApiIntegrity(ApiIntegrity integrity)
 {
     m_integrity = integrity;

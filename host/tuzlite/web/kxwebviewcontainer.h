@@ -69,7 +69,6 @@ public:
 
     /// Identifies the launch that this browser belongs to.
     void setBrowserTraceId(const QMap<QString, QString> &traceId);
-    QMap<QString, QString> browserTraceId() const;
 
     /// Takes effect when called before createBrowser().
     void setWebViewApiIntegrity(ApiIntegrity integrity);

@@ -22,9 +22,11 @@
 #include "window/pages/kwebnetworkerrpage.h"
 #include "window/web/kwebclientwidget.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 
 using namespace appframework;
 
@@ -89,14 +91,13 @@ private slots:
     void asksWhenTheEngineIsMissing()
     {
         m_home.setConfigValue("disabledPlugins", QJsonArray{"webengine"});
-        bool repair = false;
+        std::function<void(KCefLoadingProgressDlg *)> answer = [](KCefLoadingProgressDlg *dialog) {
+            dialog->done(KLiteConfirmDlg::NoRole);
+        };
         QTimer user;
         user.callOnTimeout([&] {
-            if (auto *dialog = qobject_cast<KCefLoadingProgressDlg *>(QApplication::activeModalWidget())) {
-                if (repair)
-                    m_home.setConfig({});
-                dialog->done(repair ? KLiteConfirmDlg::YesRole : KLiteConfirmDlg::NoRole);
-            }
+            if (auto *dialog = qobject_cast<KCefLoadingProgressDlg *>(QApplication::activeModalWidget()))
+                answer(dialog);
         });
         user.start(10);
 
@@ -106,8 +107,26 @@ private slots:
         QVERIFY(!givenUp.webContainer());
         QTRY_VERIFY(!givenUp.isVisible());
 
-        repair = true;
+        // The window can end while the question is open, and takes the widget and the question with it.
+        QPointer<QWidget> window = new QWidget;
+        window->show();
+        answer = [&](KCefLoadingProgressDlg *dialog) {
+            if (window)
+                delete window.data();
+            else
+                dialog->done(KLiteConfirmDlg::NoRole);
+        };
+        const QPointer<KWebClientWidget> orphan = new KWebClientWidget(window, {});
+        QTRY_VERIFY(!window);
+        QVERIFY(!orphan);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        answer = [&](KCefLoadingProgressDlg *dialog) {
+            m_home.setConfig({});
+            dialog->done(KLiteConfirmDlg::YesRole);
+        };
         const KWebClientWidget repaired(nullptr, {});
+        QTRY_VERIFY(repaired.webContainer());
         QCOMPARE(repaired.webContainer()->getAppID(), "quor_frame");
         QVERIFY(isWebEngineMapped());
     }

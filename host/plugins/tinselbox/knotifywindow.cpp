@@ -1,10 +1,10 @@
 #include "knotifywindow.h"
 
+#include "fetchora/kdownloadmgr.h"
 #include "tinselboxapi.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/klitelabel.h"
-#include "tuzlite/web/kwebaddress.h"
 #include "vorn/kprocess.h"
 #include "vorn/settings.h"
 
@@ -94,7 +94,7 @@ void KNotifyWindow::addText(const Message &message)
 
 void KNotifyWindow::addPicture(const QString &url)
 {
-    if (!KWebAddress::isSecureWebUrl(QUrl(url)))
+    if (!KDownloadMgr::isSecureUrl(QUrl(url)))
         return;
     auto *label = new QLabel(this);
     label->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "tuzlite/account/kdomainmgr.h"
 
+#include "fetchora/kdownloadmgr.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebpackage.h"
 #include "vorn/deployment.h"
@@ -15,7 +16,7 @@ QString KDomainMgr::getDomainUrl(const QString &name)
     while (address.endsWith('/'))
         address.chop(1);
     const QUrl url(address);
-    return KWebAddress::isSecureWebUrl(url) || KWebAddress::isLocal(url) ? address : QString();
+    return KDownloadMgr::isSecureUrl(url) || KWebAddress::isLocal(url) ? address : QString();
 }
 
 QString KDomainMgr::serviceUrl(const QString &name, const QString &path)
@@ -26,7 +27,7 @@ QString KDomainMgr::serviceUrl(const QString &name, const QString &path)
 
 bool KDomainMgr::isServiceUrl(const QUrl &url)
 {
-    if (!KWebAddress::isSecureWebUrl(url))
+    if (!KDownloadMgr::isSecureUrl(url))
         return false;
     const QJsonObject domains = vorn::deployment::value("domains").toObject();
     return std::any_of(domains.begin(), domains.end(), [&](const QJsonValue &address) {

@@ -47,11 +47,6 @@ bool KWebAddress::isLocal(const QUrl &url)
     return url.isLocalFile() || url.scheme() == KWebPackage::LocalScheme;
 }
 
-bool KWebAddress::isSecureWebUrl(const QUrl &url)
-{
-    return KDownloadMgr::isSecureUrl(url);
-}
-
 bool KWebAddress::haveSameOrigin(const QUrl &a, const QUrl &b)
 {
     if (a.scheme() != b.scheme() || a.host() != b.host())
@@ -61,7 +56,7 @@ bool KWebAddress::haveSameOrigin(const QUrl &a, const QUrl &b)
 
 bool KWebAddress::isInWebDomains(const QUrl &url)
 {
-    return isSecureWebUrl(url) && vorn::deployment::isWebDomainHost(url.host());
+    return KDownloadMgr::isSecureUrl(url) && vorn::deployment::isWebDomainHost(url.host());
 }
 
 QString KWebAddress::forLog(const QString &url)

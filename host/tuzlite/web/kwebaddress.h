@@ -15,9 +15,6 @@ TUZLITE_EXPORT QUrl completed(const QUrl &address);
 /// Whether \a url is a file of some package, by "file" or "personallocal".
 TUZLITE_EXPORT bool isLocal(const QUrl &url);
 
-/// Whether nobody on the network can read or change what travels to \a url: https, or http on loopback.
-TUZLITE_EXPORT bool isSecureWebUrl(const QUrl &url);
-
 /// Same scheme, host and port. An address without an origin, such as "about:blank", matches nothing.
 TUZLITE_EXPORT bool haveSameOrigin(const QUrl &a, const QUrl &b);
 

@@ -1,6 +1,6 @@
 #include "tuzlite/web/kwebcookies.h"
 
-#include "tuzlite/web/kwebaddress.h"
+#include "fetchora/kdownloadmgr.h"
 #include "vorn/deployment.h"
 
 #include <QDateTime>
@@ -11,7 +11,7 @@ QUrl KWebCookies::serviceSite()
 {
     const QString firstDomain = vorn::deployment::webDomains().value(0).mid(1);
     const QUrl site(vorn::deployment::value("serviceSite").toString("https://" + firstDomain));
-    return KWebAddress::isSecureWebUrl(site) ? site : QUrl();
+    return KDownloadMgr::isSecureUrl(site) ? site : QUrl();
 }
 
 QNetworkCookie KWebCookies::signInCookie(const QByteArray &name, const QString &value)

@@ -16,6 +16,7 @@
 #include <QBitmap>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 namespace {
 
@@ -64,8 +65,12 @@ void KWebClientWidget::applyPrestartParams(const QVariantMap &params)
 
 void KWebClientWidget::init()
 {
-    if (!ensureBrowserComponent())
+    if (KxCefPluginState().state() != KxCefPluginState::Ready) {
+        // Asked from the event loop, not from the constructor: the window may end while the question is open, and
+        // would take with it a widget that its builder still holds.
+        QMetaObject::invokeMethod(this, &KWebClientWidget::askForBrowserComponent, Qt::QueuedConnection);
         return;
+    }
 
     connectUserStatusChanged(this, SLOT(onLoginStatusChanged()));
     connectUserInfoChanged(this, SLOT(onUserInfoChanged()));
@@ -78,18 +83,21 @@ void KWebClientWidget::init()
         onPluginManagerReady();
 }
 
-bool KWebClientWidget::ensureBrowserComponent()
+void KWebClientWidget::askForBrowserComponent()
 {
-    if (KxCefPluginState().state() == KxCefPluginState::Ready)
-        return true;
-
-    // A window that is not yet shown has no place to centre the dialog on.
-    KCefLoadingProgressDlg dialog(window()->isVisible() ? this : nullptr);
-    dialog.setProperty("qtspyName", "KCefLoadingProgressDlg");
-    if (dialog.exec() != 0)
-        return true;
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    return false;
+    const QPointer<KWebClientWidget> self(this);
+    // A window that is not yet shown has no place to centre the dialog on. The dialog lives on the heap, since this
+    // widget, its parent, may be deleted while it runs.
+    const QPointer<KCefLoadingProgressDlg> dialog = new KCefLoadingProgressDlg(window()->isVisible() ? this : nullptr);
+    dialog->setProperty("qtspyName", "KCefLoadingProgressDlg");
+    const int answer = dialog->exec();
+    delete dialog;
+    if (!self)
+        return;
+    if (answer == 0)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    else
+        init();
 }
 
 void KWebClientWidget::onPluginManagerReady()

@@ -70,7 +70,8 @@ private:
 
     void readAppParams(const QVariantMap &params);
     void init();
-    bool ensureBrowserComponent();
+    /// Offers to load the missing browser component; goes on with init() once it is there.
+    void askForBrowserComponent();
     void addPage(int type, QWidget *page);
     void updateWebViewMask();
     void showStartFailure(const QString &function, const QString &reason);

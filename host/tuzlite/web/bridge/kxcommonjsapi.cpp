@@ -1,7 +1,7 @@
 #include "tuzlite/web/bridge/kxcommonjsapi.h"
 
+#include "fetchora/kdownloadmgr.h"
 #include "tuzlite/web/dialog/kxcommonwebdialog.h"
-#include "tuzlite/web/kwebaddress.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -51,7 +51,7 @@ QNetworkAccessManager *KxCommonJsApi::networkManager()
 QNetworkRequest KxCommonJsApi::getNetRequest(const QVariantMap &arguments)
 {
     const QUrl url(arguments.value("url").toString());
-    QNetworkRequest request(KWebAddress::isSecureWebUrl(url) ? url : QUrl());
+    QNetworkRequest request(KDownloadMgr::isSecureUrl(url) ? url : QUrl());
     request.setTransferTimeout(StalledTransferMs);
 
     const QVariantMap headers = arguments.value("headers").toMap();

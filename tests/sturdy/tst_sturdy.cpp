@@ -1,4 +1,6 @@
 #include "../openplatform/openplatform.h"
+#include "opensdk/chooser/kapppkgchoosedlg.h"
+#include "opensdk/chooser/vavarezoappinfoitemfortestenv.h"
 #include "support/pagedriver.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
@@ -65,6 +67,30 @@ void manageAuthorisations(const RunningApp &app, LocalServices &)
     app.env()->authManager()->showAuthManager(nullptr);
 }
 
+/// Nothing in the product opens the chooser, so it is opened as a caller would: over the app, deleted when closed.
+void choosePackage(const RunningApp &app, LocalServices &)
+{
+    auto *chooser = new KAppPkgChooseDlg(app.window(), "demo");
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->show();
+}
+
+/// Picks the services' entry 2.0.0, which needs a newer script SDK: the chooser refuses it in a box of its own.
+void chooseUnrunnablePackage(const RunningApp &app, LocalServices &services)
+{
+    choosePackage(app, services);
+    QWidget *row = nullptr;
+    const auto listed = [&app, &row] {
+        for (auto *candidate : app.window()->findChildren<VAvarezoAppInfoItemForTestEnv *>()) {
+            if (labelWith(candidate, "App Version: 2.0.0"))
+                row = candidate;
+        }
+        return row;
+    };
+    QVERIFY(waitUntil(listed));
+    QTest::mouseClick(row, Qt::LeftButton);
+}
+
 void switchAccount(const RunningApp &app, LocalServices &)
 {
     app.env()->getAccount()->callAccountServiceWithSource();
@@ -106,6 +132,8 @@ const Scene Scenes[] = {
     {"notification", "sample-web", announce, "KNotifyWindow"},
     {"consent", "sample-open", callFromPage("sample.profile.getUserInfo"), "KAuthConfirmDlg"},
     {"authorisations", "sample-open", manageAuthorisations, "KAuthManagerDlg"},
+    {"package chooser", "sample-open", choosePackage, "KAppPkgChooseDlg", "/app/packages"},
+    {"refused package", "sample-open", chooseUnrunnablePackage, "KLiteConfirmDlg"},
     {"operation panel", "sample-engine", ShowPanel, "KLiteContentDlg"},
     {"screen grab", "sample-engine", runInPage("Image.ocrGrabText({appId: 'a', src: 's'})"), "KGrabOverlay"},
     {"pinned notice", "sample-tab", publish(AppEvent::CreateQuickAccess), "KHalyonPromptDialog"},

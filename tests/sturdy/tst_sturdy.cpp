@@ -9,6 +9,7 @@
 #include "tuzlite/appframework/ikauthmanager.h"
 #include "tuzlite/web/kwebpage.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 
 namespace {
@@ -65,6 +66,23 @@ void justWait(const RunningApp &, LocalServices &) {}
 void manageAuthorisations(const RunningApp &app, LocalServices &)
 {
     app.env()->authManager()->showAuthManager(nullptr);
+}
+
+/// Turns a grant off in the authorisations manager, which asks first. The grant arrives with a new sign-in.
+void withdrawGrant(const RunningApp &app, LocalServices &services)
+{
+    services.answer("/app/empower", R"({"status": 0, "power": ["scope.userInfo"]})");
+    signIn({});
+    signIn("42");
+    manageAuthorisations(app, services);
+    QCheckBox *grant = nullptr;
+    const auto listed = [&grant] {
+        QDialog *dialog = visibleDialog("KAuthManagerDlg");
+        grant = dialog ? dialog->findChild<QCheckBox *>() : nullptr;
+        return grant && grant->isVisible();
+    };
+    QVERIFY(waitUntil(listed));
+    grant->click();
 }
 
 /// Nothing in the product opens the chooser, so it is opened as a caller would: over the app, deleted when closed.
@@ -132,6 +150,7 @@ const Scene Scenes[] = {
     {"notification", "sample-web", announce, "KNotifyWindow"},
     {"consent", "sample-open", callFromPage("sample.profile.getUserInfo"), "KAuthConfirmDlg"},
     {"authorisations", "sample-open", manageAuthorisations, "KAuthManagerDlg"},
+    {"withdrawal", "sample-open", withdrawGrant, "KLiteConfirmDlg"},
     {"package chooser", "sample-open", choosePackage, "KAppPkgChooseDlg", "/app/packages"},
     {"refused package", "sample-open", chooseUnrunnablePackage, "KLiteConfirmDlg"},
     {"operation panel", "sample-engine", ShowPanel, "KLiteContentDlg"},

@@ -1,4 +1,6 @@
 #include "../openplatform/openplatform.h"
+#include "opensdk/chooser/kapppkgchoosedlg.h"
+#include "opensdk/chooser/vavarezoappinfoitemfortestenv.h"
 #include "support/pagedriver.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
@@ -7,6 +9,7 @@
 #include "tuzlite/appframework/ikauthmanager.h"
 #include "tuzlite/web/kwebpage.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 
 namespace {
@@ -65,6 +68,47 @@ void manageAuthorisations(const RunningApp &app, LocalServices &)
     app.env()->authManager()->showAuthManager(nullptr);
 }
 
+/// Turns a grant off in the authorisations manager, which asks first. The grant arrives with a new sign-in.
+void withdrawGrant(const RunningApp &app, LocalServices &services)
+{
+    services.answer("/app/empower", R"({"status": 0, "power": ["scope.userInfo"]})");
+    signIn({});
+    signIn("42");
+    manageAuthorisations(app, services);
+    QCheckBox *grant = nullptr;
+    const auto listed = [&grant] {
+        QDialog *dialog = visibleDialog("KAuthManagerDlg");
+        grant = dialog ? dialog->findChild<QCheckBox *>() : nullptr;
+        return grant && grant->isVisible();
+    };
+    QVERIFY(waitUntil(listed));
+    grant->click();
+}
+
+/// Nothing in the product opens the chooser, so it is opened as a caller would: over the app, deleted when closed.
+void choosePackage(const RunningApp &app, LocalServices &)
+{
+    auto *chooser = new KAppPkgChooseDlg(app.window(), "demo");
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->show();
+}
+
+/// Picks the services' entry 2.0.0, which needs a newer script SDK: the chooser refuses it in a box of its own.
+void chooseUnrunnablePackage(const RunningApp &app, LocalServices &services)
+{
+    choosePackage(app, services);
+    QWidget *row = nullptr;
+    const auto listed = [&app, &row] {
+        for (auto *candidate : app.window()->findChildren<VAvarezoAppInfoItemForTestEnv *>()) {
+            if (labelWith(candidate, "App Version: 2.0.0"))
+                row = candidate;
+        }
+        return row;
+    };
+    QVERIFY(waitUntil(listed));
+    QTest::mouseClick(row, Qt::LeftButton);
+}
+
 void switchAccount(const RunningApp &app, LocalServices &)
 {
     app.env()->getAccount()->callAccountServiceWithSource();
@@ -106,6 +150,9 @@ const Scene Scenes[] = {
     {"notification", "sample-web", announce, "KNotifyWindow"},
     {"consent", "sample-open", callFromPage("sample.profile.getUserInfo"), "KAuthConfirmDlg"},
     {"authorisations", "sample-open", manageAuthorisations, "KAuthManagerDlg"},
+    {"withdrawal", "sample-open", withdrawGrant, "KLiteConfirmDlg"},
+    {"package chooser", "sample-open", choosePackage, "KAppPkgChooseDlg", "/app/packages"},
+    {"refused package", "sample-open", chooseUnrunnablePackage, "KLiteConfirmDlg"},
     {"operation panel", "sample-engine", ShowPanel, "KLiteContentDlg"},
     {"screen grab", "sample-engine", runInPage("Image.ocrGrabText({appId: 'a', src: 's'})"), "KGrabOverlay"},
     {"pinned notice", "sample-tab", publish(AppEvent::CreateQuickAccess), "KHalyonPromptDialog"},

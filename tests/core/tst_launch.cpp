@@ -85,8 +85,10 @@ private slots:
     void settingsOutliveTheProcessAndFoldersDoNot_data()
     {
         QTest::addColumn<QString>("frmtype");
-        QTest::newRow("in the host") << "component";
-        QTest::newRow("independent") << "independent";
+        QTest::addColumn<bool>("timed");
+        // Only an independent process knows when it started, so only there is the time to the window reported.
+        QTest::newRow("in the host") << "component" << false;
+        QTest::newRow("independent") << "independent" << true;
     }
 
     void settingsOutliveTheProcessAndFoldersDoNot()
@@ -107,6 +109,20 @@ private slots:
         QCOMPARE(vorn::KPluginsSettings("probe").value("calls").toStringList(), life + life);
         QCOMPARE(reports().count("success, launch end"), 2);
         QCOMPARE(home.telemetry("vas_vortal_apptime").size(), 2);
+
+        QList<TelemetryFields> shown = home.telemetry("perf_member_plugin_frame");
+        shown.erase(std::remove_if(shown.begin(), shown.end(),
+                                   [](auto &fields) { return fields["reportType"] != "plugin_show"; }),
+                    shown.end());
+        QFETCH(bool, timed);
+        QCOMPARE(shown.size(), timed ? 2 : 0);
+        for (const TelemetryFields &fields : qAsConst(shown)) {
+            QCOMPARE(fields["appId"], "probe");
+            QVERIFY(fields["elapsed"].toLongLong() > 0);
+            const qint64 phases =
+                fields["expand"].toLongLong() + fields["expand2"].toLongLong() + fields["expand3"].toLongLong();
+            QCOMPARE(phases, fields["elapsed"].toLongLong());
+        }
     }
 
     void sampleSpeaksTheUsersLanguage()

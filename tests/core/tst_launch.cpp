@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -182,6 +183,16 @@ private slots:
         }
         QVERIFY(KFrameworkEnv::instance().getAppEnvList("bad").isEmpty());
         QVERIFY(RunningApp(TestPackage("good").native()).find<QLabel>("plainView"));
+    }
+
+    void hostMayBuildEveryContainerItself()
+    {
+        TestHome::current().setConfigValue("disabledPlugins", QJsonArray{"tinselrange"});
+        qApp->setProperty("AppFramework_UseBuiltInContainer", true);
+        const auto restore = qScopeGuard([] { qApp->setProperty("AppFramework_UseBuiltInContainer", {}); });
+        // No provider is loaded, so the launch gets past the environment, but this host has no such container.
+        QVERIFY(!RunningApp(TestPackage("range").native().app({{"container", "OyxSelectRangeWindow"}})).launched());
+        QCOMPARE(reports().last(), "failed, create app container");
     }
 
     void failedLaunchTakesItsWindowAlong()

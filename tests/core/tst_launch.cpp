@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -85,8 +86,10 @@ private slots:
     void settingsOutliveTheProcessAndFoldersDoNot_data()
     {
         QTest::addColumn<QString>("frmtype");
-        QTest::newRow("in the host") << "component";
-        QTest::newRow("independent") << "independent";
+        QTest::addColumn<bool>("timed");
+        // Only an independent process knows when it started, so only there is the time to the window reported.
+        QTest::newRow("in the host") << "component" << false;
+        QTest::newRow("independent") << "independent" << true;
     }
 
     void settingsOutliveTheProcessAndFoldersDoNot()
@@ -107,6 +110,20 @@ private slots:
         QCOMPARE(vorn::KPluginsSettings("probe").value("calls").toStringList(), life + life);
         QCOMPARE(reports().count("success, launch end"), 2);
         QCOMPARE(home.telemetry("vas_vortal_apptime").size(), 2);
+
+        QList<TelemetryFields> shown = home.telemetry("perf_member_plugin_frame");
+        shown.erase(std::remove_if(shown.begin(), shown.end(),
+                                   [](auto &fields) { return fields["reportType"] != "plugin_show"; }),
+                    shown.end());
+        QFETCH(bool, timed);
+        QCOMPARE(shown.size(), timed ? 2 : 0);
+        for (const TelemetryFields &fields : qAsConst(shown)) {
+            QCOMPARE(fields["appId"], "probe");
+            QVERIFY(fields["elapsed"].toLongLong() > 0);
+            const qint64 phases =
+                fields["expand"].toLongLong() + fields["expand2"].toLongLong() + fields["expand3"].toLongLong();
+            QCOMPARE(phases, fields["elapsed"].toLongLong());
+        }
     }
 
     void sampleSpeaksTheUsersLanguage()
@@ -166,6 +183,16 @@ private slots:
         }
         QVERIFY(KFrameworkEnv::instance().getAppEnvList("bad").isEmpty());
         QVERIFY(RunningApp(TestPackage("good").native()).find<QLabel>("plainView"));
+    }
+
+    void hostMayBuildEveryContainerItself()
+    {
+        TestHome::current().setConfigValue("disabledPlugins", QJsonArray{"tinselrange"});
+        qApp->setProperty("AppFramework_UseBuiltInContainer", true);
+        const auto restore = qScopeGuard([] { qApp->setProperty("AppFramework_UseBuiltInContainer", {}); });
+        // No provider is loaded, so the launch gets past the environment, but this host has no such container.
+        QVERIFY(!RunningApp(TestPackage("range").native().app({{"container", "OyxSelectRangeWindow"}})).launched());
+        QCOMPARE(reports().last(), "failed, create app container");
     }
 
     void failedLaunchTakesItsWindowAlong()

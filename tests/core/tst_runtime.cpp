@@ -78,6 +78,13 @@ private slots:
         QVERIFY(framework.isAppRun());
         older.reset();
         QVERIFY(!framework.isAppRun());
+
+        // Pages of the new-UI platform do not count as running apps.
+        for (const char *container : {"halyonPage", "halyonNewWebPage"}) {
+            KAppObj page(vorn::AppRecord("/nowhere", {{"id", "page"}, {"container", container}}));
+            const KAppRuntimeEnv env(nullptr, &page, {});
+            QVERIFY2(!framework.isAppRun(), container);
+        }
     }
 
     void instanceLockIsTakenOnce()

@@ -101,6 +101,7 @@ private slots:
     void withoutAWindowProtectedCallsAreRefused();
     void theAppMayEndDuringTheDialog();
     void cookiesAndAccountEvents();
+    void anAccountSwitchEndsAnAppThatCannotFollowIt();
     void aSilentOrGarbledServerLeavesItToTheUser();
     void anUnreachableServerGrantsNothing_data();
     void anUnreachableServerGrantsNothing();
@@ -317,6 +318,27 @@ void tst_OpenApp::cookiesAndAccountEvents()
              (QStringList{"logout", R"({"code":0,"data":{"isLoggingIn":false,"isSwitchingAccount":false}})"}));
     QTRY_VERIFY(sentCookies().contains("velto_sid=;"));
     QCOMPARE(app.call(GetUserInfo)["code"], 1005);
+}
+
+void tst_OpenApp::anAccountSwitchEndsAnAppThatCannotFollowIt()
+{
+    // Without the "switchable" setting the page would go on under the next user's name.
+    const TestPackage package = openPackage().app({{"appFrameworkSetting", QJsonObject{}}});
+    const OpenApp app(package);
+    for (const QString event : {"logout", "queryclose"})
+        app.call("sample.event.addEventListener",
+                 QString("{eventName: 'builtin.event.%1', callbackName: '%1'}").arg(event));
+    QVERIFY(app.env()->api()->isEventListenerAdded("builtin.event.queryclose"));
+
+    // A sign-out alone is no switch.
+    signIn({});
+    QCOMPARE(app.next().value(0), "logout");
+    QVERIFY(app.env() && app.window()->isVisible());
+
+    signIn("42");
+    signIn("43");
+    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), PatienceMs);
+    QCOMPARE(TestHome::current().telemetry("vas_tabapp_closebyaccountswitching", "appid"), QStringList{package.id()});
 }
 
 void tst_OpenApp::aSilentOrGarbledServerLeavesItToTheUser()

@@ -4,14 +4,14 @@
 #include "launcher/launcherhost.h"
 #include "launcher/options.h"
 #include "launcher/shell/shellapi.h"
-#include "vorn/apprecord.h"
-#include "vorn/commandline.h"
 #include "vorn/dirs.h"
-#include "vorn/kapparguments.h"
-#include "vorn/localsocket.h"
-#include "vorn/packagepool.h"
-#include "vorn/siblinglibrary.h"
-#include "vorn/spareprocess.h"
+#include "vorn/ipc/localsocket.h"
+#include "vorn/ipc/spareprocess.h"
+#include "vorn/packages/apprecord.h"
+#include "vorn/packages/packagepool.h"
+#include "vorn/packages/siblinglibrary.h"
+#include "vorn/process/commandline.h"
+#include "vorn/process/kapparguments.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "launcher/launcherhost.h"
 
-#include "vorn/localserver.h"
-#include "vorn/localsocket.h"
+#include "vorn/ipc/localserver.h"
+#include "vorn/ipc/localsocket.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vorn/hostinterface.h"
+#include "vorn/ipc/hostinterface.h"
 
 #include <QString>
 

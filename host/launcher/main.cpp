@@ -1,8 +1,8 @@
 #include "launcher/commands.h"
 #include "launcher/console.h"
 #include "launcher/options.h"
-#include "vorn/kprocess.h"
-#include "vorn/product.h"
+#include "vorn/config/product.h"
+#include "vorn/process/kprocess.h"
 
 #include <QFileInfo>
 #include <QTextCodec>

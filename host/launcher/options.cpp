@@ -1,6 +1,6 @@
 #include "launcher/options.h"
 
-#include "vorn/commandline.h"
+#include "vorn/process/commandline.h"
 
 namespace {
 

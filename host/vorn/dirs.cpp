@@ -2,7 +2,7 @@
 
 #include "os/modulepath.h"
 #include "os/privatefolder.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 
 #include <QCryptographicHash>
 #include <QDir>

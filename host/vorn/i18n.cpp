@@ -1,6 +1,6 @@
 #include "vorn/i18n.h"
 
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
 
 #include <QLocale>
 

@@ -5,7 +5,7 @@
 #include "opensdk/network/serviceurl.h"
 #include "opensdk/network/vavarezonetworkmanager.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/kliteconfirmdlg.h"
+#include "tuzlite/ui/kit/kliteconfirmdlg.h"
 
 namespace {
 

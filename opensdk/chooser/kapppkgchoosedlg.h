@@ -2,7 +2,7 @@
 
 #include "opensdk/chooser/applaunchinfo.h"
 #include "opensdk/network/requesttask.h"
-#include "tuzlite/ui/kframewindow.h"
+#include "tuzlite/ui/frame/kframewindow.h"
 
 class KAppPkgChooseDlgClient;
 class VAvarEzoNetworkManager;

@@ -3,7 +3,7 @@
 #include "opensdk/chooser/kapppkgchoosedlg.h"
 #include "opensdk/chooser/kappversioninfoitem.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitescrollbar.h"
+#include "tuzlite/ui/kit/klitescrollbar.h"
 
 #include <QBoxLayout>
 #include <QLabel>

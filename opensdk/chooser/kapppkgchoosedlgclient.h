@@ -1,7 +1,7 @@
 #pragma once
 
 #include "opensdk/chooser/applaunchinfo.h"
-#include "tuzlite/ui/kframeclientwidget.h"
+#include "tuzlite/ui/frame/kframeclientwidget.h"
 
 class KAppPkgChooseDlg;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kliteboxshadow.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "opensdk/network/serviceurl.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "vorn/kprocess.h"
+#include "vorn/process/kprocess.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -7,8 +7,8 @@
 #include "opensdk/dialogs/stylesheets.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitetoastwidget.h"
-#include "tuzlite/ui/klitetooltip.h"
+#include "tuzlite/ui/kit/klitetoastwidget.h"
+#include "tuzlite/ui/kit/klitetooltip.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "opensdk/account/account.h"
 #include "opensdk/dialogs/kauthconfirmclientwidget.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/kframetitlebar.h"
-#include "tuzlite/ui/kliteboxshadow.h"
+#include "tuzlite/ui/frame/kframetitlebar.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
 
 namespace {
 

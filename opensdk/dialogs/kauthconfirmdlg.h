@@ -1,7 +1,7 @@
 #pragma once
 
 #include "opensdk/dialogs/agreement.h"
-#include "tuzlite/ui/kframewindow.h"
+#include "tuzlite/ui/frame/kframewindow.h"
 
 class KAuthConfirmClientWidget;
 

@@ -8,9 +8,9 @@
 #include "opensdk/dialogs/stylesheets.h"
 #include "opensdk/tabappevent.h"
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kframetitlebar.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kframetitlebar.h"
-#include "tuzlite/ui/kliteconfirmdlg.h"
+#include "tuzlite/ui/kit/kliteconfirmdlg.h"
 
 #include <QBoxLayout>
 #include <QLabel>

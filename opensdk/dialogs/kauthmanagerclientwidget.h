@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuzlite/ui/kframeclientwidget.h"
+#include "tuzlite/ui/frame/kframeclientwidget.h"
 
 class KAuthListViewItem;
 class KAuthManagerDlg;

@@ -4,8 +4,8 @@
 #include "opensdk/auth/vavarezoauthmanager.h"
 #include "opensdk/dialogs/kauthmanagerclientwidget.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/kframetitlebar.h"
-#include "tuzlite/ui/kliteboxshadow.h"
+#include "tuzlite/ui/frame/kframetitlebar.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuzlite/ui/kframeaction.h"
+#include "tuzlite/ui/frame/kframeaction.h"
 
 /// The signed-in user's picture in a ring. The parent widget paints it.
 class KStaticUserAvatar : public KFrameAction

@@ -2,7 +2,7 @@
 
 #include "os/modulepath.h"
 #include "tuzlite/account/bramo.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QFileInfo>
 

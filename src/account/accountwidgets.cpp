@@ -6,7 +6,7 @@
 #include "tuzlite/telemetry/kdcinfoc.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 
 #include <QCursor>
 #include <QImageReader>

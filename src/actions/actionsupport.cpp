@@ -7,8 +7,8 @@
 #include "infrastructure/util/kveyutil.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/operations/kgrantwell.h"
+#include "vorn/config/settings.h"
 #include "vorn/dirs.h"
-#include "vorn/settings.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "infrastructure/runtime/kappeventshandler.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/util/kveyutil.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 
 namespace {
 

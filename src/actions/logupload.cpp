@@ -1,8 +1,8 @@
 #include "actions/logupload.h"
 
+#include "vorn/config/settings.h"
 #include "vorn/dirs.h"
-#include "vorn/kprocess.h"
-#include "vorn/settings.h"
+#include "vorn/process/kprocess.h"
 
 #include <QDateTime>
 

@@ -5,7 +5,7 @@
 #include "os/shortcut.h"
 #include "os/windowproperties.h"
 #include "tuzlite/apps/kpluginmanager.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/packages/siblinglibrary.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/util/kveyutil.h"
 #include "os/shortcut.h"
-#include "tuzlite/ui/klitetoastwidget.h"
+#include "tuzlite/ui/kit/klitetoastwidget.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "actions/vazozudezureproxy.h"
 
 #include "tuzlite/apps/kpluginmanager.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/packages/siblinglibrary.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>

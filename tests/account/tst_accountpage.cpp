@@ -7,7 +7,7 @@
 #include "tuzlite/account/dialogs/kaccountwebdialog.h"
 #include "tuzlite/account/dialogs/ksignindialog.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
-#include "vorn/jsonfile.h"
+#include "vorn/config/jsonfile.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>

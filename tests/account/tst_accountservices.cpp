@@ -8,7 +8,7 @@
 #include "tuzlite/account/kdomainmgr.h"
 #include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
-#include "tuzlite/ui/kliteconfirmdlg.h"
+#include "tuzlite/ui/kit/kliteconfirmdlg.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
 
 #include <QJsonArray>

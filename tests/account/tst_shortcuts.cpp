@@ -3,7 +3,7 @@
 #include "actions/shellhelpers.h"
 #include "infrastructure/util/kveyutil.h"
 #include "os/shortcut.h"
-#include "tuzlite/ui/klitetoastwidget.h"
+#include "tuzlite/ui/kit/klitetoastwidget.h"
 
 #include <QBuffer>
 #include <QStandardPaths>

@@ -1,11 +1,11 @@
 #include "os/fileversion.h"
 #include "support/testmain.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
+#include "vorn/config/settings.h"
 #include "vorn/dirs.h"
-#include "vorn/kprocess.h"
-#include "vorn/settings.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/packages/siblinglibrary.h"
+#include "vorn/process/kprocess.h"
 
 #include <QScopeGuard>
 

@@ -8,7 +8,7 @@
 #include "support/testmain.h"
 #include "tuzlite/appframework/containerfactory.h"
 #include "tuzlite/appframework/ikappsandbox.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 #include "window/frame/kappmainwindow.h"
 
 #include <QAbstractButton>

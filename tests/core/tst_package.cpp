@@ -4,7 +4,7 @@
 #include "jsapi/kveyjsapi.h"
 #include "support/testmain.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QJsonArray>
 

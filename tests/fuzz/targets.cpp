@@ -12,8 +12,8 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/script/kjsbrowser.h"
 #include "tuzlite/util/jsonhelper.h"
-#include "vorn/commandline.h"
-#include "vorn/localserver.h"
+#include "vorn/ipc/localserver.h"
+#include "vorn/process/commandline.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

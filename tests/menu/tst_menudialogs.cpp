@@ -6,10 +6,10 @@
 #include "support/testmain.h"
 #include "support/whenshown.h"
 #include "tuzlite/skin/kskin.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/kliteclickablelabel.h"
-#include "tuzlite/ui/klitecontentdlg.h"
-#include "vorn/settings.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/kliteclickablelabel.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
+#include "vorn/config/settings.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

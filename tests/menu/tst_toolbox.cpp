@@ -3,10 +3,10 @@
 #include "support/testmain.h"
 #include "support/whenshown.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/klitecontentdlg.h"
-#include "tuzlite/ui/klitelabel.h"
-#include "vorn/siblinglibrary.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
+#include "tuzlite/ui/kit/klitelabel.h"
+#include "vorn/packages/siblinglibrary.h"
 
 #include <QCheckBox>
 #include <QSettings>

@@ -6,9 +6,9 @@
 #include "opensdk/auth/vavarezoauthmanager.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
-#include "tuzlite/ui/kframewindow.h"
-#include "tuzlite/ui/klitetoastwidget.h"
-#include "tuzlite/ui/klitetooltip.h"
+#include "tuzlite/ui/frame/kframewindow.h"
+#include "tuzlite/ui/kit/klitetoastwidget.h"
+#include "tuzlite/ui/kit/klitetooltip.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -5,7 +5,7 @@
 #include "support/launcherprocess.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QJsonArray>
 #include <QScopeGuard>

@@ -4,8 +4,8 @@
 #include "support/testmain.h"
 #include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/klitecontentdlg.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
 
 #include <QCheckBox>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "process/homeprocesses.h"
 
 #include "support/testpaths.h"
-#include "vorn/localsocket.h"
+#include "vorn/ipc/localsocket.h"
 
 #include <QLocalSocket>
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "support/testmain.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/apps/quickaccess.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "vorn/settings.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "vorn/config/settings.h"
 
 #include <QCheckBox>
 #include <QStandardPaths>

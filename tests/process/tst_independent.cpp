@@ -3,11 +3,11 @@
 #include "support/launcherprocess.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
+#include "vorn/config/settings.h"
 #include "vorn/dirs.h"
-#include "vorn/localserver.h"
-#include "vorn/localsocket.h"
-#include "vorn/settings.h"
-#include "vorn/spareprocess.h"
+#include "vorn/ipc/localserver.h"
+#include "vorn/ipc/localsocket.h"
+#include "vorn/ipc/spareprocess.h"
 
 #include <QJsonArray>
 #include <QLocalSocket>

@@ -3,7 +3,7 @@
 #include "support/localservices.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
-#include "vorn/shelllock.h"
+#include "vorn/ipc/shelllock.h"
 
 #include <QScopeGuard>
 

@@ -9,7 +9,7 @@
 #include "tuzlite/apps/kappmgr.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
-#include "vorn/commandline.h"
+#include "vorn/process/commandline.h"
 #include "window/web/kwebclientwidget.h"
 #include "window/web/webclientfactory.h"
 

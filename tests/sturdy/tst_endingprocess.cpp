@@ -1,7 +1,7 @@
 #include "support/localservices.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 /// An app's own process ends at the worst moment.
 class EndingProcessTest : public QObject

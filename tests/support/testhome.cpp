@@ -1,6 +1,6 @@
 #include "support/testhome.h"
 
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
 #include "vorn/dirs.h"
 
 #include <QDirIterator>

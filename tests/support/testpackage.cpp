@@ -2,8 +2,8 @@
 
 #include "support/testhome.h"
 #include "support/testpaths.h"
+#include "vorn/config/jsonfile.h"
 #include "vorn/dirs.h"
-#include "vorn/jsonfile.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,13 +1,13 @@
 #include "support/testmain.h"
 #include "tuzlite/skin/kskin.h"
+#include "tuzlite/ui/frame/kframeaction.h"
+#include "tuzlite/ui/frame/kframetitlebar.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kframeaction.h"
-#include "tuzlite/ui/kframetitlebar.h"
-#include "tuzlite/ui/kliteboxshadow.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/kliteconfirmdlg.h"
-#include "tuzlite/ui/klitelabel.h"
-#include "tuzlite/ui/klitetoastwidget.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/kliteconfirmdlg.h"
+#include "tuzlite/ui/kit/klitelabel.h"
+#include "tuzlite/ui/kit/klitetoastwidget.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
 
 #include <QWindow>
 

@@ -5,7 +5,7 @@
 #include "tuzlite/skin/kresourceloader.h"
 #include "tuzlite/skin/kskin.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QDir>
 #include <QScopeGuard>

@@ -5,7 +5,7 @@
 #include "account/titlebar/kuseravatarwidget.h"
 #include "account/tmx/kuserinfopane_tmx.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
-#include "tuzlite/ui/kframeaction.h"
+#include "tuzlite/ui/frame/kframeaction.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -14,11 +14,11 @@
 #include "support/waituntil.h"
 #include "tuzlite/appframework/ikbrowserdelegate.h"
 #include "tuzlite/apps/kpluginmanager.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/web/kcefloadingprogressdlg.h"
 #include "tuzlite/web/kwebpage.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 #include "window/pages/kwebnetworkerrpage.h"
 #include "window/web/kwebclientwidget.h"
 

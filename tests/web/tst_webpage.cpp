@@ -3,7 +3,7 @@
 #include "support/localservices.h"
 #include "support/pagedriver.h"
 #include "support/testmain.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/web/dialog/kxcommonwebdialog.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebcookies.h"

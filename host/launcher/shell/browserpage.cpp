@@ -1,7 +1,7 @@
 #include "launcher/shell/browserpage.h"
 
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 #include "tuzlite/web/kwebpage.h"
 
 #include <QStackedLayout>

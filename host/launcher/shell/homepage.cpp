@@ -5,9 +5,9 @@
 #include "tuzlite/apps/quickaccess.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 #include "vorn/dirs.h"
-#include "vorn/packagepool.h"
+#include "vorn/packages/packagepool.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -3,8 +3,8 @@
 #include "launcher/shell/pagetabs.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/klitetoastwidget.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitetoastwidget.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>

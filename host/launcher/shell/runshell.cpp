@@ -1,6 +1,6 @@
 #include "launcher/shell/shellapi.h"
 #include "launcher/shell/shellapplication.h"
-#include "vorn/kapparguments.h"
+#include "vorn/process/kapparguments.h"
 
 extern "C" Q_DECL_EXPORT int runShell(const ShellRequest &request, QString *error)
 {

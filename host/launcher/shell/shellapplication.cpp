@@ -11,10 +11,10 @@
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/util/jsonhelper.h"
 #include "vorn/dirs.h"
-#include "vorn/kprocess.h"
-#include "vorn/localserver.h"
-#include "vorn/shelllock.h"
-#include "vorn/spareprocess.h"
+#include "vorn/ipc/localserver.h"
+#include "vorn/ipc/shelllock.h"
+#include "vorn/ipc/spareprocess.h"
+#include "vorn/process/kprocess.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 // The advert plug-in: title-bar buttons for the offers that the deployment lists under "adverts".
 
 #include "tuzlite/operations/promotion.h"
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
 
 #include <QJsonArray>
 

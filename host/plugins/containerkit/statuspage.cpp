@@ -1,8 +1,8 @@
 #include "plugins/containerkit/statuspage.h"
 
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 
 #include <QBoxLayout>
 

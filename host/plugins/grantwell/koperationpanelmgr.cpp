@@ -4,7 +4,7 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/operations/kgrantwell.h"
 #include "tuzlite/operations/promotion.h"
-#include "tuzlite/ui/klitecontentdlg.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
 #include "tuzlite/util/jsonhelper.h"
 
 #include <QCoreApplication>

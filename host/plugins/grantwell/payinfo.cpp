@@ -1,5 +1,5 @@
 #include "tuzlite/operations/kgrantwell.h"
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
 
 /// The body of KGrantwell::getPayInfo(). The deployment's "privilegeOffers" give the pay configuration of a privilege,
 /// under "id@position" for one place or under "id" for all others.

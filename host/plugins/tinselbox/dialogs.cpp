@@ -7,8 +7,8 @@
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitecontentdlg.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 
 #include <QHBoxLayout>
 

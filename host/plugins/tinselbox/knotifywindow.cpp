@@ -4,9 +4,9 @@
 #include "tinselboxapi.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitelabel.h"
-#include "vorn/kprocess.h"
-#include "vorn/settings.h"
+#include "tuzlite/ui/kit/klitelabel.h"
+#include "vorn/config/settings.h"
+#include "vorn/process/kprocess.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tuzlite/appframework/newsmsgdata.h"
-#include "tuzlite/ui/klitecontentdlg.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
 
 class QLabel;
 

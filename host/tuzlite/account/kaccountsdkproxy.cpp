@@ -8,8 +8,8 @@
 #include "tuzlite/account/local/vipdialogbuilder.h"
 #include "tuzlite/account/slottext.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
-#include "tuzlite/ui/kliteconfirmdlg.h"
-#include "vorn/cmvx.h"
+#include "tuzlite/ui/kit/kliteconfirmdlg.h"
+#include "vorn/config/cmvx.h"
 
 #include <QApplication>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 #include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 #include "fetchora/kdownloadmgr.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebpackage.h"
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
 
 #include <QJsonObject>
 #include <QUrl>

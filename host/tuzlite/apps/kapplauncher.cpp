@@ -5,7 +5,7 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/apps/kthreadtiming.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/packages/siblinglibrary.h"
 
 #include <QDateTime>
 

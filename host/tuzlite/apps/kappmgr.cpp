@@ -2,7 +2,7 @@
 
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kcoreapplication.h"
-#include "vorn/packagepool.h"
+#include "vorn/packages/packagepool.h"
 
 #include <QIcon>
 #include <QPainter>

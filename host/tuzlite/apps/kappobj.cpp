@@ -2,7 +2,7 @@
 
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
-#include "vorn/jsonfile.h"
+#include "vorn/config/jsonfile.h"
 
 #include <QFileInfo>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tuzlite/tuzlite_global.h"
-#include "vorn/apprecord.h"
+#include "vorn/packages/apprecord.h"
 
 #include <QMap>
 #include <QObject>

@@ -11,9 +11,9 @@
 #include "tuzlite/operations/koperationstrategyproxy.h"
 #include "tuzlite/script/kasyncscheduler.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
+#include "vorn/config/product.h"
 #include "vorn/dirs.h"
 #include "vorn/kapptranslators.h"
-#include "vorn/product.h"
 
 #include <typeindex>
 

@@ -1,6 +1,6 @@
 #include "tuzlite/apps/kfpccomb.h"
 
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #include "tuzlite/apps/kplugin.h"
 
 #include "os/fileversion.h"
-#include "vorn/packagepool.h"
-#include "vorn/pluginconfig.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/config/pluginconfig.h"
+#include "vorn/packages/packagepool.h"
+#include "vorn/packages/siblinglibrary.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "tuzlite/apps/kpluginmanager.h"
 
 #include "tuzlite/apps/kcoreapplication.h"
-#include "vorn/packagepool.h"
-#include "vorn/pluginconfig.h"
+#include "vorn/config/pluginconfig.h"
+#include "vorn/packages/packagepool.h"
 
 #include <QTimer>
 

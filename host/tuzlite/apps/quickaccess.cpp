@@ -2,8 +2,8 @@
 
 #include "tuzlite/account/kcloudsvrproxy.h"
 #include "tuzlite/apps/kcoreapplication.h"
-#include "vorn/packagepool.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
+#include "vorn/packages/packagepool.h"
 
 #include <QTimer>
 #include <QUrl>

@@ -3,8 +3,8 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/operations/kgrantwell.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/config/jsonfile.h"
 #include "vorn/dirs.h"
-#include "vorn/jsonfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "tuzlite/operations/kgrantwell.h"
 
 #include "tuzlite/telemetry/kdcinfoc.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/packages/siblinglibrary.h"
 
 namespace KGrantwell {
 

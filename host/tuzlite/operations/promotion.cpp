@@ -2,8 +2,8 @@
 
 #include "tuzlite/operations/kgrantwell.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "vorn/kprocess.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "vorn/process/kprocess.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -5,9 +5,9 @@
 #include "tuzlite/skin/themepalette.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/klitestyle.h"
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
+#include "vorn/config/settings.h"
 #include "vorn/dirs.h"
-#include "vorn/settings.h"
 
 #include <QApplication>
 #include <QDir>

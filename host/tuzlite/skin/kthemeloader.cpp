@@ -1,7 +1,7 @@
 #include "tuzlite/skin/kthemeloader.h"
 
 #include "tuzlite/telemetry/kxloggerlite.h"
-#include "vorn/jsonfile.h"
+#include "vorn/config/jsonfile.h"
 
 #include <QDir>
 

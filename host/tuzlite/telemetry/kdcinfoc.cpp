@@ -1,10 +1,10 @@
 #include "tuzlite/telemetry/kdcinfoc.h"
 
 #include "tuzlite/telemetry/rotatingfile.h"
-#include "vorn/cmvx.h"
-#include "vorn/deployment.h"
+#include "vorn/config/cmvx.h"
+#include "vorn/config/deployment.h"
+#include "vorn/config/product.h"
 #include "vorn/dirs.h"
-#include "vorn/product.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

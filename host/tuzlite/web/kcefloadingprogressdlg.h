@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuzlite/ui/kliteconfirmdlg.h"
+#include "tuzlite/ui/kit/kliteconfirmdlg.h"
 
 /// Tells the user that the browser component is not ready, and lets them try to load it again. exec() gives a result
 /// other than 0 once it is loaded, and 0 when the user gives up.

@@ -2,7 +2,7 @@
 
 #include "fetchora/kdownloadmgr.h"
 #include "tuzlite/web/kwebpackage.h"
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "tuzlite/web/kwebcookies.h"
 
 #include "fetchora/kdownloadmgr.h"
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
 
 #include <QDateTime>
 #include <QHostAddress>

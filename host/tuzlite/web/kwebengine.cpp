@@ -1,8 +1,8 @@
 #include "tuzlite/web/kwebengine.h"
 
 #include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/config/pluginconfig.h"
 #include "vorn/dirs.h"
-#include "vorn/pluginconfig.h"
 
 #include <QLibrary>
 

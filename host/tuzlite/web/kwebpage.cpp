@@ -3,7 +3,7 @@
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebengine.h"
 #include "tuzlite/web/kwebpackage.h"
-#include "vorn/kprocess.h"
+#include "vorn/process/kprocess.h"
 
 #include <QUuid>
 

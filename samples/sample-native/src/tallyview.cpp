@@ -4,8 +4,8 @@
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappsandbox.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 
 #include <QBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuzlite/ui/klitewidget.h"
+#include "tuzlite/ui/kit/klitewidget.h"
 
 class KLiteButton;
 class KLiteLabel;

@@ -1,7 +1,7 @@
 #include "account/accountlayer.h"
 #include "account/layer/backends.h"
 #include "infrastructure/runtime/kframeworkenv.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QCoreApplication>
 

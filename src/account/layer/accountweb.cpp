@@ -3,8 +3,8 @@
 #include "account/layer/kaccountwraper.h"
 #include "infrastructure/util/kveyutil.h"
 #include "tuzlite/account/kdomainmgr.h"
-#include "vorn/cmvx.h"
-#include "vorn/kprocess.h"
+#include "vorn/config/cmvx.h"
+#include "vorn/process/kprocess.h"
 
 #include <QDesktopServices>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include "account/layer/kaccountwraper.h"
 #include "tuzlite/apps/kcoreapplication.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 
 namespace backends {
 

@@ -1,7 +1,7 @@
 #include "account/layer/kaccountwraper.h"
 
 #include "account/layer/backends.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QCoreApplication>
 #include <QPointer>

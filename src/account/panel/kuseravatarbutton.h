@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 
 #include <QImage>
 

@@ -11,7 +11,7 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/kliteboxshadow.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
 
 #include <QDeadlineTimer>
 #include <QPainter>

@@ -7,8 +7,8 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/operations/kgrantwell.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 
 #include <QBoxLayout>
 

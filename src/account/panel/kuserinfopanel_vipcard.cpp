@@ -17,9 +17,9 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/kliteshadowborder.h"
-#include "tuzlite/ui/klitewidget.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitewidget.h"
+#include "tuzlite/ui/shadow/kliteshadowborder.h"
 
 #include <QBoxLayout>
 

@@ -4,7 +4,7 @@
 #include "account/accountwidgets.h"
 #include "account/panel/kuseravatarbutton.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 
 #include <QBoxLayout>
 #include <QStackedWidget>

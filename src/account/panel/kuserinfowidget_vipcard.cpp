@@ -7,7 +7,7 @@
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 
 #include <QBoxLayout>
 

@@ -3,8 +3,8 @@
 #include "account/accountlayer.h"
 #include "account/accountwidgets.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/kliteclickablelabel.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/kliteclickablelabel.h"
 
 #include <QBoxLayout>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "tuzlite/script/kcefviewwidget.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorvane_global.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 
 /// The tmx edition's "Upgrade Now": it offers the pro tier, then an AI tier, and hides from a user who has both.
 class QUORVANE_AUTOTEST_EXPORT KHeaderUpgradeButton : public KLiteButton

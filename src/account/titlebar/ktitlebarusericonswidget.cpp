@@ -2,7 +2,7 @@
 
 #include "account/accountwidgets.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 
 #include <QHBoxLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorvane_global.h"
-#include "tuzlite/ui/kframeaction.h"
+#include "tuzlite/ui/frame/kframeaction.h"
 
 /// The avatar entry of KUserInfoPane_tmx: the user's picture in a circle, or "login" while nobody is signed in.
 class QUORVANE_AUTOTEST_EXPORT KUserAvatar_tmx : public KFrameAction

@@ -10,9 +10,9 @@
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kliteboxshadow.h"
-#include "vorn/cmvx.h"
-#include "vorn/product.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
+#include "vorn/config/cmvx.h"
+#include "vorn/config/product.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorvane_global.h"
-#include "tuzlite/ui/kframewidget.h"
+#include "tuzlite/ui/frame/kframewidget.h"
 
 #include <QTimer>
 #include <QVariantMap>

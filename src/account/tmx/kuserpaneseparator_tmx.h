@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuzlite/ui/kframeaction.h"
+#include "tuzlite/ui/frame/kframeaction.h"
 
 /// A line between the entries of KUserInfoPane_tmx.
 class KUserPaneSeparator_tmx : public KFrameAction

@@ -9,7 +9,7 @@
 #include "tuzlite/operations/koperationstrategyproxy.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 
 // The built-in receivers that open the user panels and the other pop-ups of the title bar.
 

@@ -1,8 +1,8 @@
 #include "actions/dialogs/dialogparts.h"
 
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kframeaction.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kframeaction.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuzlite/ui/kframetitlebar.h"
+#include "tuzlite/ui/frame/kframetitlebar.h"
 
 #include <QColor>
 

@@ -5,8 +5,8 @@
 #include "infrastructure/skin/cleansurface.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kliteclickablelabel.h"
-#include "tuzlite/ui/klitecontentdlg.h"
+#include "tuzlite/ui/kit/kliteclickablelabel.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
 #include "window/pages/kwebloadingpage.h"
 #include "window/pages/kwebnetworkerrpage.h"
 

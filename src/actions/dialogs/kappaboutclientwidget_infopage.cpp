@@ -6,8 +6,8 @@
 #include "opensdk/dialogs/stylesheets.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/kliteclickablelabel.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/kliteclickablelabel.h"
 
 #include <QGridLayout>
 #include <QScrollArea>

@@ -7,7 +7,7 @@
 #include "tuzlite/appframework/appstartinfo.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kliteboxshadow.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
 #include "window/roundicon.h"
 
 struct KAppAboutDlgPrivate

@@ -2,7 +2,7 @@
 
 #include "actions/dialogs/kappaboutclientwidget.h"
 #include "quorvane_global.h"
-#include "tuzlite/ui/kframewindow.h"
+#include "tuzlite/ui/frame/kframewindow.h"
 
 #include <QVariantMap>
 

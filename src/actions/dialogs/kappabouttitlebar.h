@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/dialogs/dialogparts.h"
-#include "tuzlite/ui/kframeaction.h"
+#include "tuzlite/ui/frame/kframeaction.h"
 
 /// The About dialog's close button.
 class KNagativeAction : public KFrameAction

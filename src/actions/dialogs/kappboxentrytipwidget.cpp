@@ -3,8 +3,8 @@
 #include "tuzlite/apps/kappmgr.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "actions/dialogs/dialogparts.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "actions/dialogs/kappdeclarationclientwidget.h"
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kframeaction.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kframeaction.h"
-#include "tuzlite/ui/kliteboxshadow.h"
 #include "tuzlite/ui/placement.h"
-#include "vorn/kprocess.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
+#include "vorn/process/kprocess.h"
 
 #include <QDesktopServices>
 #include <QUrl>

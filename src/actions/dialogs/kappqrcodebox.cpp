@@ -3,9 +3,9 @@
 #include "actions/dialogs/dialogparts.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kliteboxshadow.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/ui/placement.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
 
 #include <QMouseEvent>
 #include <QPainter>

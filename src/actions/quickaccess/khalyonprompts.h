@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorvane_global.h"
-#include "tuzlite/ui/klitecontentdlg.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
 
 #include <QLabel>
 

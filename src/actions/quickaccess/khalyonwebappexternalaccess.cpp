@@ -3,8 +3,8 @@
 #include "infrastructure/util/kveyutil.h"
 #include "tuzlite/account/kcloudsvrproxy.h"
 #include "tuzlite/apps/kcoreapplication.h"
-#include "vorn/deployment.h"
-#include "vorn/settings.h"
+#include "vorn/config/deployment.h"
+#include "vorn/config/settings.h"
 
 #include <QDateTime>
 #include <QStandardPaths>

@@ -3,7 +3,7 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "infrastructure/launch/runmonitor.h"
 
 #include "tuzlite/telemetry/kdcinfoc.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QDateTime>
 #include <QUuid>

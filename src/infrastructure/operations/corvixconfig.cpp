@@ -4,8 +4,8 @@
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/operations/kgrantwell.h"
-#include "vorn/cmvx.h"
-#include "vorn/deployment.h"
+#include "vorn/config/cmvx.h"
+#include "vorn/config/deployment.h"
 
 #include <QJsonArray>
 

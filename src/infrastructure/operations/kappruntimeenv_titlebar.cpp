@@ -8,8 +8,8 @@
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/appframework/ikapptitlebar.h"
 #include "tuzlite/operations/promotion.h"
-#include "vorn/cmvx.h"
-#include "vorn/settings.h"
+#include "vorn/config/cmvx.h"
+#include "vorn/config/settings.h"
 #include "window/frame/kappmainwindow.h"
 
 using namespace AppFrameWork;

@@ -3,7 +3,7 @@
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/apps/kpluginmanager.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/packages/siblinglibrary.h"
 
 AppOperationPanelMgr *resolveOperationPanelMgr()
 {

@@ -1,7 +1,7 @@
 #include "infrastructure/operations/toolbox.h"
 
 #include "tuzlite/telemetry/kdcinfoc.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/packages/siblinglibrary.h"
 
 using namespace tinselbox;
 

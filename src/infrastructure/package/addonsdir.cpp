@@ -1,7 +1,7 @@
 #include "infrastructure/package/addonsdir.h"
 
+#include "vorn/config/product.h"
 #include "vorn/dirs.h"
-#include "vorn/product.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "infrastructure/util/logline.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 #include "vorn/i18n.h"
 
 static const QString MetaFileName = QStringLiteral("meta.json");

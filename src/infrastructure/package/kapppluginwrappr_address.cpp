@@ -4,8 +4,8 @@
 #include "infrastructure/util/kveyutil.h"
 #include "tuzlite/account/kdomainmgr.h"
 #include "tuzlite/appframework/ikappadapter.h"
-#include "vorn/deployment.h"
-#include "vorn/settings.h"
+#include "vorn/config/deployment.h"
+#include "vorn/config/settings.h"
 
 #include <QUrl>
 

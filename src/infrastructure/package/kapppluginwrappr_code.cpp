@@ -9,7 +9,7 @@
 #include "jsapi/kveyjsapi.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
-#include "vorn/pluginconfig.h"
+#include "vorn/config/pluginconfig.h"
 
 #include <QLibrary>
 

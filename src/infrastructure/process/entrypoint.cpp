@@ -7,8 +7,8 @@
 #include "infrastructure/process/tracelog.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "tuzlite/appframework/appstartinfo.h"
-#include "vorn/commandline.h"
-#include "vorn/kapparguments.h"
+#include "vorn/process/commandline.h"
+#include "vorn/process/kapparguments.h"
 
 #include <QElapsedTimer>
 

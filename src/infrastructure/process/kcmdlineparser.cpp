@@ -1,7 +1,7 @@
 #include "infrastructure/process/kcmdlineparser.h"
 
 #include "tuzlite/appframework/appstartinfo.h"
-#include "vorn/commandline.h"
+#include "vorn/process/commandline.h"
 
 namespace {
 

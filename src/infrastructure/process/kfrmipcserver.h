@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorvane_global.h"
-#include "vorn/localserver.h"
+#include "vorn/ipc/localserver.h"
 
 #include <QObject>
 #include <QVariantMap>

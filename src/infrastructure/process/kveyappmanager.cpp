@@ -7,7 +7,7 @@
 #include "infrastructure/process/prereadthread.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 
 KVeyAppManager::KVeyAppManager(QObject *parent)
     : QObject(parent)

@@ -15,11 +15,11 @@
 #include "tuzlite/apps/kfpccomb.h"
 #include "tuzlite/apps/kthreadtiming.h"
 #include "tuzlite/ui/kdrawhelper.h"
+#include "vorn/config/product.h"
 #include "vorn/dirs.h"
-#include "vorn/kprocess.h"
-#include "vorn/product.h"
-#include "vorn/shelllock.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/ipc/shelllock.h"
+#include "vorn/packages/siblinglibrary.h"
+#include "vorn/process/kprocess.h"
 
 #include <QPalette>
 

@@ -11,7 +11,7 @@
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/util/jsonhelper.h"
-#include "vorn/localsocket.h"
+#include "vorn/ipc/localsocket.h"
 
 #include <QDeadlineTimer>
 #include <QJsonDocument>

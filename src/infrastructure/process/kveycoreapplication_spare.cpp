@@ -5,8 +5,8 @@
 #include "infrastructure/process/kveycoreapplication_p.h"
 #include "infrastructure/process/tracelog.h"
 #include "infrastructure/runtime/kframeworkenv.h"
-#include "vorn/localsocket.h"
-#include "vorn/spareprocess.h"
+#include "vorn/ipc/localsocket.h"
+#include "vorn/ipc/spareprocess.h"
 #include "window/web/webclientfactory.h"
 
 #include <QSslConfiguration>

@@ -1,7 +1,7 @@
 #include "infrastructure/process/prereadthread.h"
 
 #include "os/preread.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QFile>
 

@@ -14,7 +14,7 @@
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/util/jsonhelper.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 
 static bool isAccountSdkSwitching()
 {

@@ -19,7 +19,7 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/apps/kappobj.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 #include "window/web/kbrowserdelegateimpl.h"
 #include "window/web/kcommonbrowserdelegateimpl.h"
 #include "window/web/kdocumentbrowserdelegateimpl.h"

@@ -13,9 +13,9 @@
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/util/jsonhelper.h"
-#include "vorn/deployment.h"
+#include "vorn/config/deployment.h"
+#include "vorn/config/product.h"
 #include "vorn/i18n.h"
-#include "vorn/product.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "account/titlebar/ktitlebaruserwidget.h"
 #include "account/titlebar/ktitlebaruserwidget_tmx.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
 
 QWidget *KVeyWidgetFactory::requestWidget(const QString &name, QWidget *parent) const
 {

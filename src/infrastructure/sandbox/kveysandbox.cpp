@@ -1,7 +1,7 @@
 #include "infrastructure/sandbox/kveysandbox.h"
 
 #include "infrastructure/runtime/kappruntimeenv.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QDir>
 

@@ -4,10 +4,10 @@
 #include "infrastructure/util/moduleinfo.h"
 #include "tuzlite/skin/kresourceloader.h"
 #include "tuzlite/skin/ktheme.h"
-#include "vorn/cmvx.h"
+#include "vorn/config/cmvx.h"
+#include "vorn/config/product.h"
+#include "vorn/config/settings.h"
 #include "vorn/dirs.h"
-#include "vorn/product.h"
-#include "vorn/settings.h"
 
 namespace {
 

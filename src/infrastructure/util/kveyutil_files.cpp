@@ -2,8 +2,8 @@
 
 #include "infrastructure/util/logline.h"
 #include "os/shortcut.h"
+#include "vorn/config/jsonfile.h"
 #include "vorn/dirs.h"
-#include "vorn/jsonfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

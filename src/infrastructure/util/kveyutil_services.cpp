@@ -10,9 +10,9 @@
 #include "tuzlite/appframework/appstartinfo.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
+#include "vorn/config/product.h"
 #include "vorn/dirs.h"
-#include "vorn/kprocess.h"
-#include "vorn/product.h"
+#include "vorn/process/kprocess.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

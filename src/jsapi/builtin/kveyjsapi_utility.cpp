@@ -5,7 +5,7 @@
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/appframework/ikappsandbox.h"
-#include "vorn/kprocess.h"
+#include "vorn/process/kprocess.h"
 
 #include <QDesktopServices>
 #include <QUrl>

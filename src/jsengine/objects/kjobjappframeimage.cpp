@@ -6,7 +6,7 @@
 #include "jsengine/tasks/scriptreplies.h"
 #include "plugins/snapwell/snapwellapi.h"
 #include "tuzlite/appframework/ikappcontainer.h"
-#include "vorn/siblinglibrary.h"
+#include "vorn/packages/siblinglibrary.h"
 
 #include <QPointer>
 #include <QWidget>

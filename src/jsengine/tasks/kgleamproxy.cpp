@@ -2,7 +2,7 @@
 
 #include "jsengine/tasks/kgleamhandler.h"
 #include "tuzlite/appframework/appstartinfo.h"
-#include "vorn/pluginconfig.h"
+#include "vorn/config/pluginconfig.h"
 
 #include <QCoreApplication>
 #include <QDir>

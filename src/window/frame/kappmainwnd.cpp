@@ -3,7 +3,7 @@
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/skin/cleansurface.h"
 #include "tuzlite/appframework/eventnames.h"
-#include "tuzlite/ui/kliteoutershadow.h"
+#include "tuzlite/ui/shadow/kliteoutershadow.h"
 #include "window/frame/kappsclientpanel.h"
 #include "window/pages/kloadingclientwidget.h"
 #include "window/titlebar/kapptitlebar.h"

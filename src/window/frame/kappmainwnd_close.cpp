@@ -3,7 +3,7 @@
 #include "window/frame/kappmainwnd.h"
 
 #include "infrastructure/util/logline.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -7,9 +7,9 @@
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappmetadata.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "vorn/cmvx.h"
-#include "vorn/product.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "vorn/config/cmvx.h"
+#include "vorn/config/product.h"
 #include "window/titlebar/kapptitlebar.h"
 #include "window/titlebar/ktitlebarcontents.h"
 

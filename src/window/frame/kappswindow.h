@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorvane_global.h"
-#include "tuzlite/ui/kframedialog.h"
+#include "tuzlite/ui/frame/kframedialog.h"
 
 #include <QPointer>
 #include <QStyleOption>

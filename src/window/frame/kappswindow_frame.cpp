@@ -4,8 +4,8 @@
 
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/kliteboxshadow.h"
-#include "tuzlite/ui/kliteoutershadow.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
+#include "tuzlite/ui/shadow/kliteoutershadow.h"
 #include "window/titlebar/kapptitlebar.h"
 
 #include <QPainter>

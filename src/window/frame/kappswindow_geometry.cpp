@@ -2,9 +2,9 @@
 
 #include "window/frame/kappswindow.h"
 
-#include "tuzlite/ui/kliteoutershadow.h"
-#include "tuzlite/ui/klitescrollbar.h"
-#include "tuzlite/ui/knchittestevent.h"
+#include "tuzlite/ui/frame/knchittestevent.h"
+#include "tuzlite/ui/kit/klitescrollbar.h"
+#include "tuzlite/ui/shadow/kliteoutershadow.h"
 #include "window/frame/kappsclientpanel.h"
 
 #include <QGuiApplication>

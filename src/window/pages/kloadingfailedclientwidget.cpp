@@ -2,7 +2,7 @@
 
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 #include "window/pages/pagepainting.h"
 
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "tuzlite/telemetry/kdcinfoc.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "vorn/cmvx.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "vorn/config/cmvx.h"
 #include "window/pages/pagepainting.h"
 
 #include <QDir>

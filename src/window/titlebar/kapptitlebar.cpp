@@ -1,7 +1,7 @@
 #include "window/titlebar/kapptitlebar.h"
 
 #include "infrastructure/skin/cleansurface.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 #include "window/titlebar/kaiupgradevipbtn_tmx.h"
 #include "window/titlebar/ktitlebarseparator.h"
 #include "window/titlebar/kupgradevipbtn.h"

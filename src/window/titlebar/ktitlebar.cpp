@@ -2,9 +2,9 @@
 
 #include "infrastructure/skin/cleansurface.h"
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/knchittestevent.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/knchittestevent.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 #include "window/titlebar/kaiupgradevipbtn_tmx.h"
 #include "window/titlebar/kappwindowtextlabel.h"
 #include "window/titlebar/ktitlebarseparator.h"

@@ -5,9 +5,9 @@
 #include "infrastructure/package/packagepath.h"
 #include "infrastructure/skin/cleansurface.h"
 #include "tuzlite/appframework/eventnames.h"
-#include "tuzlite/ui/kframemenu.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "vorn/cmvx.h"
+#include "tuzlite/ui/frame/kframemenu.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "vorn/config/cmvx.h"
 #include "vorn/i18n.h"
 #include "window/titlebar/captions.h"
 

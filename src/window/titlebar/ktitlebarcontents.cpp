@@ -4,7 +4,7 @@
 #include "infrastructure/skin/cleansurface.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 #include "window/frame/sizestring.h"
 #include "window/roundicon.h"
 #include "window/titlebar/captions.h"

@@ -4,7 +4,7 @@
 #include "infrastructure/util/moduleinfo.h"
 #include "jsapi/kveyjsapi.h"
 #include "os/modulepath.h"
-#include "vorn/pluginconfig.h"
+#include "vorn/config/pluginconfig.h"
 
 KDocumentBrowserDelegateImpl::KDocumentBrowserDelegateImpl(KAppRuntimeEnv *env)
     : KBrowserDelegateBase(env)

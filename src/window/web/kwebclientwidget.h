@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorvane_global.h"
-#include "tuzlite/ui/kframeclientwidget.h"
+#include "tuzlite/ui/frame/kframeclientwidget.h"
 
 #include <QDateTime>
 #include <QUrl>

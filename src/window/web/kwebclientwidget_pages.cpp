@@ -11,7 +11,7 @@
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebpage.h"
-#include "vorn/settings.h"
+#include "vorn/config/settings.h"
 #include "window/pages/kwebloadingpage.h"
 #include "window/pages/kwebnetworkerrpage.h"
 #include "window/web/kwebclientprivatepane.h"

@@ -5,7 +5,7 @@
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/web/kwebcookies.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
-#include "vorn/kprocess.h"
+#include "vorn/process/kprocess.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/ui/dp.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 
 #include <QApplication>
 #include <QPainter>

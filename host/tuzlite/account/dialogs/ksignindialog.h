@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuzlite/ui/klitecontentdlg.h"
+#include "tuzlite/ui/kit/klitecontentdlg.h"
 
 class LocalUser;
 

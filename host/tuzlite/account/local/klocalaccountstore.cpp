@@ -1,9 +1,9 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 
 #include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/config/jsonfile.h"
+#include "vorn/config/settings.h"
 #include "vorn/dirs.h"
-#include "vorn/jsonfile.h"
-#include "vorn/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/web/kwebcookies.h"
-#include "vorn/product.h"
+#include "vorn/config/product.h"
 
 #include <QNetworkRequest>
 

@@ -2,8 +2,8 @@
 
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/ui/klitebutton.h"
-#include "tuzlite/ui/klitelabel.h"
+#include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/kit/klitelabel.h"
 #include "tuzlite/web/dialog/kxwebdialogjsapi.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebpage.h"

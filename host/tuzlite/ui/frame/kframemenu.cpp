@@ -1,0 +1,65 @@
+#include "tuzlite/ui/frame/kframemenu.h"
+
+#include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/kdrawhelper.h"
+
+#include <QActionEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int MinimumWidth = 176;
+constexpr int TextInset = 10;
+/// Icon, gaps and padding of an item that has both texts.
+constexpr int ItemChrome = 76;
+
+} // namespace
+
+KFrameMenu::KFrameMenu(QWidget *parent)
+    : QMenu(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground, KDrawHelper::hasCompositor());
+    setMinimumWidth(dp(MinimumWidth));
+}
+
+void KFrameMenu::applyThemeClass(const QString &themeClass)
+{
+    KDrawHelper::setObjectThemeClassName(this, themeClass);
+}
+
+void KFrameMenu::actionEvent(QActionEvent *event)
+{
+    if (const auto *action = qobject_cast<KFrameMenuAction *>(event->action())) {
+        const int textWidth = fontMetrics().horizontalAdvance(action->text() + action->additionalText());
+        if (!action->additionalText().isEmpty())
+            setMinimumWidth(qMax(minimumWidth(), textWidth + dp(ItemChrome)));
+    }
+    QMenu::actionEvent(event);
+}
+
+void KFrameMenu::paintEvent(QPaintEvent *event)
+{
+    QMenu::paintEvent(event);
+
+    const QString themeClass =
+        KDrawHelper::knownThemeClass(this, KDrawHelper::findObjectThemeClassName(this), "KFrameMenu");
+    QPainter painter(this);
+    painter.setPen(KDrawHelper::getColorFromTheme(themeClass, "text-additional", palette().color(QPalette::Text)));
+    painter.setFont(KDrawHelper::getFontFromThemeWithDpi(themeClass, "text-additional", font()));
+    for (QAction *action : actions()) {
+        if (const auto *item = qobject_cast<KFrameMenuAction *>(action)) {
+            painter.drawText(actionGeometry(action) - dp(0, 0, TextInset, 0), Qt::AlignRight | Qt::AlignVCenter,
+                             item->additionalText());
+        }
+    }
+}
+
+KFrameMenuAction::KFrameMenuAction(QObject *parent)
+    : QAction(parent)
+{
+}
+
+KFrameMenuAction::KFrameMenuAction(const QIcon &icon, const QString &text, QObject *parent)
+    : QAction(icon, text, parent)
+{
+}

@@ -1,0 +1,179 @@
+#include "tuzlite/ui/frame/kframewindow.h"
+
+#include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kframeclientwidget.h"
+#include "tuzlite/ui/frame/kframetitlebar.h"
+#include "tuzlite/ui/frame/knchittestfilter.h"
+#include "tuzlite/ui/kdrawhelper.h"
+#include "tuzlite/ui/placement.h"
+#include "tuzlite/ui/shadow/kliteboxshadow.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+/// Centres a dialog again when its owner appears: until the window manager has placed that, nobody knows where it is.
+class LateCentering : public QObject
+{
+public:
+    LateCentering(QWidget *dialog, QWindow *owner)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+        owner->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *owner, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            centerOn(m_dialog, m_dialog->parentWidget() ? m_dialog->parentWidget()->window() : nullptr);
+            owner->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QWidget *const m_dialog;
+};
+
+} // namespace
+
+KFrameWindow::KFrameWindow(QWidget *parent)
+    : KFrameDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setShadow(new KLiteBoxShadow(this, 0, dp(8), dp(25), KDrawHelper::paletteColor("shadow", this)));
+}
+
+QString KFrameWindow::getThemeClass() const
+{
+    return KDrawHelper::findObjectThemeClassName(this);
+}
+
+void KFrameWindow::setThemeClass(const QString &themeClass)
+{
+    KDrawHelper::setObjectThemeClassName(this, themeClass);
+}
+
+void KFrameWindow::setHasBorder(bool hasBorder)
+{
+    m_hasBorder = hasBorder;
+    update();
+}
+
+void KFrameWindow::setShadow(KLiteBoxShadow *shadow)
+{
+    if (!shadow || shadow == m_shadow)
+        return;
+    delete m_shadow;
+    m_shadow = shadow;
+    shadow->setParent(this);
+    shadow->initFrame(this);
+    setContentsMargins(shadow->shadowMargins());
+    fitToContents();
+}
+
+void KFrameWindow::setClientSize(const QSize &size)
+{
+    m_clientSize = size;
+    fitToContents();
+}
+
+void KFrameWindow::setVisible(bool visible)
+{
+    if (visible) {
+        initUi();
+        ensurePolished();
+        // The layouts of hidden widgets rest, so their hints are out of date. Innermost first.
+        const auto layouts = findChildren<QLayout *>();
+        std::for_each(layouts.rbegin(), layouts.rend(), std::mem_fn(&QLayout::activate));
+        fitToContents();
+        // QDialog's own placement allows for a frame that this window does not have.
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible() && !isVisible() && !testAttribute(Qt::WA_Moved)) {
+            centerOn(this, owner);
+            if (QWindow *handle = owner->windowHandle(); handle && !handle->isExposed())
+                new LateCentering(this, handle);
+        }
+    }
+    KFrameDialog::setVisible(visible);
+}
+
+void KFrameWindow::onClose()
+{
+    close();
+}
+
+void KFrameWindow::initUi()
+{
+    if (std::exchange(m_built, true))
+        return;
+    beforeInitUi();
+    m_titleBar = createTitleBar();
+    m_clientWidget = createClientWidget();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_clientWidget, 1);
+    new KNcHitTestFilter(this);
+}
+
+KFrameTitleBar *KFrameWindow::createTitleBar()
+{
+    return new KFrameTitleBar(this);
+}
+
+KFrameClientWidget *KFrameWindow::createClientWidget()
+{
+    return new KFrameClientWidget(this);
+}
+
+bool KFrameWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        fitToContents();
+    return KFrameDialog::event(event);
+}
+
+void KFrameWindow::paintEvent(QPaintEvent *)
+{
+    const QString themeClass = KDrawHelper::knownThemeClass(this, getThemeClass(), "KFrameWindow");
+    const QString plainClass = KDrawHelper::surfaceThemeClass(this, "KFrameWindow");
+    const auto color = [&](const char *property) {
+        return KDrawHelper::getColorFromTheme(themeClass, property,
+                                              KDrawHelper::getColorFromTheme(plainClass, property));
+    };
+    const QColor background = color(KDrawHelper::Prop_Background);
+    const int radius = KDrawHelper::getHintFromTheme(plainClass, KDrawHelper::Prop_BorderRadius);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_hasBorder ? color(KDrawHelper::Prop_Border) : background);
+    painter.setBrush(background);
+    painter.drawPath(KDrawHelper::getBoundPath(contentsRect(), dp(radius)));
+}
+
+void KFrameWindow::fitToContents()
+{
+    QSize size = m_clientSize;
+    if (const QLayout *box = layout()) {
+        if (size.width() <= 0)
+            size.setWidth(box->sizeHint().width());
+        const bool wraps = box->hasHeightForWidth();
+        if (size.height() <= 0)
+            size.setHeight(wraps ? box->heightForWidth(size.width()) : box->sizeHint().height());
+        else
+            size.setHeight(
+                qMax(size.height(), wraps ? box->minimumHeightForWidth(size.width()) : box->minimumSize().height()));
+    }
+    if (!size.isEmpty())
+        setFixedSize(size.grownBy(contentsMargins()));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tuzlite/ui/frame/kframedialog.h"
+#include "tuzlite/ui/ithemeobject.h"
+
+#include <QPointer>
+
+class KFrameClientWidget;
+class KFrameTitleBar;
+class KLiteBoxShadow;
+
+/// A frameless dialog with a title bar, a close button and a client area.
+///
+/// It is built just before it is first shown: beforeInitUi(), createTitleBar(), then createClientWidget().
+class TUZLITE_EXPORT KFrameWindow : public KFrameDialog, public IThemeObject
+{
+    Q_OBJECT
+
+public:
+    explicit KFrameWindow(QWidget *parent = nullptr);
+
+    QString getThemeClass() const override;
+    void setThemeClass(const QString &themeClass) override;
+
+    void setHasBorder(bool hasBorder);
+    /// Takes over \a shadow in place of the previous one.
+    void setShadow(KLiteBoxShadow *shadow);
+    /// The size inside the shadow, title bar included; a side of 0 follows the contents. The window grows taller
+    /// rather than clip them.
+    void setClientSize(const QSize &size);
+    QSize clientSize() const { return m_clientSize; }
+
+    /// Null until the window is built.
+    KFrameTitleBar *titleBar() const { return m_titleBar; }
+    KFrameClientWidget *clientWidget() const { return m_clientWidget; }
+
+    void setVisible(bool visible) override;
+
+public slots:
+    /// What the close button does: closes the window.
+    virtual void onClose();
+
+protected:
+    /// Builds the window now, unless it is built.
+    void initUi();
+    virtual void beforeInitUi() {}
+    virtual KFrameTitleBar *createTitleBar();
+    virtual KFrameClientWidget *createClientWidget();
+
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitToContents();
+
+    bool m_built = false;
+    bool m_hasBorder = true;
+    QSize m_clientSize;
+    QPointer<KLiteBoxShadow> m_shadow;
+    KFrameTitleBar *m_titleBar = nullptr;
+    KFrameClientWidget *m_clientWidget = nullptr;
+};

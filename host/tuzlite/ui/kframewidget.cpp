@@ -1,7 +1,0 @@
-#include "tuzlite/ui/kframewidget.h"
-
-KFrameWidget::KFrameWidget(QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
-{
-    setAttribute(Qt::WA_WindowPropagation);
-}

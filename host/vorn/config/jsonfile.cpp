@@ -1,0 +1,29 @@
+#include "vorn/config/jsonfile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace vorn {
+
+JsonFile JsonFile::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, path + ": " + file.errorString(), true};
+
+    const QByteArray text = file.readAll();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (document.isObject())
+        return {document.object(), {}, true};
+
+    const bool parsed = error.error == QJsonParseError::NoError;
+    const QByteArray before = text.left(parsed ? 0 : error.offset);
+    const QString position =
+        QString(":%1:%2: ").arg(before.count('\n') + 1).arg(before.size() - before.lastIndexOf('\n'));
+    return {{}, path + position + (parsed ? "not a JSON object" : error.errorString()), true};
+}
+
+} // namespace vorn

@@ -1,0 +1,102 @@
+#include "vorn/ipc/localserver.h"
+
+#include "vorn/ipc/localsocket.h"
+
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace vorn {
+
+LocalServer::LocalServer(Framing framing, Handler handler, QObject *parent)
+    : QObject(parent)
+    , m_framing(std::move(framing))
+    , m_handler(std::move(handler))
+    , m_server(new QLocalServer(this))
+{
+    // With this option Qt binds elsewhere and renames the socket into place, which also replaces a stale one.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &LocalServer::acceptConnections);
+}
+
+LocalServer::~LocalServer()
+{
+    close();
+}
+
+bool LocalServer::isWholeJson(const QByteArray &bytes)
+{
+    return bytes.trimmed().endsWith('}') && QJsonDocument::fromJson(bytes).isObject();
+}
+
+bool LocalServer::listen(const QString &name)
+{
+    return m_server->listen(localsocket::path(name));
+}
+
+void LocalServer::close()
+{
+    m_server->close();
+    while (!m_waiting.isEmpty())
+        drop(m_waiting.first());
+}
+
+QString LocalServer::errorString() const
+{
+    return m_server->errorString();
+}
+
+void LocalServer::acceptConnections()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        m_waiting.append(socket);
+        socket->setReadBufferSize(MaxMessageBytes + 1);
+        // Queued, because a handler may run an event loop, which must not happen inside the socket's own code.
+        connect(socket, &QLocalSocket::readyRead, this, &LocalServer::serveConnections, Qt::QueuedConnection);
+        connect(socket, &QLocalSocket::disconnected, this, &LocalServer::serveConnections, Qt::QueuedConnection);
+        auto *limit = new QTimer(socket);
+        limit->setSingleShot(true);
+        limit->callOnTimeout(this, [this, socket] { drop(socket); });
+        limit->start(localsocket::timeout());
+    }
+}
+
+void LocalServer::serveConnections()
+{
+    if (m_handling)
+        return;
+    const QScopedValueRollback<bool> handling(m_handling, true);
+
+    for (int i = 0; i < m_waiting.size();) {
+        QLocalSocket *socket = m_waiting.at(i);
+        const bool closed = socket->state() != QLocalSocket::ConnectedState;
+        const QByteArray message = socket->bytesAvailable() ? socket->peek(socket->bytesAvailable()) : QByteArray();
+        if (message.size() > MaxMessageBytes || (closed && message.isEmpty())) {
+            drop(socket);
+        } else if (closed || m_framing(message)) {
+            m_waiting.removeAt(i);
+            const bool accepted = m_handler(message);
+            if (socket->state() == QLocalSocket::ConnectedState) {
+                socket->putChar(accepted ? localsocket::AcceptedReply : localsocket::RefusedReply);
+                socket->flush();
+            }
+            socket->deleteLater();
+            i = 0; // the handler may have changed the list
+        } else {
+            ++i;
+        }
+    }
+}
+
+void LocalServer::drop(QLocalSocket *socket)
+{
+    if (!m_waiting.removeOne(socket))
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+} // namespace vorn

@@ -1,0 +1,136 @@
+#include "vorn/packages/apprecord.h"
+
+#include "vorn/config/jsonfile.h"
+#include "vorn/packages/packagepool.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace vorn {
+
+namespace {
+
+/// The launch phases that lie in the host: finding the app, reaching the framework, calling it.
+constexpr int HostPhases = 3;
+
+} // namespace
+
+AppRecord::AppRecord(const QString &folder, const QVariantMap &values)
+    : m_folder(QDir(folder).absolutePath())
+    , m_values(values)
+{
+    if (!m_values.contains("pluginName"))
+        m_values.insert("pluginName", id());
+}
+
+AppRecord AppRecord::failure(const QString &error)
+{
+    AppRecord record;
+    record.m_error = error;
+    return record;
+}
+
+AppRecord AppRecord::fromFolder(const QString &folder)
+{
+    const QString path = QDir(folder).filePath("app.json");
+    const JsonFile file = JsonFile::read(path);
+    if (!file.exists)
+        return failure(QString("%1 is missing").arg(path));
+    if (!file.error.isEmpty())
+        return failure(file.error);
+
+    const AppRecord record(folder, file.object.toVariantMap());
+    if (!packagepool::isValidId(record.id()))
+        return failure(QString("%1: \"%2\" is not a valid app id").arg(path, record.id()));
+    const QString library = record.libraryPath();
+    if (!library.isEmpty() && !library.startsWith(record.folder() + '/'))
+        return failure(QString("%1: the library lies outside the package").arg(path));
+    return record;
+}
+
+AppRecord AppRecord::installed(const QString &appId)
+{
+    if (!packagepool::isValidId(appId))
+        return failure(QString("\"%1\" is not a valid app id").arg(appId));
+    const QString folder = packagepool::find(appId);
+    if (folder.isEmpty())
+        return failure(QString("no app \"%1\" is installed").arg(appId));
+    const AppRecord record = fromFolder(folder);
+    if (record.isValid() && record.id() != appId)
+        return failure(QString("%1/app.json: the id \"%2\" is not the folder's").arg(folder, record.id()));
+    return record;
+}
+
+AppRecord AppRecord::find(const QString &idOrFolder)
+{
+    const AppRecord record = installed(idOrFolder);
+    if (record.isValid() || idOrFolder.isEmpty() || !QFileInfo(idOrFolder).isDir())
+        return record;
+    return packagepool::find(idOrFolder).isEmpty() ? fromFolder(idOrFolder) : record;
+}
+
+QString AppRecord::id() const
+{
+    return m_values.value("id").toString();
+}
+
+QString AppRecord::name() const
+{
+    const QString name = m_values.value("name").toString();
+    return name.isEmpty() ? id() : name;
+}
+
+QString AppRecord::libraryPath() const
+{
+    const QString library = m_values.value("library").toString();
+    return library.isEmpty() ? QString() : QDir::cleanPath(QDir(m_folder).filePath(library));
+}
+
+QStringList AppRecord::dependencyNames() const
+{
+    return m_values.value("dependencies").toStringList();
+}
+
+bool AppRecord::isIndependent() const
+{
+    return m_values.value("frmtype").toString().compare(QLatin1String("independent"), Qt::CaseInsensitive) == 0;
+}
+
+QString AppRecord::instanceId() const
+{
+    const QString named = m_values.value("instanceId").toString();
+    return named.isEmpty() ? id() : named;
+}
+
+QVariant AppRecord::value(const QString &key, const QVariant &defaultValue) const
+{
+    if (m_values.contains(key))
+        return m_values.value(key);
+    QVariant current = m_values;
+    for (const QString &step : key.split('.'))
+        current = current.toMap().value(step);
+    return current.isValid() ? current : defaultValue;
+}
+
+QVariantMap AppRecord::launchParameters(QVariantMap params, qint64 startTime) const
+{
+    params.insert("openapp", value("openapp").toBool());
+
+    QString marks = QString::number(startTime);
+    marks += QString("_%1").arg(QDateTime::currentMSecsSinceEpoch()).repeated(HostPhases);
+    params.insert("kval_" + id(), marks);
+    return params;
+}
+
+QString AppRecord::launchFailureText() const
+{
+    return QString("\"%1\" could not be launched in the container \"%2\"").arg(id(), value("container").toString());
+}
+
+bool AppRecord::operator==(const AppRecord &other) const
+{
+    return m_folder == other.m_folder && m_values == other.m_values;
+}
+
+} // namespace vorn

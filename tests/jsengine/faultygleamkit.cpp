@@ -1,4 +1,5 @@
-// An image library whose every scan goes wrong, in the way that the image's width selects.
+// An image library whose every scan goes wrong, in the way that the image's width selects. Built a second time
+// without AngleDetection, as a library that lacks one of its exports.
 
 #include "plugins/gleamkit/gleamkitapi.h"
 
@@ -12,7 +13,9 @@ Q_DECL_EXPORT bool KgleamInit()
 }
 
 Q_DECL_EXPORT void KgleamUnInit() {}
+#ifndef GLEAMKIT_WITHOUT_ANGLE_DETECTION
 Q_DECL_EXPORT void AngleDetection() {}
+#endif
 Q_DECL_EXPORT void GetQuardScannerDstImageData() {}
 
 Q_DECL_EXPORT int QuardScanner(const uchar *, int width, int, int, const gleamkit::ScanCallback *callback)

@@ -268,6 +268,19 @@ private slots:
         QCOMPARE(m_app->window()->minimumWidth(), size.width() - dp(500) + 560);
     }
 
+    void instancesOfOneAppAreCounted()
+    {
+        {
+            // The host process has one framework window at a time, so the second instance has none.
+            AppFrameWork::AppStartInfo info;
+            info.appId = "scripted";
+            const KAppRuntimeEnv second(nullptr, nullptr, info);
+            const KAppRuntimeEnv other(nullptr, nullptr, {});
+            QCOMPARE(js("Application.getAppInstanceCount().result"), "2");
+        }
+        QCOMPARE(js("Application.getAppInstanceCount().result"), "1");
+    }
+
     void appEventListeners()
     {
         const QString broadcast = "Application.broadcastEvent({eventName: 'e', data: 'x'}); kept.splice(0)";

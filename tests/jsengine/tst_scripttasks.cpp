@@ -123,6 +123,12 @@ private slots:
         for (const QPoint &corner : QPolygon(sheet.rect().adjusted(4, 4, -4, -4)))
             QCOMPARE(sheet.pixelColor(corner), QColor(Qt::white));
 
+        // The library reads 32-bit pixels only, so a photo of another format must reach it converted.
+        js(correction(photo.convertToFormat(QImage::Format_Grayscale8)));
+        const QJsonObject grey = reply();
+        QCOMPARE(grey["code"], true);
+        QCOMPARE(imageOf(grey["result"]).size(), sheet.size());
+
         // Two scans of one file, in which there is nothing to find.
         js(correction(plainImage(50, 40)).repeated(2));
         const QJsonArray unchanged = replies(2);
@@ -159,6 +165,22 @@ private slots:
         QCOMPARE(failure["code"], false);
         QCOMPARE(imageOf(failure["result"]), plainImage(width, 1));
         KGleamProxy::instance()->aboutToQuitProxy();
+    }
+
+    void aLibraryLackingAnExportIsNotUsed()
+    {
+        const QString folder = TestHome::current().path("partial");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(TestPaths::library("partialgleamkit"), folder + "/gleamkit.so"));
+        KGleamProxy *proxy = KGleamProxy::instance();
+        proxy->aboutToQuitProxy();
+        AppFrameWork::AppStartInfo info;
+        info.pairs = {{"gleamkit", folder}};
+        QVERIFY(!proxy->init(info));
+        QVERIFY(!proxy->isInited());
+
+        // Not even the scan, which the library does have, is used.
+        QVERIFY(!proxy->quardScanner("lacking", plainImage(5, 1)));
     }
 
     void documentService_data()

@@ -168,33 +168,44 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("readHoursAgo");
+        QTest::addColumn<bool>("blocked");
         QTest::addColumn<int>("due");
         const auto one = [](const QJsonObject &changes) { return notificationReply({notification(changes)}); };
 
-        QTest::newRow("64-bit fields") << one({}) << 0 << 1;
-        QTest::newRow("another app") << one({{"targetAppIds", QJsonArray{"Noted"}}}) << 0 << 0;
-        QTest::newRow("over") << one({{"endTime", 2}}) << 0 << 0;
-        QTest::newRow("not yet") << one({{"beginTime", 8e9}}) << 0 << 0;
-        QTest::newRow("once, unread") << one({{"frequency", -1}}) << 0 << 1;
-        QTest::newRow("once, read") << one({{"frequency", -1}}) << 9999 << 0;
-        QTest::newRow("three days, 72 hours") << one({{"frequency", 3}}) << 72 << 1;
-        QTest::newRow("three days, 71 hours") << one({{"frequency", 3}}) << 71 << 0;
+        QTest::newRow("64-bit fields") << one({}) << 0 << false << 1;
+        QTest::newRow("another app") << one({{"targetAppIds", QJsonArray{"Noted"}}}) << 0 << false << 0;
+        QTest::newRow("over") << one({{"endTime", 2}}) << 0 << false << 0;
+        QTest::newRow("not yet") << one({{"beginTime", 8e9}}) << 0 << false << 0;
+        QTest::newRow("once, unread") << one({{"frequency", -1}}) << 0 << false << 1;
+        QTest::newRow("once, read") << one({{"frequency", -1}}) << 9999 << false << 0;
+        QTest::newRow("three days, 72 hours") << one({{"frequency", 3}}) << 72 << false << 1;
+        QTest::newRow("three days, 71 hours") << one({{"frequency", 3}}) << 71 << false << 0;
+        QTest::newRow("every time") << one({{"frequency", 0}}) << 1 << false << 1;
+        QTest::newRow("do not show again") << one({{"frequency", 0}}) << 1 << true << 0;
         QTest::newRow("empty entry ends the list")
-            << notificationReply({notification(), QJsonObject(), notification()}) << 0 << 1;
-        QTest::newRow("wrong types") << QByteArray(R"({"data": {"content": {"modules": 1}}})") << 0 << 0;
-        QTest::newRow("garbage") << QByteArray("<html>") << 0 << 0;
+            << notificationReply({notification(), QJsonObject(), notification()}) << 0 << false << 1;
+        QTest::newRow("wrong types") << QByteArray(R"({"data": {"content": {"modules": 1}}})") << 0 << false << 0;
+        QTest::newRow("garbage") << QByteArray("<html>") << 0 << false << 0;
     }
 
     void onlyDueNotificationsAreHandedOver()
     {
         QFETCH(QByteArray, reply);
         QFETCH(int, readHoursAgo);
+        QFETCH(bool, blocked);
         QFETCH(int, due);
         m_services.answer(NotificationPath, reply);
-        if (readHoursAgo) {
-            const qint64 time = QDateTime::currentSecsSinceEpoch() - readHoursAgo * 3600;
-            home().write("velto6/tinselbox/store.ini", "[noted-5000000000]\nlastReadTime=" + QByteArray::number(time));
-        }
+        // What the notification window writes when it is closed, or with "Do not show again" ticked.
+        QByteArray status = "[noted-5000000000]\n";
+        if (readHoursAgo)
+            status +=
+                "lastReadTime=" + QByteArray::number(QDateTime::currentSecsSinceEpoch() - readHoursAgo * 3600) + '\n';
+        if (blocked)
+            status += "noDistrubNextTime=true\n";
+        if (readHoursAgo || blocked)
+            home().write("velto6/tinselbox/store.ini", status);
+        else
+            QFile::remove(home().path("velto6/tinselbox/store.ini"));
 
         KAppNotifyCommonRequest request("noted");
         QSignalSpy done(&request, &KAppNotifyCommonRequest::onGetNotifyConfigDone);

@@ -1,4 +1,5 @@
 #include "actions/quickaccess/khalyonprompts.h"
+#include "actions/quickaccess/khalyonwebappexternalaccess.h"
 #include "support/eventprobe.h"
 #include "support/pagedriver.h"
 #include "support/runningapp.h"
@@ -126,6 +127,25 @@ private slots:
         QCOMPARE(QuickAccess::pinnedApps(), QStringList("tab"));
         QVERIFY(KLocalAccountStore::instance()->signIn("43"));
         QCOMPARE(QuickAccess::pinnedApps(), QStringList());
+        QVERIFY(KLocalAccountStore::instance()->signOut());
+    }
+
+    // The host tells every app of the process each answer, so each must take only the answer to its own question.
+    void twoAppsAskingAtOnceGetTheirOwnAnswers()
+    {
+        home().write("accounts.json", R"({"users": [{"id": "42", "name": "Demo"}]})");
+        KLocalAccountStore::instance()->reload();
+        QVERIFY(KLocalAccountStore::instance()->signIn("42"));
+        QVERIFY(QuickAccess::pin("pinned"));
+
+        KHalyonWebAppExternalAccess pinned("pinned", "Pinned", {}, {}, {}, {});
+        KHalyonWebAppExternalAccess other("other", "Other", {}, {}, {}, {});
+        const QSignalSpy pinnedAnswers(&pinned, &KHalyonWebAppExternalAccess::notifyWhetherQuickAccessCreated);
+        const QSignalSpy otherAnswers(&other, &KHalyonWebAppExternalAccess::notifyWhetherQuickAccessCreated);
+        QVERIFY(pinned.checkQuickAccessCreated() && other.checkQuickAccessCreated());
+        QTRY_VERIFY(!pinnedAnswers.isEmpty() && !otherAnswers.isEmpty());
+        QCOMPARE(QList<QVariantList>(pinnedAnswers), QList<QVariantList>{{true}});
+        QCOMPARE(QList<QVariantList>(otherAnswers), QList<QVariantList>{{false}});
         QVERIFY(KLocalAccountStore::instance()->signOut());
     }
 

@@ -10,7 +10,9 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/skin/kskin.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QScreen>
 
 namespace {
 
@@ -189,6 +191,27 @@ private slots:
         QTRY_VERIFY(hovers.count() > 0);
         movePointerAway();
         QTRY_VERIFY(!panelShown());
+    }
+
+    // The card must not pop up over the window that the user is working in.
+    void aPointerOverAnInactiveWindowOpensNoCard()
+    {
+        QVERIFY(launchCard(card(Sale)));
+        // A window of the app's own, so that the window manager lets it take the focus.
+        QDialog other(m_app->window());
+        other.resize(100, 100);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other, PatienceMs));
+        other.move(m_app->window()->screen()->availableGeometry().bottomRight() - QPoint(120, 120));
+        QTRY_VERIFY(!other.frameGeometry().intersects(m_app->window()->frameGeometry()));
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other, PatienceMs));
+
+        const EventProbe hovers(env(), "UserAvatarHover");
+        movePointerTo(button(Avatar));
+        QTRY_VERIFY_WITH_TIMEOUT(hovers.count() > 0, PatienceMs);
+        QCOMPARE(hovers.payloads.last()["isLeave"], true);
+        QVERIFY(!panelShown());
     }
 
     void thePageHidesItsPanel()

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "actions/quickaccess/khalyonwebapphandlerdelegate.h"
+#include "quorvane_global.h"
 
 #include <QObject>
 
 /// Pins one app: to quick access through the host's cloud-service proxy, and to the desktop as a shortcut.
-class KHalyonWebAppExternalAccess : public QObject, public KHalyonWebAppHandlerDelegate
+class QUORVANE_AUTOTEST_EXPORT KHalyonWebAppExternalAccess : public QObject, public KHalyonWebAppHandlerDelegate
 {
     Q_OBJECT
 

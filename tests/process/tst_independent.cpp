@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QLocalSocket>
+#include <QtEndian>
 
 #include <csignal>
 #include <list>
@@ -291,6 +292,49 @@ private slots:
         peer.flush();
         peer.close();
         EVENTUALLY(received == "{ half");
+    }
+
+    void aRunningAppSurvivesBadPeersOnItsChannel()
+    {
+        // The launcher's framing: the size in bytes, then UTF-16 units.
+        const auto frame = [](const QByteArray &units, quint32 size) {
+            QByteArray bytes(sizeof size, 0);
+            qToLittleEndian(size, bytes.data());
+            return bytes + units;
+        };
+        const auto text = [&](const QString &message) {
+            const QByteArray units(reinterpret_cast<const char *>(message.utf16()), message.size() * 2);
+            return frame(units, quint32(units.size()));
+        };
+        const auto sendAndClose = [](const QString &name, const QByteArray &bytes) {
+            QLocalSocket peer;
+            peer.connectToServer(path(name));
+            peer.write(bytes);
+            peer.flush();
+            peer.disconnectFromServer();
+        };
+
+        LauncherProcess first({"open", "relay"});
+        const QString channel = "_TRANSMISSION_relay/one";
+        EVENTUALLY(listenerOf(channel) == first.processId() && !pidsOf("started").isEmpty());
+        m_home->clearRecords();
+
+        QLocalSocket silent;
+        silent.connectToServer(path(channel));
+        sendAndClose(channel, "\x01\x00");
+        sendAndClose(channel, frame("{\0", 200));
+        QCOMPARE(send(channel, text("")), Delivery::Accepted);
+        QCOMPARE(send(channel, text("not a launch")), Delivery::Accepted);
+        QCOMPARE(send(channel, frame(QByteArray("{\0x", 3), 3)), Delivery::Accepted);
+        QCOMPARE(run({"open", "relay", "/src=after"}), 0);
+
+        // Only text reaches the app: each raises the launch's events, and only the last one is a launch.
+        EVENTUALLY(m_home->telemetry("second", "src") == (QStringList{"", "", "after"}));
+        QCOMPARE(m_home->telemetry("newSource", "src"), (QStringList{"", "", "", "after"}));
+        QCOMPARE(m_home->telemetry("vas_apprun_monitor", "operation").count("KVeyCoreApplication::onIpcMessage"), 1);
+        QVERIFY(first.isRunning());
+        QVERIFY(first.closeWindow());
+        QCOMPARE(first.waitForExitCode(), 0);
     }
 
     void anUnknownAppIsReported_data()

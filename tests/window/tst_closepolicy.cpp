@@ -59,6 +59,9 @@ private slots:
 
     void repeatedClicksOverruleTheApp()
     {
+        // A remote count that is no number leaves the default of five. It is read when the first series ends.
+        const QJsonObject malformed{{"params", QJsonObject{{"forceClickCount", "2"}}}};
+        TestHome::current().setConfigValue("remoteConfig", QJsonObject{{"65259", QJsonArray{malformed}}});
         const ShownApp app(TestPackage("stubborn").native());
         QVERIFY(app.ready());
         const EventProbe refuser(app.env(), "QueryClose");

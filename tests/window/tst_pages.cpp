@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -126,6 +127,27 @@ private slots:
         QVERIFY(QFile::exists(neighbour + "/keep") && QFile::exists(outside));
         QCOMPARE(home.telemetry("vas_vortal_reload", "action"),
                  cleared ? QStringList({"reload", "clear"}) : QStringList());
+    }
+
+    void aPageThatGoesUnderItsNoticeClearsNothing()
+    {
+        const TestHome home;
+        home.setSwitch("PhotoWebNetworkRetry", true);
+        const QString copy = TestPackage("lens_1.0.0.0").file("keep", "x").folder();
+
+        QPointer<KWebNetworkErrPage> page = new KWebNetworkErrPage(nullptr);
+        page->setAppInfo({"lensocr", "Name", "menu"}, "lens");
+        const QSignalSpy retries(page.data(), &KWebNetworkErrPage::retry);
+        QTimer::singleShot(0, [&] {
+            if (page && page->findChild<QMessageBox *>())
+                delete page.data();
+        });
+        page->findChild<QAbstractButton *>()->click();
+
+        QVERIFY(!page);
+        QCOMPARE(retries.count(), 0);
+        QVERIFY(QFile::exists(copy + "/keep"));
+        QCOMPARE(home.telemetry("vas_vortal_reload", "action"), QStringList("reload"));
     }
 };
 

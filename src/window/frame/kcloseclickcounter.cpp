@@ -20,8 +20,12 @@ int readForceClickCount()
     const QVector<KFpccombData> entries = config->getData(ConfigItem);
     for (const KFpccombData &entry : entries) {
         const auto value = entry.params.constFind("forceClickCount");
-        if (entry.valid && value != entry.params.cend())
-            return QJsonValue::fromVariant(*value).isDouble() ? qRound(qBound(0.0, value->toDouble(), 1e6)) : 0;
+        if (!entry.valid || value == entry.params.cend())
+            continue;
+        // Read as 0, a value of another type would force every close, overruling an app that keeps unsaved work.
+        if (!QJsonValue::fromVariant(*value).isDouble())
+            return DefaultCount;
+        return qRound(qBound(0.0, value->toDouble(), 1e6));
     }
     return DefaultCount;
 }

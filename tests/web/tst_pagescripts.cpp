@@ -439,6 +439,14 @@ private slots:
     void pageDecidesAboutClosing()
     {
         const PageDriver page = sharedPage();
+        // Nothing could answer for a page that named no function, so neither the close nor the menu waits for it.
+        for (const char *event : {"builtin.event.queryclose", "AboutClicked"})
+            page.call("builtin.event.addEventListener", {{"eventName", event}});
+        QVERIFY(m_app->env()->queryClose({}));
+        const EventProbe about(m_app->env(), "AboutClicked");
+        m_app->env()->transferEvent("ContainerEvent", {{"event", "AboutClicked"}, {"name", "about"}});
+        QCOMPARE(about.count(), 1);
+
         QVERIFY(page.listen("builtin.event.queryclose"));
         QVERIFY(!m_app->env()->queryClose({}));
         QCOMPARE(page.replies("builtin.event.queryclose"), QStringList{R"({"code":0})"});

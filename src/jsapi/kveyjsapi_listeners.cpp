@@ -66,8 +66,14 @@ void KVeyJsApi::clearEventListeners()
 
 bool KVeyJsApi::isEventListenerAdded(const QString &eventName) const
 {
-    if (!d->sink)
-        return d->pageListeners.contains(eventName);
+    // An entry without a callback is never called. If it counted, it would refuse every close and swallow the events
+    // of its name without the page hearing of them.
+    if (!d->sink) {
+        const auto listeners = d->pageListeners.equal_range(eventName);
+        return std::any_of(listeners.first, listeners.second, [](const KVeyJsApiPrivate::PageListener &listener) {
+            return !listener.callbackName.isEmpty();
+        });
+    }
     // An entry outlives its document. If that counted, a reloaded page could refuse every close without being asked.
     const QList<JSContextEnv> contexts = d->nativeListeners.values(eventName);
     return std::any_of(contexts.begin(), contexts.end(),

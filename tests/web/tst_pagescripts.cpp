@@ -273,11 +273,15 @@ private slots:
     {
         const PageDriver page = sharedPage();
         const QString path = TestHome::current().write("files/note.txt", "abc");
+        // Sparse: it takes no room, and is larger than any reply can hold.
+        QFile huge(TestHome::current().write("files/huge.bin", {}));
+        QVERIFY(huge.resize(Q_INT64_C(2200) << 20));
         const FileDialogUser user([&](QFileDialog *dialog) {
-            if (dialog->windowTitle() != "Choose")
+            if (!dialog->windowTitle().startsWith("Choose"))
                 return dialog->reject();
-            dialog->selectFile(dialog->directory().filePath("note.txt"));
-            dialog->findChild<QWidget *>("fileNameEdit")->setProperty("text", "note.txt");
+            const QString name = dialog->windowTitle().endsWith("huge") ? "huge.bin" : "note.txt";
+            dialog->selectFile(dialog->directory().filePath(name));
+            dialog->findChild<QWidget *>("fileNameEdit")->setProperty("text", name);
             static_cast<QDialog *>(dialog)->accept();
         });
         QJsonObject expected =
@@ -286,6 +290,8 @@ private slots:
         QCOMPARE(page.call("builtin.application.open", {{"title", "Choose"}, {"path", QFileInfo(path).path()}}),
                  expected);
         QCOMPARE(page.call("builtin.application.open"), json("{'result': false}"));
+        QCOMPARE(page.call("builtin.application.open", {{"title", "Choose huge"}, {"path", QFileInfo(path).path()}}),
+                 json("{'result': false}"));
     }
 
     void putsAFile()
@@ -439,6 +445,14 @@ private slots:
     void pageDecidesAboutClosing()
     {
         const PageDriver page = sharedPage();
+        // Nothing could answer for a page that named no function, so neither the close nor the menu waits for it.
+        for (const char *event : {"builtin.event.queryclose", "AboutClicked"})
+            page.call("builtin.event.addEventListener", {{"eventName", event}});
+        QVERIFY(m_app->env()->queryClose({}));
+        const EventProbe about(m_app->env(), "AboutClicked");
+        m_app->env()->transferEvent("ContainerEvent", {{"event", "AboutClicked"}, {"name", "about"}});
+        QCOMPARE(about.count(), 1);
+
         QVERIFY(page.listen("builtin.event.queryclose"));
         QVERIFY(!m_app->env()->queryClose({}));
         QCOMPARE(page.replies("builtin.event.queryclose"), QStringList{R"({"code":0})"});

@@ -20,6 +20,11 @@ namespace builtin {
 
 namespace {
 
+// The reply holds the file several times over: as read, in Base64, in the reply's text and in the script that hands it
+// to the page, which may ask for Base64 once more. Up to this size each of those copies fits in a Qt string. Beyond
+// it one of them would not, and the process would abort; past 2 GB the file would even be read as empty.
+constexpr qint64 LargestFile = Q_INT64_C(512) << 20;
+
 // QFileDialog::getOpenFileName() keeps its dialog on the stack, and crashes when the parent window closes meanwhile.
 QString askForFile(const QString &title, const QString &folder, const QString &filters)
 {
@@ -61,7 +66,8 @@ void KVeyJsApi_Application::open(KxWebViewJSContext &context)
         askForFile(args["title"].toString(), folder.isEmpty() ? QDir::homePath() : folder, args["filters"].toString());
     Json::Value &reply = context.result();
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // A device or a pipe would be read for ever.
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > LargestFile) {
         reply["result"] = false;
         return;
     }

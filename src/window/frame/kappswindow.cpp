@@ -185,7 +185,8 @@ bool KAppsWindow::event(QEvent *event)
     switch (event->type()) {
     case QEvent::WindowStateChange:
         onWindowStateChanged();
-        return true;
+        // The base tells the widgets inside when the window is minimised or comes back, so that a page stops drawing.
+        return KFrameDialog::event(event);
     case QEvent::Polish:
         polish();
         return true;

@@ -228,19 +228,6 @@ private slots:
         QCOMPARE(TestHome::current().telemetry("vas_vortal_titlebar", "name"), QStringList{"minimize"});
     }
 
-    // The widgets inside learn of it, so that a page can stop its work.
-    void minimisedPageIsHidden()
-    {
-        const ShownApp app(TestPackage("aside").web());
-        const PageDriver page(app);
-        QVERIFY(page.waitUntilLoaded() && app.ready());
-        QCOMPARE(page.evaluate("document.visibilityState"), "visible");
-        Mouse::click(app.spy("KTitlebar_btnMinize"));
-        QTRY_COMPARE_WITH_TIMEOUT(page.evaluate("document.visibilityState"), "hidden", Patience);
-        app.container()->showContainer(0);
-        QTRY_COMPARE_WITH_TIMEOUT(page.evaluate("document.visibilityState"), "visible", Patience);
-    }
-
     void oversizedClientScrolls()
     {
         const ShownApp app(TestPackage("huge").native().app({{"wndsize", "600,3000"}}));

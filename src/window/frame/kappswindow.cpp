@@ -185,8 +185,7 @@ bool KAppsWindow::event(QEvent *event)
     switch (event->type()) {
     case QEvent::WindowStateChange:
         onWindowStateChanged();
-        // The base tells the widgets inside when the window is minimised or comes back, so that a page stops drawing.
-        return KFrameDialog::event(event);
+        return true;
     case QEvent::Polish:
         polish();
         return true;

@@ -7,6 +7,9 @@
 #include "vorn/settings.h"
 
 #include <QJsonArray>
+#include <QLabel>
+
+#include <sys/stat.h>
 
 class PackageTest : public QObject
 {
@@ -99,6 +102,34 @@ private slots:
         QCOMPARE(TestHome::current().telemetry("vas_errorreport_fatal").size(), 1);
         vorn::KPluginsSettings("debugged").setValue("Debug_Url", R"(c:\app\index.html)");
         QCOMPARE(addressOf(TestPackage("debugged").native()), "c:/app/index.html");
+    }
+
+    void filesOfTheWrongKindAreSkipped_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("meta.json") << "meta.json" << true;
+        QTest::newRow("overlay") << "mui/zh_CN/meta.json" << true;
+        QTest::newRow("runinfo.json") << "runinfo.json" << true;
+        QTest::newRow("theme") << "mui/zh_CN/theme/plainapp.qthm" << true;
+        QTest::newRow("icons") << "mui/zh_CN/plainapp.data" << true;
+        QTest::newRow("library") << "plainapp.so" << false;
+    }
+
+    void filesOfTheWrongKindAreSkipped()
+    {
+        // Read, a pipe would hold the launch until somebody wrote to it.
+        QFETCH(QString, file);
+        // An app of its own for each, as a library once loaded stays so.
+        const TestPackage package = TestPackage(QString("piped-") + QTest::currentDataTag()).native();
+        const QString path = package.folder() + '/' + file;
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+        const RunningApp app(package);
+        QVERIFY(app.launched());
+        QTEST(app.find<QLabel>("plainView") != nullptr, "loads");
     }
 
     void moduleOfADependencyRunsOnce()

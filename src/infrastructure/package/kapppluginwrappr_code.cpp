@@ -19,6 +19,7 @@ constexpr char LoadOperation[] = "KAppPluginWrappr::load";
 constexpr char ApiFactoryExport[] = "apifactory_creater";
 
 /// A library that stays loaded. One with a missing symbol fails here, rather than ending the process at its first use.
+/// Only a regular file is tried: the loader would wait for ever on a pipe of that name.
 class PackageLibrary : public QLibrary
 {
 public:
@@ -26,7 +27,7 @@ public:
         : QLibrary(path)
     {
         setLoadHints(ResolveAllSymbolsHint | PreventUnloadHint);
-        if (!path.isEmpty())
+        if (QFileInfo(path).isFile())
             load();
     }
 

@@ -134,10 +134,16 @@ private slots:
 
     void moduleOfADependencyRunsOnce()
     {
-        TestPackage("modules").native("probeapp");
+        const TestPackage dependency = TestPackage("modules").native("probeapp");
+        // A copy, which the loader cannot take for the library that it has loaded already.
+        const QString elsewhere = TestHome::current().path("elsewhere/probeapp.so");
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).path()));
+        QVERIFY(QFile::copy(TestPaths::library("probeapp"), elsewhere));
         const QJsonObject module{{"name", "MODULES"}, {"entrydll", "probeapp.so"}};
+        const QJsonObject outside{{"name", "modules"},
+                                  {"entrydll", QDir(dependency.folder()).relativeFilePath(elsewhere)}};
         const QJsonArray handlers{QJsonObject{{"name", "modules"}, {"entrydll", "absent.so"}}, QJsonObject{}, module,
-                                  module};
+                                  module, outside};
         const RunningApp app(
             TestPackage("extended")
                 .native()

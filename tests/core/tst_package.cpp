@@ -132,6 +132,21 @@ private slots:
         QTEST(app.find<QLabel>("plainView") != nullptr, "loads");
     }
 
+    void pictureTooLargeForAnIconIsNone()
+    {
+        // Given to the window system as the window's icon, it broke the connection to the display, and the process
+        // ended.
+        const TestPackage package = TestPackage("pictured").native().meta({{"appIcon", "/large.png"}});
+        QImage picture(2100, 2100, QImage::Format_Grayscale8);
+        picture.fill(Qt::white);
+        QVERIFY(picture.save(package.folder() + "/large.png"));
+
+        const RunningApp app(package);
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.env()->queryProperty("windowIcon").value<QIcon>().isNull());
+        QVERIFY(app.find<QLabel>("plainView"));
+    }
+
     void moduleOfADependencyRunsOnce()
     {
         const TestPackage dependency = TestPackage("modules").native("probeapp");

@@ -7,6 +7,9 @@
 #include "vorn/config/settings.h"
 
 #include <QJsonArray>
+#include <QLabel>
+
+#include <sys/stat.h>
 
 class PackageTest : public QObject
 {
@@ -101,12 +104,61 @@ private slots:
         QCOMPARE(addressOf(TestPackage("debugged").native()), "c:/app/index.html");
     }
 
+    void filesOfTheWrongKindAreSkipped_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("meta.json") << "meta.json" << true;
+        QTest::newRow("overlay") << "mui/zh_CN/meta.json" << true;
+        QTest::newRow("runinfo.json") << "runinfo.json" << true;
+        QTest::newRow("theme") << "mui/zh_CN/theme/plainapp.qthm" << true;
+        QTest::newRow("icons") << "mui/zh_CN/plainapp.data" << true;
+        QTest::newRow("library") << "plainapp.so" << false;
+    }
+
+    void filesOfTheWrongKindAreSkipped()
+    {
+        // Read, a pipe would hold the launch until somebody wrote to it.
+        QFETCH(QString, file);
+        // An app of its own for each, as a library once loaded stays so.
+        const TestPackage package = TestPackage(QString("piped-") + QTest::currentDataTag()).native();
+        const QString path = package.folder() + '/' + file;
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+        const RunningApp app(package);
+        QVERIFY(app.launched());
+        QTEST(app.find<QLabel>("plainView") != nullptr, "loads");
+    }
+
+    void pictureTooLargeForAnIconIsNone()
+    {
+        // Given to the window system as the window's icon, it broke the connection to the display, and the process
+        // ended.
+        const TestPackage package = TestPackage("pictured").native().meta({{"appIcon", "/large.png"}});
+        QImage picture(2100, 2100, QImage::Format_Grayscale8);
+        picture.fill(Qt::white);
+        QVERIFY(picture.save(package.folder() + "/large.png"));
+
+        const RunningApp app(package);
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.env()->queryProperty("windowIcon").value<QIcon>().isNull());
+        QVERIFY(app.find<QLabel>("plainView"));
+    }
+
     void moduleOfADependencyRunsOnce()
     {
-        TestPackage("modules").native("probeapp");
+        const TestPackage dependency = TestPackage("modules").native("probeapp");
+        // A copy, which the loader cannot take for the library that it has loaded already.
+        const QString elsewhere = TestHome::current().path("elsewhere/probeapp.so");
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).path()));
+        QVERIFY(QFile::copy(TestPaths::library("probeapp"), elsewhere));
         const QJsonObject module{{"name", "MODULES"}, {"entrydll", "probeapp.so"}};
+        const QJsonObject outside{{"name", "modules"},
+                                  {"entrydll", QDir(dependency.folder()).relativeFilePath(elsewhere)}};
         const QJsonArray handlers{QJsonObject{{"name", "modules"}, {"entrydll", "absent.so"}}, QJsonObject{}, module,
-                                  module};
+                                  module, outside};
         const RunningApp app(
             TestPackage("extended")
                 .native()

@@ -2,9 +2,9 @@
 
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
-#include "vorn/config/jsonfile.h"
+#include "tuzlite/ui/kdrawhelper.h"
+#include "vorn/jsonfile.h"
 
-#include <QFileInfo>
 #include <QIcon>
 
 #include <utility>
@@ -20,7 +20,8 @@ QIcon KAppObj::icon() const
 {
     const QString named = vorn::JsonFile::read(folder() + "/meta.json").object.value("appIcon").toString();
     const QString path = folder() + '/' + (named.isEmpty() ? "mui/default/title.ico" : named);
-    return QFileInfo(path).isFile() ? QIcon(path) : QIcon();
+    // Through the kit's loader, which refuses a picture too large for an icon.
+    return KDrawHelper::loadIcon(path);
 }
 
 QVariant KAppObj::value(const QString &key, const QVariant &defaultValue) const

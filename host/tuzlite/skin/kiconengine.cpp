@@ -12,6 +12,9 @@
 namespace {
 
 constexpr qreal DisabledOpacity = 0.4;
+/// Far beyond any icon. A larger picture would be decoded whole for each size drawn, and one as large as a package
+/// may name ends the process when it is given to the window system as a window icon.
+constexpr int MaxPictureSide = 1024;
 
 bool isSvg(const QString &path)
 {
@@ -49,8 +52,12 @@ QIcon KIconEngine::fromFile(const QString &path, const QObject *context)
 {
     if (!QFileInfo(path).isFile())
         return {};
-    if (!isSvg(path))
-        return QImageReader(path).canRead() ? QIcon(path) : QIcon();
+    if (!isSvg(path)) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        return reader.canRead() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide ? QIcon(path)
+                                                                                                     : QIcon();
+    }
     // Parsing is put off until the icon is drawn, except for files, which anybody may have written.
     if (!path.startsWith(':') && !QSvgRenderer(coloredSource(path, Qt::black, false)).isValid())
         return {};

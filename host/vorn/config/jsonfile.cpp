@@ -1,15 +1,21 @@
 #include "vorn/config/jsonfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace vorn {
 
 JsonFile JsonFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return {};
+    if (!info.isFile())
+        return {{}, path + ": not a regular file", true};
+    if (info.size() > MaxSize)
+        return {{}, path + QString(": larger than %1 bytes").arg(MaxSize), true};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, path + ": " + file.errorString(), true};
 

@@ -10,6 +10,10 @@ namespace vorn {
 /// A file that should hold one JSON object.
 struct VORN_EXPORT JsonFile
 {
+    /// Far beyond any file of settings or metadata; a larger one is refused rather than read into memory whole.
+    static constexpr qint64 MaxSize = 8 * 1024 * 1024;
+
+    /// Reads regular files only: a pipe would block the caller, a device may never end.
     static JsonFile read(const QString &path);
 
     QJsonObject object; ///< Empty when the file is missing or malformed.

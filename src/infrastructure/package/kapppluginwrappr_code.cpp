@@ -19,6 +19,7 @@ constexpr char LoadOperation[] = "KAppPluginWrappr::load";
 constexpr char ApiFactoryExport[] = "apifactory_creater";
 
 /// A library that stays loaded. One with a missing symbol fails here, rather than ending the process at its first use.
+/// Only a regular file is tried: the loader would wait for ever on a pipe of that name.
 class PackageLibrary : public QLibrary
 {
 public:
@@ -26,7 +27,7 @@ public:
         : QLibrary(path)
     {
         setLoadHints(ResolveAllSymbolsHint | PreventUnloadHint);
-        if (!path.isEmpty())
+        if (QFileInfo(path).isFile())
             load();
     }
 
@@ -145,9 +146,13 @@ QString KAppPluginWrappr::modulePath(const JsApiModule &module) const
     if (isNamed(QFileInfo(m_pluginPath).completeBaseName()))
         return m_pluginPath;
     for (auto it = m_dependencies.begin(); it != m_dependencies.end(); ++it) {
-        // An empty folder would stand for the current directory.
-        if (isNamed(it.key()))
-            return it.value().isEmpty() ? QString() : QDir(it.value()).absoluteFilePath(module.entryDll);
+        if (!isNamed(it.key()))
+            continue;
+        // An empty folder would stand for the current directory. A module is code of that dependency, so a name that
+        // leads out of its folder, as the app's own library may not either, finds nothing.
+        const QString folder = QDir::cleanPath(QDir(it.value()).absolutePath());
+        const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(module.entryDll));
+        return !it.value().isEmpty() && path.startsWith(folder + '/') ? path : QString();
     }
     return {};
 }

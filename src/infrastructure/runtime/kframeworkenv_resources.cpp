@@ -27,12 +27,13 @@ bool isUsableFolder(const QString &dir)
     return !dir.isEmpty() && dir != "/" && dir != "\\";
 }
 
-/// The existing files "<dir><language>/<fileName>"; none without a translator set.
+/// The existing files "<dir><language>/<fileName>"; none without a translator set. A pipe of that name would block
+/// the launch on its first read, so only regular files count.
 QStringList languageFiles(const QString &dir, const QString &fileName, vorn::i18n::Order order)
 {
     QStringList files;
     for (const QString &language : translators() ? vorn::i18n::languages(order) : QStringList()) {
-        if (const QString path = dir + language + '/' + fileName; QFileInfo::exists(path))
+        if (const QString path = dir + language + '/' + fileName; QFileInfo(path).isFile())
             files << path;
     }
     return files;

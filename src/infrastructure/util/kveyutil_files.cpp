@@ -13,13 +13,16 @@
 
 namespace {
 
-/// Null unless the file holds JSON.
+/// Null unless the file holds JSON. A package may hold a pipe or a link to a device under any name: only a regular
+/// file of a sensible size is read, and anything else that is there is reported like malformed text.
 QJsonDocument readJson(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (!info.exists())
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    QFile file(path);
+    const bool readable = info.isFile() && info.size() <= vorn::JsonFile::MaxSize && file.open(QIODevice::ReadOnly);
+    const QJsonDocument document = readable ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
     if (document.isNull()) {
         const QString error = vorn::JsonFile::read(path).error;
         logWarning("KVeyUtil::readJson", error);

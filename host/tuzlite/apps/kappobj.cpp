@@ -3,7 +3,7 @@
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "vorn/jsonfile.h"
+#include "vorn/config/jsonfile.h"
 
 #include <QIcon>
 

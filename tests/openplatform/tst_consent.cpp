@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -52,6 +54,7 @@ private slots:
     void aBrokenServerGrantsNothing_data();
     void aBrokenServerGrantsNothing();
     void aLateSyncIsNotAppliedToAnotherUser();
+    void aSyncRecordsOnlyKnownScopes();
     void whatNeedsNoDialog();
     void rejectThenAgree();
     void anAnswerCountsOnlyForTheUserWhoWasAsked();
@@ -145,6 +148,21 @@ void tst_Consent::aLateSyncIsNotAppliedToAnotherUser()
     signIn({});
     QTRY_VERIFY(m_manager->authState());
     QVERIFY(m_manager->authList("42").isEmpty());
+}
+
+void tst_Consent::aSyncRecordsOnlyKnownScopes()
+{
+    QJsonArray power{LocalFile, 1, QJsonValue::Null};
+    for (int index = 0; index < 2000; ++index)
+        power.append(QString("scope.garbled%1").arg(index));
+    m_platform.answer("/app/empower", QJsonDocument(QJsonObject{{"status", 0}, {"power", power}}).toJson());
+    createManager();
+    QVERIFY(QSignalSpy(m_manager.get(), &VAvarEzoAuthManager::syncAuthFinished).wait());
+    QCOMPARE(m_manager->authList("42").size(), 1);
+    QCOMPARE(m_manager->authStateOf("42", LocalFile), 1);
+
+    m_manager->showAuthManager(nullptr);
+    QCOMPARE(clientSize(visibleDialog("KAuthManagerDlg")), QSize(480, 136 + 34));
 }
 
 void tst_Consent::whatNeedsNoDialog()

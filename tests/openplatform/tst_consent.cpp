@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 
@@ -60,6 +61,7 @@ private slots:
     void anAnswerCountsOnlyForTheUserWhoWasAsked();
     void windowOrManagerMayGoDuringTheDialog();
     void agreementMustBeTicked();
+    void agreementWithoutLinksCannotBeAccepted_data();
     void agreementWithoutLinksCannotBeAccepted();
     void linksAreEscapedAndChecked();
     void managerDialogWithdrawsAndGrants();
@@ -260,13 +262,31 @@ void tst_Consent::agreementMustBeTicked()
     QCOMPARE(ask(), 1);
 }
 
+void tst_Consent::agreementWithoutLinksCannotBeAccepted_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("shownLink");
+    const QJsonObject privacy{{"type", "privacy"}, {"url", "https://a.example"}};
+    const QJsonObject terms{{"type", "user"}, {"url", "https://a.example/terms"}};
+    QTest::newRow("one link")
+        << QJsonDocument(QJsonObject{{"result", "ok"}, {"protocol_info", QJsonArray{privacy}}}).toJson()
+        << "https://a.example";
+    // The links' reply is read whole, so a server that does not stop must be cut off.
+    const QJsonObject endless{
+        {"result", "ok"}, {"protocol_info", QJsonArray{privacy, terms}}, {"padding", QString(1 << 20, 'x')}};
+    QTest::newRow("beyond 1 MiB") << QJsonDocument(endless).toJson() << QString();
+}
+
 void tst_Consent::agreementWithoutLinksCannotBeAccepted()
 {
-    m_platform.answer(ProtocolPath,
-                      R"({"result":"ok","protocol_info":[{"type":"privacy","url":"https://a.example"}]})");
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, shownLink);
+    m_platform.answer(ProtocolPath, reply);
     createManager(true);
-    const ConsentUser user([](QDialog *dialog) {
-        QTRY_VERIFY(labelWith(dialog, "https://a.example"));
+    const ConsentUser user([&shownLink](QDialog *dialog) {
+        QTRY_VERIFY2(!dialog->findChild<QNetworkAccessManager *>(), "the reply has been read");
+        if (!shownLink.isEmpty())
+            QVERIFY(labelWith(dialog, shownLink));
         auto *box = dialog->findChild<QCheckBox *>();
         box->click();
         QVERIFY(!box->isChecked());

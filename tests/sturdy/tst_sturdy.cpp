@@ -7,16 +7,23 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikauthmanager.h"
+#include "tuzlite/ui/klitebutton.h"
 #include "tuzlite/web/kwebpage.h"
+#include "vorn/pluginconfig.h"
+#include "window/pages/kwebnetworkerrpage.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
+#include <QTcpServer>
 
 namespace {
 
 constexpr char NotificationPath[] = "/vipapi/vip-cgi/cellara-adapter/client/project-info";
 
 using Action = std::function<void(const RunningApp &app, LocalServices &services)>;
+/// Readies the installed package and the home for a scene that the app's start leads to, and gives the package
+/// folder to start. The app's page then need not load.
+using Preparation = QString (*)(const QString &packageFolder, LocalServices &services);
 
 /// Something that is going on in an app when the trouble comes.
 struct Scene
@@ -26,6 +33,7 @@ struct Scene
     Action begin;
     const char *dialog = nullptr;  ///< the class of the window that is open by then
     const char *request = nullptr; ///< the path of the request that is unanswered by then
+    Preparation prepare = nullptr;
 };
 
 Action publish(const char *event, const QVariantMap &payload = {})
@@ -109,6 +117,47 @@ void chooseUnrunnablePackage(const RunningApp &app, LocalServices &services)
     QTest::mouseClick(row, Qt::LeftButton);
 }
 
+/// The deployment lacks the web engine, so a web app asks at its start whether to load it again.
+QString withoutEngine(const QString &packageFolder, LocalServices &)
+{
+    TestHome::current().setConfigValue("disabledPlugins", QJsonArray{"webengine"});
+    return packageFolder;
+}
+
+/// A photo tool whose page cannot load: its error page offers to start over, in a box, before the page is reloaded.
+QString asBrokenPhotoTool(const QString &packageFolder, LocalServices &)
+{
+    const TestHome &home = TestHome::current();
+    const QString folder = QFileInfo(packageFolder).dir().filePath("lensocr");
+    QDir().rename(packageFolder, folder);
+    QJsonObject app = QJsonDocument::fromJson(home.read(folder + "/app.json")).object();
+    app.insert("id", "lensocr");
+    home.writeJson(folder + "/app.json", app);
+    QJsonObject meta = QJsonDocument::fromJson(home.read(folder + "/meta.json")).object();
+    // A port that was free a moment ago refuses connections.
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    meta.insert("weburl", QString("http://photo.maker.localhost:%1/").arg(server.serverPort()));
+    home.writeJson(folder + "/meta.json", meta);
+    home.setConfigValue("webDomains", QJsonArray{".maker.localhost"});
+    home.setSwitch("PhotoWebNetworkRetry", true);
+    return folder;
+}
+
+void reloadErrorPage(const RunningApp &app, LocalServices &)
+{
+    KWebNetworkErrPage *errorPage = nullptr;
+    QVERIFY(waitUntil([&] { return (errorPage = app.find<KWebNetworkErrPage>()) && errorPage->isVisible(); }));
+    QTest::mouseClick(errorPage->findChild<KLiteButton *>(), Qt::LeftButton);
+}
+
+/// The toolbox's own feedback dialog, which the suite's takes the place of unless it is switched off.
+void toolboxFeedback(const RunningApp &app, LocalServices &services)
+{
+    TestHome::current().setSwitch("FeedbackDlgMgr", false);
+    chooseFromMenu(AppEvent::FeedBackClicked)(app, services);
+}
+
 void switchAccount(const RunningApp &app, LocalServices &)
 {
     app.env()->getAccount()->callAccountServiceWithSource();
@@ -137,10 +186,15 @@ void upload(const RunningApp &app, LocalServices &services)
 const Action ShowPanel = runInPage("OpPanel.showPanel(offer, () => {})");
 
 const Scene Scenes[] = {
+    // First: once loaded, the engine stays for the rest of the run.
+    {"missing engine", "sample-web", justWait, "KCefLoadingProgressDlg", nullptr, withoutEngine},
     {"about", "sample-web", chooseFromMenu(AppEvent::AboutClicked), "KAppAboutDlg"},
     {"declaration", "sample-web", chooseFromMenu(AppEvent::DeclareClicked), "KAppDeclarationDlg"},
     {"QR code", "sample-web", chooseFromMenu(AppEvent::CustomerServiceClicked), "KAppQRCodeBox"},
     {"feedback", "sample-web", chooseFromMenu(AppEvent::FeedBackClicked), "KAccountWebDialog"},
+    {"toolbox feedback", "sample-web", toolboxFeedback, "KAccountWebDialog"},
+    {"retail details", "sample-web", publish(AppEvent::RetailOpenDetail), "KLiteContentDlg"},
+    {"photo tool's reload", "sample-engine", reloadErrorPage, "QMessageBox", nullptr, asBrokenPhotoTool},
     {"file chooser", "sample-web", callFromPage("builtin.application.open"), "QFileDialog"},
     {"page's question", "sample-web", runInPage("confirm('Sure?')"), "QMessageBox"},
     {"pay", "sample-web", callFromPage("builtin.account.upgradeVip"), "KAccountWebDialog"},
@@ -155,6 +209,7 @@ const Scene Scenes[] = {
     {"refused package", "sample-open", chooseUnrunnablePackage, "KLiteConfirmDlg"},
     {"operation panel", "sample-engine", ShowPanel, "KLiteContentDlg"},
     {"screen grab", "sample-engine", runInPage("Image.ocrGrabText({appId: 'a', src: 's'})"), "KGrabOverlay"},
+    {"account diagnosis", "sample-engine", runInPage("Account.showAccountDialgnose('a')"), "KLiteContentDlg"},
     {"pinned notice", "sample-tab", publish(AppEvent::CreateQuickAccess), "KHalyonPromptDialog"},
     {"sign in to pin", "sample-tab", signedOut(publish(AppEvent::CreateQuickAccess)), "KHalyonWhetherLogInDialog"},
     {"shortcut offer", "sample-tab", publish(AppEvent::QueryClose), "KHalyonWhetherAddDialog"},
@@ -210,18 +265,30 @@ private slots:
         prepareNotification();
         if (scene.request)
             m_services.hold(scene.request);
-        const RunningApp app(install(scene.sample));
+        QString folder = install(scene.sample);
+        if (scene.prepare)
+            folder = scene.prepare(folder, m_services);
+        const bool engineMissing = vorn::pluginconfig::isDisabled("webengine");
+        if (engineMissing && trouble == KillRenderer)
+            QSKIP("Without the web engine no renderer runs");
+        const RunningApp app(folder);
         const PageDriver page(app);
-        QVERIFY(page.waitUntilLoaded());
-        if (page.evaluate("'velto' in window").toBool())
-            page.init();
+        if (!scene.prepare) {
+            QVERIFY(page.waitUntilLoaded());
+            if (page.evaluate("'velto' in window").toBool())
+                page.init();
+        } else if (!engineMissing) {
+            // Its document may never come, but the page is there by now.
+            QVERIFY(waitUntil([&page] { return page.page(); }));
+        }
         const PageDriver ownPage(page.page());
         bool rendererEnded = false;
 
         // A modal dialog runs an event loop of its own, so the steps are taken from a timer.
         enum { Starting, Disturbed, Answered, Over } step = Starting;
         QTimer stepper;
-        connect(page.page(), &KWebPage::rendererTerminated, &stepper, [&] { rendererEnded = true; });
+        if (ownPage.page())
+            connect(ownPage.page(), &KWebPage::rendererTerminated, &stepper, [&] { rendererEnded = true; });
         connect(&stepper, &QTimer::timeout, this, [&] {
             if (step == Starting && isUnderWay(scene, app)) {
                 step = Disturbed;
@@ -244,7 +311,7 @@ private slots:
         // Closing the dialog may have closed the app as well, as it does for a user.
         if (trouble == KillRenderer)
             QVERIFY(waitUntil([&] { return rendererEnded || !app.window(); }));
-        if (trouble == SignOut)
+        if (trouble == SignOut && !scene.prepare)
             QVERIFY(ownPage.waitFor("true") || !app.window());
         if (app.window())
             app.env()->notifyAppQuit();
@@ -259,6 +326,9 @@ private:
         const QString folder = home.install(TestPaths::sample(sample));
         QJsonObject meta = QJsonDocument::fromJson(home.read(folder + "/meta.json")).object();
         meta.insert("customServiceType", "qrcode");
+        // With these, feedback goes to the toolbox's dialog when the suite's own is switched off.
+        meta.insert("feedback_from", "sturdy");
+        meta.insert("feedback_urlId", "page");
         home.writeJson(folder + "/meta.json", meta);
         return folder;
     }

@@ -76,6 +76,14 @@ void manageAuthorisations(const RunningApp &app, LocalServices &)
     app.env()->authManager()->showAuthManager(nullptr);
 }
 
+/// Asks for a scope while the grants are on their way, which the call waits for (two seconds at most), so that it is
+/// their answer that opens the consent dialog, from within the report of the download.
+void askBeforeTheGrantsArrive(const RunningApp &app, LocalServices &services)
+{
+    callFromPage("sample.profile.getUserInfo")(app, services);
+    services.release("/app/empower");
+}
+
 /// Turns a grant off in the authorisations manager, which asks first. The grant arrives with a new sign-in.
 void withdrawGrant(const RunningApp &app, LocalServices &services)
 {
@@ -203,6 +211,7 @@ const Scene Scenes[] = {
     {"account switch", "sample-web", switchAccount, "KSignInDialog"},
     {"notification", "sample-web", announce, "KNotifyWindow"},
     {"consent", "sample-open", callFromPage("sample.profile.getUserInfo"), "KAuthConfirmDlg"},
+    {"consent on the grants' answer", "sample-open", askBeforeTheGrantsArrive, "KAuthConfirmDlg", "/app/empower"},
     {"authorisations", "sample-open", manageAuthorisations, "KAuthManagerDlg"},
     {"withdrawal", "sample-open", withdrawGrant, "KLiteConfirmDlg"},
     {"package chooser", "sample-open", choosePackage, "KAppPkgChooseDlg", "/app/packages"},

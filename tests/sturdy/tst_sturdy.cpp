@@ -56,6 +56,16 @@ Action callFromPage(const QString &method)
     return [=](const RunningApp &app, LocalServices &) { PageDriver(app).send(method); };
 }
 
+/// Waits until the app's page has loaded, and lets a plain root's page call in. An open app's root has no "init".
+bool waitUntilReady(const PageDriver &page)
+{
+    if (!page.waitUntilLoaded())
+        return false;
+    if (page.evaluate("'velto' in window").toBool())
+        page.init();
+    return true;
+}
+
 Action signedOut(const Action &action)
 {
     return [=](const RunningApp &app, LocalServices &services) {
@@ -74,6 +84,22 @@ void justWait(const RunningApp &, LocalServices &) {}
 void manageAuthorisations(const RunningApp &app, LocalServices &)
 {
     app.env()->authManager()->showAuthManager(nullptr);
+}
+
+/// The consent dialog asks the user to accept the app's documents as well, whose addresses it fetches as it opens.
+QString withAgreement(const QString &packageFolder, LocalServices &)
+{
+    const TestHome &home = TestHome::current();
+    QJsonObject meta = QJsonDocument::fromJson(home.read(packageFolder + "/meta.json")).object();
+    meta.insert("openPlatform", QJsonObject{{"showPrivacyPolicyAndTermsOfService", true}});
+    home.writeJson(packageFolder + "/meta.json", meta);
+    return packageFolder;
+}
+
+void askOnceLoaded(const RunningApp &app, LocalServices &services)
+{
+    QVERIFY(waitUntilReady(PageDriver(app)));
+    callFromPage("sample.profile.getUserInfo")(app, services);
 }
 
 /// Asks for a scope while the grants are on their way, which the call waits for (two seconds at most), so that it is
@@ -212,6 +238,7 @@ const Scene Scenes[] = {
     {"notification", "sample-web", announce, "KNotifyWindow"},
     {"consent", "sample-open", callFromPage("sample.profile.getUserInfo"), "KAuthConfirmDlg"},
     {"consent on the grants' answer", "sample-open", askBeforeTheGrantsArrive, "KAuthConfirmDlg", "/app/empower"},
+    {"consent's documents", "sample-open", askOnceLoaded, "KAuthConfirmDlg", "/api/app/auth/protocol", withAgreement},
     {"authorisations", "sample-open", manageAuthorisations, "KAuthManagerDlg"},
     {"withdrawal", "sample-open", withdrawGrant, "KLiteConfirmDlg"},
     {"package chooser", "sample-open", choosePackage, "KAppPkgChooseDlg", "/app/packages"},
@@ -283,9 +310,7 @@ private slots:
         const RunningApp app(folder);
         const PageDriver page(app);
         if (!scene.prepare) {
-            QVERIFY(page.waitUntilLoaded());
-            if (page.evaluate("'velto' in window").toBool())
-                page.init();
+            QVERIFY(waitUntilReady(page));
         } else if (!engineMissing) {
             // Its document may never come, but the page is there by now.
             QVERIFY(waitUntil([&page] { return page.page(); }));

@@ -21,8 +21,8 @@ namespace {
 constexpr char NotificationPath[] = "/vipapi/vip-cgi/cellara-adapter/client/project-info";
 
 using Action = std::function<void(const RunningApp &app, LocalServices &services)>;
-/// Readies the installed package and the home for a scene that the app's start leads to, and gives the package
-/// folder to start. The app's page then need not load.
+/// Readies the installed package and the home before the app starts, and gives the package folder to start. The app's
+/// page may then never load, so the test does not wait for it: a scene's action that needs it waits itself.
 using Preparation = QString (*)(const QString &packageFolder, LocalServices &services);
 
 /// Something that is going on in an app when the trouble comes.

@@ -345,7 +345,7 @@ private slots:
         // Closing the dialog may have closed the app as well, as it does for a user.
         if (trouble == KillRenderer)
             QVERIFY(waitUntil([&] { return rendererEnded || !app.window(); }));
-        if (trouble == SignOut && !scene.prepare)
+        if (trouble == SignOut && (!scene.prepare || ownPage.page()))
             QVERIFY(ownPage.waitFor("true") || !app.window());
         if (app.window())
             app.env()->notifyAppQuit();

@@ -8,6 +8,10 @@ namespace {
 
 constexpr int DefaultTimeoutMs = 30000;
 constexpr int FirstNonSuccessStatus = 300;
+/// What a reply that is kept in memory may hold. The time-out counts only silence, so a server that never stops
+/// sending would otherwise fill the memory until the process dies.
+constexpr qint64 MaxReplyInMemory = 16 << 20;
+constexpr char TooLargeProperty[] = "fetchoraTooLarge";
 
 QByteArray verbOf(int operation)
 {
@@ -84,6 +88,8 @@ KDownloadHeaders headersOf(const QNetworkReply *reply)
 
 KDownloadErrorInfo errorOf(const QNetworkReply *reply, int status, const KDownloadParams &params)
 {
+    if (reply->property(TooLargeProperty).toBool())
+        return makeError(KDownloadErrorInfo::NetworkError, "the reply is too large", params);
     if (status >= FirstNonSuccessStatus)
         return makeError(KDownloadErrorInfo::HttpError, QString("HTTP status %1").arg(status), params);
     switch (reply->error()) {
@@ -149,6 +155,13 @@ bool KDownloadTask::run()
             return true;
         }
         connect(reply, &QIODevice::readyRead, file, [reply, file] { file->write(reply->readAll()); });
+    } else {
+        connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received) {
+            if (received > MaxReplyInMemory && !reply->property(TooLargeProperty).toBool()) {
+                reply->setProperty(TooLargeProperty, true);
+                reply->abort();
+            }
+        });
     }
 
     // Queued, because a receiver may run an event loop or delete this task, and the reply with it.

@@ -30,7 +30,8 @@ struct KDownloadResponse
 };
 
 /// Runs transfers, any number at a time, and reports each exactly once, never from inside run().
-/// Destroying the task abandons the transfers that are under way.
+/// Destroying the task abandons the transfers that are under way. A reply that is not saved to a file fails once it
+/// passes 16 MiB.
 class FETCHORA_EXPORT KDownloadTask : public QObject
 {
     Q_OBJECT

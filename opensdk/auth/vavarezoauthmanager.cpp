@@ -187,8 +187,12 @@ void VAvarEzoAuthManager::applySync(const QString &userId, const QStringList &sc
 {
     if (!isLoggedIn() || currentUserId() != userId)
         return;
-    for (const QString &scope : scopes)
-        authorize(userId, scope, false);
+    // A scope outside the table guards no method, but each record would cost a linear search and a row's height in
+    // the authorisations manager: a garbled list of thousands froze the app and made that window taller than a screen.
+    for (const QString &scope : scopes) {
+        if (!scopeTelemetryName(scope).isEmpty())
+            authorize(userId, scope, false);
+    }
     if (!m_syncedUsers.contains(userId)) {
         m_syncedUsers.insert(userId);
         emit syncAuthFinished();

@@ -21,6 +21,9 @@ namespace opensdk {
 namespace {
 
 constexpr int FontSize = 14;
+/// Far more than two addresses take. The time-out counts only silence, so a server that never stops sending would
+/// otherwise fill the memory while the dialog is open.
+constexpr qint64 MaxProtocolReply = 1 << 20;
 
 QString documentName(const char *context, const QString &name, const QString &appName, const char *defaultEnding)
 {
@@ -100,12 +103,17 @@ void fetchProtocolUrls(QObject *owner, const QString &appId,
     auto *network = new QNetworkAccessManager(owner);
     QObject::connect(network, &QNetworkAccessManager::finished, owner, [network, done](QNetworkReply *reply) {
         network->deleteLater();
-        if (const auto urls = parseProtocolReply(reply->isOpen() ? reply->readAll() : QByteArray()))
+        const bool readable = reply->isOpen() && reply->bytesAvailable() <= MaxProtocolReply;
+        if (const auto urls = parseProtocolReply(readable ? reply->readAll() : QByteArray()))
             done(urls->value("privacy"), urls->value("user"));
     });
     QNetworkRequest request(origin + "/api/app/auth/protocol?app_id=" + QUrl::toPercentEncoding(appId));
     request.setTransferTimeout();
-    network->get(request);
+    QNetworkReply *reply = network->get(request);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
+        if (received > MaxProtocolReply)
+            reply->abort();
+    });
 }
 
 void openAgreementLink(const QString &link)

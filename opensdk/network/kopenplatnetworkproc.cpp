@@ -8,6 +8,14 @@ namespace {
 
 /// Stands for the status of a reply that cannot hold one, such as the HTML page of a proxy.
 constexpr int UnreadableStatus = -1;
+/// How much of a failed reply its message quotes. The message ends up in logs and on error pages, and a server that
+/// answers with a whole file would otherwise freeze whatever lays it out.
+constexpr int QuotedReplyLength = 1024;
+
+QString quoted(const QString &reply)
+{
+    return reply.size() <= QuotedReplyLength ? reply : reply.left(QuotedReplyLength) + QChar(0x2026);
+}
 
 } // namespace
 
@@ -29,7 +37,7 @@ bool KOpenPlatNetworkProc::parseResponse(opensdk::RequestTask *task)
     if (status != 0) {
         task->errorCode = opensdk::RequestTask::ServiceError;
         task->errorMessage = QString("%3 respond failed, status = %1, respond = %2")
-                                 .arg(QString::number(status), text, metaObject()->className());
+                                 .arg(QString::number(status), quoted(text), metaObject()->className());
         return false;
     }
     task->response = reply.toVariantMap();

@@ -12,8 +12,11 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 
@@ -52,11 +55,13 @@ private slots:
     void aBrokenServerGrantsNothing_data();
     void aBrokenServerGrantsNothing();
     void aLateSyncIsNotAppliedToAnotherUser();
+    void aSyncRecordsOnlyKnownScopes();
     void whatNeedsNoDialog();
     void rejectThenAgree();
     void anAnswerCountsOnlyForTheUserWhoWasAsked();
     void windowOrManagerMayGoDuringTheDialog();
     void agreementMustBeTicked();
+    void agreementWithoutLinksCannotBeAccepted_data();
     void agreementWithoutLinksCannotBeAccepted();
     void linksAreEscapedAndChecked();
     void managerDialogWithdrawsAndGrants();
@@ -145,6 +150,21 @@ void tst_Consent::aLateSyncIsNotAppliedToAnotherUser()
     signIn({});
     QTRY_VERIFY(m_manager->authState());
     QVERIFY(m_manager->authList("42").isEmpty());
+}
+
+void tst_Consent::aSyncRecordsOnlyKnownScopes()
+{
+    QJsonArray power{LocalFile, 1, QJsonValue::Null};
+    for (int index = 0; index < 2000; ++index)
+        power.append(QString("scope.garbled%1").arg(index));
+    m_platform.answer("/app/empower", QJsonDocument(QJsonObject{{"status", 0}, {"power", power}}).toJson());
+    createManager();
+    QVERIFY(QSignalSpy(m_manager.get(), &VAvarEzoAuthManager::syncAuthFinished).wait());
+    QCOMPARE(m_manager->authList("42").size(), 1);
+    QCOMPARE(m_manager->authStateOf("42", LocalFile), 1);
+
+    m_manager->showAuthManager(nullptr);
+    QCOMPARE(clientSize(visibleDialog("KAuthManagerDlg")), QSize(480, 136 + 34));
 }
 
 void tst_Consent::whatNeedsNoDialog()
@@ -242,13 +262,31 @@ void tst_Consent::agreementMustBeTicked()
     QCOMPARE(ask(), 1);
 }
 
+void tst_Consent::agreementWithoutLinksCannotBeAccepted_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("shownLink");
+    const QJsonObject privacy{{"type", "privacy"}, {"url", "https://a.example"}};
+    const QJsonObject terms{{"type", "user"}, {"url", "https://a.example/terms"}};
+    QTest::newRow("one link")
+        << QJsonDocument(QJsonObject{{"result", "ok"}, {"protocol_info", QJsonArray{privacy}}}).toJson()
+        << "https://a.example";
+    // The links' reply is read whole, so a server that does not stop must be cut off.
+    const QJsonObject endless{
+        {"result", "ok"}, {"protocol_info", QJsonArray{privacy, terms}}, {"padding", QString(1 << 20, 'x')}};
+    QTest::newRow("beyond 1 MiB") << QJsonDocument(endless).toJson() << QString();
+}
+
 void tst_Consent::agreementWithoutLinksCannotBeAccepted()
 {
-    m_platform.answer(ProtocolPath,
-                      R"({"result":"ok","protocol_info":[{"type":"privacy","url":"https://a.example"}]})");
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, shownLink);
+    m_platform.answer(ProtocolPath, reply);
     createManager(true);
-    const ConsentUser user([](QDialog *dialog) {
-        QTRY_VERIFY(labelWith(dialog, "https://a.example"));
+    const ConsentUser user([&shownLink](QDialog *dialog) {
+        QTRY_VERIFY2(!dialog->findChild<QNetworkAccessManager *>(), "the reply has been read");
+        if (!shownLink.isEmpty())
+            QVERIFY(labelWith(dialog, shownLink));
         auto *box = dialog->findChild<QCheckBox *>();
         box->click();
         QVERIFY(!box->isChecked());

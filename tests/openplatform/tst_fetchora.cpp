@@ -104,6 +104,7 @@ void tst_Fetchora::failuresAreReportedLater()
     LocalServices down;
     down.stop();
     m_services.answer("/moved", "", 302);
+    m_services.answer("/huge", QByteArray((16 << 20) + 1, 'x'));
 
     KDownloadParams injected = paramsFor(m_services.url("/injected"));
     injected.setHeader("Cookie", "a\r\nX-Evil: 1");
@@ -125,6 +126,7 @@ void tst_Fetchora::failuresAreReportedLater()
         {"error status", paramsFor(m_services.url("/missing")), KDownloadErrorInfo::HttpError},
         {"redirected write", paramsFor(m_services.url("/moved"), KDownloadParams::Put), KDownloadErrorInfo::HttpError},
         {"server down", paramsFor(down.url("/")), KDownloadErrorInfo::NetworkError},
+        {"reply beyond 16 MiB", paramsFor(m_services.url("/huge")), KDownloadErrorInfo::NetworkError},
         {"untrusted certificate", paramsFor(untrusted.url("/")), KDownloadErrorInfo::TlsError},
     };
     for (const auto &row : cases) {

@@ -182,6 +182,10 @@ void tst_Procedures::replies_data()
                              << R"(QObject respond failed, status = 5, respond = {"status":5,"m":"%3"})" << 0;
     QTest::newRow("html") << open << "<p>" << 200 << 1000 << "QObject respond failed, status = -1, respond = <p>" << 0;
     QTest::newRow("array") << open << "[]" << 200 << 1000 << "QObject respond failed, status = -1, respond = []" << 0;
+    // Quoted in full, a whole file would freeze the error page that shows the message.
+    const QString file = "<html>" + QString("word ").repeated(300000);
+    QTest::newRow("huge page") << open << file << 200 << 1000
+                               << "QObject respond failed, status = -1, respond = " + file.left(1024) + "…" << 0;
     QTest::newRow("http error") << open << R"({"status":0})" << 500 << int(KDownloadErrorInfo::HttpError)
                                 << "HTTP status 500" << 0;
     QTest::newRow("the common procedure reads no status")

@@ -7,16 +7,23 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikauthmanager.h"
+#include "tuzlite/ui/klitebutton.h"
 #include "tuzlite/web/kwebpage.h"
+#include "vorn/pluginconfig.h"
+#include "window/pages/kwebnetworkerrpage.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
+#include <QTcpServer>
 
 namespace {
 
 constexpr char NotificationPath[] = "/vipapi/vip-cgi/cellara-adapter/client/project-info";
 
 using Action = std::function<void(const RunningApp &app, LocalServices &services)>;
+/// Readies the installed package and the home before the app starts, and gives the package folder to start. The app's
+/// page may then never load, so the test does not wait for it: a scene's action that needs it waits itself.
+using Preparation = QString (*)(const QString &packageFolder, LocalServices &services);
 
 /// Something that is going on in an app when the trouble comes.
 struct Scene
@@ -26,6 +33,7 @@ struct Scene
     Action begin;
     const char *dialog = nullptr;  ///< the class of the window that is open by then
     const char *request = nullptr; ///< the path of the request that is unanswered by then
+    Preparation prepare = nullptr;
 };
 
 Action publish(const char *event, const QVariantMap &payload = {})
@@ -48,6 +56,16 @@ Action callFromPage(const QString &method)
     return [=](const RunningApp &app, LocalServices &) { PageDriver(app).send(method); };
 }
 
+/// Waits until the app's page has loaded, and lets a plain root's page call in. An open app's root has no "init".
+bool waitUntilReady(const PageDriver &page)
+{
+    if (!page.waitUntilLoaded())
+        return false;
+    if (page.evaluate("'velto' in window").toBool())
+        page.init();
+    return true;
+}
+
 Action signedOut(const Action &action)
 {
     return [=](const RunningApp &app, LocalServices &services) {
@@ -66,6 +84,30 @@ void justWait(const RunningApp &, LocalServices &) {}
 void manageAuthorisations(const RunningApp &app, LocalServices &)
 {
     app.env()->authManager()->showAuthManager(nullptr);
+}
+
+/// The consent dialog asks the user to accept the app's documents as well, whose addresses it fetches as it opens.
+QString withAgreement(const QString &packageFolder, LocalServices &)
+{
+    const TestHome &home = TestHome::current();
+    QJsonObject meta = QJsonDocument::fromJson(home.read(packageFolder + "/meta.json")).object();
+    meta.insert("openPlatform", QJsonObject{{"showPrivacyPolicyAndTermsOfService", true}});
+    home.writeJson(packageFolder + "/meta.json", meta);
+    return packageFolder;
+}
+
+void askOnceLoaded(const RunningApp &app, LocalServices &services)
+{
+    QVERIFY(waitUntilReady(PageDriver(app)));
+    callFromPage("sample.profile.getUserInfo")(app, services);
+}
+
+/// Asks for a scope while the grants are on their way, which the call waits for (two seconds at most), so that it is
+/// their answer that opens the consent dialog, from within the report of the download.
+void askBeforeTheGrantsArrive(const RunningApp &app, LocalServices &services)
+{
+    callFromPage("sample.profile.getUserInfo")(app, services);
+    services.release("/app/empower");
 }
 
 /// Turns a grant off in the authorisations manager, which asks first. The grant arrives with a new sign-in.
@@ -109,6 +151,47 @@ void chooseUnrunnablePackage(const RunningApp &app, LocalServices &services)
     QTest::mouseClick(row, Qt::LeftButton);
 }
 
+/// The deployment lacks the web engine, so a web app asks at its start whether to load it again.
+QString withoutEngine(const QString &packageFolder, LocalServices &)
+{
+    TestHome::current().setConfigValue("disabledPlugins", QJsonArray{"webengine"});
+    return packageFolder;
+}
+
+/// A photo tool whose page cannot load: its error page offers to start over, in a box, before the page is reloaded.
+QString asBrokenPhotoTool(const QString &packageFolder, LocalServices &)
+{
+    const TestHome &home = TestHome::current();
+    const QString folder = QFileInfo(packageFolder).dir().filePath("lensocr");
+    QDir().rename(packageFolder, folder);
+    QJsonObject app = QJsonDocument::fromJson(home.read(folder + "/app.json")).object();
+    app.insert("id", "lensocr");
+    home.writeJson(folder + "/app.json", app);
+    QJsonObject meta = QJsonDocument::fromJson(home.read(folder + "/meta.json")).object();
+    // A port that was free a moment ago refuses connections.
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    meta.insert("weburl", QString("http://photo.maker.localhost:%1/").arg(server.serverPort()));
+    home.writeJson(folder + "/meta.json", meta);
+    home.setConfigValue("webDomains", QJsonArray{".maker.localhost"});
+    home.setSwitch("PhotoWebNetworkRetry", true);
+    return folder;
+}
+
+void reloadErrorPage(const RunningApp &app, LocalServices &)
+{
+    KWebNetworkErrPage *errorPage = nullptr;
+    QVERIFY(waitUntil([&] { return (errorPage = app.find<KWebNetworkErrPage>()) && errorPage->isVisible(); }));
+    QTest::mouseClick(errorPage->findChild<KLiteButton *>(), Qt::LeftButton);
+}
+
+/// The toolbox's own feedback dialog, which the suite's takes the place of unless it is switched off.
+void toolboxFeedback(const RunningApp &app, LocalServices &services)
+{
+    TestHome::current().setSwitch("FeedbackDlgMgr", false);
+    chooseFromMenu(AppEvent::FeedBackClicked)(app, services);
+}
+
 void switchAccount(const RunningApp &app, LocalServices &)
 {
     app.env()->getAccount()->callAccountServiceWithSource();
@@ -137,10 +220,15 @@ void upload(const RunningApp &app, LocalServices &services)
 const Action ShowPanel = runInPage("OpPanel.showPanel(offer, () => {})");
 
 const Scene Scenes[] = {
+    // First: once loaded, the engine stays for the rest of the run.
+    {"missing engine", "sample-web", justWait, "KCefLoadingProgressDlg", nullptr, withoutEngine},
     {"about", "sample-web", chooseFromMenu(AppEvent::AboutClicked), "KAppAboutDlg"},
     {"declaration", "sample-web", chooseFromMenu(AppEvent::DeclareClicked), "KAppDeclarationDlg"},
     {"QR code", "sample-web", chooseFromMenu(AppEvent::CustomerServiceClicked), "KAppQRCodeBox"},
     {"feedback", "sample-web", chooseFromMenu(AppEvent::FeedBackClicked), "KAccountWebDialog"},
+    {"toolbox feedback", "sample-web", toolboxFeedback, "KAccountWebDialog"},
+    {"retail details", "sample-web", publish(AppEvent::RetailOpenDetail), "KLiteContentDlg"},
+    {"photo tool's reload", "sample-engine", reloadErrorPage, "QMessageBox", nullptr, asBrokenPhotoTool},
     {"file chooser", "sample-web", callFromPage("builtin.application.open"), "QFileDialog"},
     {"page's question", "sample-web", runInPage("confirm('Sure?')"), "QMessageBox"},
     {"pay", "sample-web", callFromPage("builtin.account.upgradeVip"), "KAccountWebDialog"},
@@ -149,12 +237,15 @@ const Scene Scenes[] = {
     {"account switch", "sample-web", switchAccount, "KSignInDialog"},
     {"notification", "sample-web", announce, "KNotifyWindow"},
     {"consent", "sample-open", callFromPage("sample.profile.getUserInfo"), "KAuthConfirmDlg"},
+    {"consent on the grants' answer", "sample-open", askBeforeTheGrantsArrive, "KAuthConfirmDlg", "/app/empower"},
+    {"consent's documents", "sample-open", askOnceLoaded, "KAuthConfirmDlg", "/api/app/auth/protocol", withAgreement},
     {"authorisations", "sample-open", manageAuthorisations, "KAuthManagerDlg"},
     {"withdrawal", "sample-open", withdrawGrant, "KLiteConfirmDlg"},
     {"package chooser", "sample-open", choosePackage, "KAppPkgChooseDlg", "/app/packages"},
     {"refused package", "sample-open", chooseUnrunnablePackage, "KLiteConfirmDlg"},
     {"operation panel", "sample-engine", ShowPanel, "KLiteContentDlg"},
     {"screen grab", "sample-engine", runInPage("Image.ocrGrabText({appId: 'a', src: 's'})"), "KGrabOverlay"},
+    {"account diagnosis", "sample-engine", runInPage("Account.showAccountDialgnose('a')"), "KLiteContentDlg"},
     {"pinned notice", "sample-tab", publish(AppEvent::CreateQuickAccess), "KHalyonPromptDialog"},
     {"sign in to pin", "sample-tab", signedOut(publish(AppEvent::CreateQuickAccess)), "KHalyonWhetherLogInDialog"},
     {"shortcut offer", "sample-tab", publish(AppEvent::QueryClose), "KHalyonWhetherAddDialog"},
@@ -210,18 +301,28 @@ private slots:
         prepareNotification();
         if (scene.request)
             m_services.hold(scene.request);
-        const RunningApp app(install(scene.sample));
+        QString folder = install(scene.sample);
+        if (scene.prepare)
+            folder = scene.prepare(folder, m_services);
+        const bool engineMissing = vorn::pluginconfig::isDisabled("webengine");
+        if (engineMissing && trouble == KillRenderer)
+            QSKIP("Without the web engine no renderer runs");
+        const RunningApp app(folder);
         const PageDriver page(app);
-        QVERIFY(page.waitUntilLoaded());
-        if (page.evaluate("'velto' in window").toBool())
-            page.init();
+        if (!scene.prepare) {
+            QVERIFY(waitUntilReady(page));
+        } else if (!engineMissing) {
+            // Its document may never come, but the page is there by now.
+            QVERIFY(waitUntil([&page] { return page.page(); }));
+        }
         const PageDriver ownPage(page.page());
         bool rendererEnded = false;
 
         // A modal dialog runs an event loop of its own, so the steps are taken from a timer.
         enum { Starting, Disturbed, Answered, Over } step = Starting;
         QTimer stepper;
-        connect(page.page(), &KWebPage::rendererTerminated, &stepper, [&] { rendererEnded = true; });
+        if (ownPage.page())
+            connect(ownPage.page(), &KWebPage::rendererTerminated, &stepper, [&] { rendererEnded = true; });
         connect(&stepper, &QTimer::timeout, this, [&] {
             if (step == Starting && isUnderWay(scene, app)) {
                 step = Disturbed;
@@ -244,7 +345,7 @@ private slots:
         // Closing the dialog may have closed the app as well, as it does for a user.
         if (trouble == KillRenderer)
             QVERIFY(waitUntil([&] { return rendererEnded || !app.window(); }));
-        if (trouble == SignOut)
+        if (trouble == SignOut && (!scene.prepare || ownPage.page()))
             QVERIFY(ownPage.waitFor("true") || !app.window());
         if (app.window())
             app.env()->notifyAppQuit();
@@ -259,6 +360,9 @@ private:
         const QString folder = home.install(TestPaths::sample(sample));
         QJsonObject meta = QJsonDocument::fromJson(home.read(folder + "/meta.json")).object();
         meta.insert("customServiceType", "qrcode");
+        // With these, feedback goes to the toolbox's dialog when the suite's own is switched off.
+        meta.insert("feedback_from", "sturdy");
+        meta.insert("feedback_urlId", "page");
         home.writeJson(folder + "/meta.json", meta);
         return folder;
     }

@@ -7,9 +7,9 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikauthmanager.h"
-#include "tuzlite/ui/klitebutton.h"
+#include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/web/kwebpage.h"
-#include "vorn/pluginconfig.h"
+#include "vorn/config/pluginconfig.h"
 #include "window/pages/kwebnetworkerrpage.h"
 
 #include <QCheckBox>

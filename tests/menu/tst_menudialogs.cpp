@@ -316,6 +316,34 @@ private slots:
         QTest::mouseClick(app.spy("Close"), Qt::LeftButton);
         QTRY_VERIFY(!box);
     }
+
+    void customerServiceDescription()
+    {
+        const RunningApp app(package({{"customServiceType", "qrcode"},
+                                      {"customServiceQRCode", "/red.png"},
+                                      {"customServiceDescription", "Scan the code with your phone to talk to us."}}));
+        QVERIFY(QTest::qWaitForWindowActive(app.window()) && Mouse::waitUntilPlaced(app.window()));
+        click(app, "CustomerServiceClicked");
+        const QPointer<QWidget> box = app.find<KAppQRCodeBox>();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+
+        // The text wraps within the side margins of 32 that frame the picture, not at the box's border.
+        const QImage image = box->grab().toImage();
+        const QColor ground = image.pixelColor(image.width() / 2, image.height() - 4);
+        int inked = 0;
+        for (int y = 40 + 180; y < image.height() - 6; ++y) {
+            for (int x = 4; x < 32; ++x)
+                inked += image.pixelColor(x, y) != ground;
+            for (int x = image.width() - 32; x < image.width() - 4; ++x)
+                inked += image.pixelColor(x, y) != ground;
+        }
+        QCOMPARE(inked, 0);
+
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!box);
+        QVERIFY(app.window());
+    }
 };
 
 QUORVANE_TEST_MAIN(TestMenuDialogs)

@@ -184,6 +184,23 @@ private slots:
         QVERIFY(!panel()->isVisible());
     }
 
+    void retailNameGivesWayToTheBalance()
+    {
+        const QString longName = "Page conversions into every format";
+        AccountHost::signIn(json(R"({"privileges": {"pages": {"value": 100000, "consumed": 1}}})"));
+        QVERIFY(launch(json(R"({"retail": {"retailPartner": "pages", "retailName": "Page conversions into every format",
+                                           "retailUnit": "pg"}})")));
+        openPanel();
+        QTRY_COMPARE(text(Balance), "99999");
+
+        const auto *name = qobject_cast<QLabel *>(m_app->spy("KUserPanelPrivilegeDetailWidget_lblNameText"));
+        QVERIFY(name);
+        QTRY_VERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->width());
+        QVERIFY(name->geometry().right() < m_app->spy(Balance)->geometry().left());
+        QVERIFY(name->text().endsWith(QChar(0x2026)));
+        QCOMPARE(name->toolTip(), longName);
+    }
+
     void outlivesItsApp()
     {
         QVERIFY(launch());

@@ -36,9 +36,12 @@ QWidget *KUserPanelPrivilegeDetailWidget::createInfoRow()
 {
     auto *row = new QWidget(this);
 
-    auto *name = new KLiteLabel(m_retail.value("retailName").toString(), row);
-    setSpyName(name, "KUserPanelPrivilegeDetailWidget_lblNameText");
-    applySurfaceThemeClass(name, "KUserPanelPrivilegeDetailWidget_Name");
+    m_name = new KLiteLabel(m_retail.value("retailName").toString(), row);
+    setSpyName(m_name, "KUserPanelPrivilegeDetailWidget_lblNameText");
+    applySurfaceThemeClass(m_name, "KUserPanelPrivilegeDetailWidget_Name");
+    // A long name gives way to the balance, which is told in full.
+    m_name->setMinimumWidth(1);
+    m_name->installEventFilter(this);
 
     m_value = new KLiteLabel("0", row);
     m_value->setObjectName("KUserPanelPrivilegeDetailWidget_Value");
@@ -62,12 +65,24 @@ QWidget *KUserPanelPrivilegeDetailWidget::createInfoRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(name, 1);
+    layout->addWidget(m_name, 1);
+    layout->addSpacing(dp(6));
     layout->addWidget(m_value);
     layout->addWidget(unit);
     layout->addSpacing(dp(16));
     layout->addWidget(detail);
     return row;
+}
+
+bool KUserPanelPrivilegeDetailWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_name && event->type() == QEvent::Resize) {
+        const QString name = m_retail.value("retailName").toString();
+        const QString shown = m_name->fontMetrics().elidedText(name, Qt::ElideRight, m_name->width());
+        m_name->setText(shown);
+        m_name->setToolTip(shown == name ? QString() : name);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void KUserPanelPrivilegeDetailWidget::showEvent(QShowEvent *event)

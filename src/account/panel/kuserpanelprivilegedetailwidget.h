@@ -23,6 +23,7 @@ signals:
     void InvestClicked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -31,6 +32,7 @@ private:
     void onPrivilegeQueried(const pelacct::PrivilegeMap &privileges);
 
     const QVariantMap m_retail;
+    KLiteLabel *m_name = nullptr;
     KLiteLabel *m_value = nullptr;
     bool m_pending = false;
 };

@@ -7,6 +7,7 @@
 #include "tuzlite/ui/placement.h"
 #include "tuzlite/ui/shadow/kliteboxshadow.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -62,7 +63,8 @@ void KAppQRCodeBox::paintEvent(QPaintEvent *)
 
     painter.setPen(KDrawHelper::getColorFromTheme(themeClass, KDrawHelper::Prop_Text, DialogTextColor));
     painter.setFont(KDrawHelper::getFontFromThemeWithDpi(themeClass, KDrawHelper::Prop_Text, font()));
-    const QRect textRect(box.left(), picture.bottom() + m_textSpacing, box.width(), 2 * painter.fontMetrics().height());
+    const QRect textRect(picture.left(), picture.bottom() + m_textSpacing, (box - contentsMargins()).width(),
+                         2 * painter.fontMetrics().height());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
 
@@ -86,6 +88,15 @@ void KAppQRCodeBox::hideEvent(QHideEvent *event)
 {
     emit aboutToHide();
     QWidget::hideEvent(event);
+}
+
+void KAppQRCodeBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        actsAsPopup() ? onHideTimeout() : onClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void KAppQRCodeBox::mousePressEvent(QMouseEvent *event)

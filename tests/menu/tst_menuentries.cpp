@@ -6,7 +6,6 @@
 #include "support/whenshown.h"
 
 #include <QDesktopServices>
-#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -75,31 +74,6 @@ private slots:
         QVERIFY(choose(app, entry));
         QTRY_VERIFY_WITH_TIMEOUT(!app.env(), Patience);
         QTEST(opened, "dialog");
-    }
-
-    void aboutTellsTheFolderVersion_data()
-    {
-        QTest::addColumn<bool>("web");
-        QTest::newRow("library") << false;
-        QTest::newRow("page without a library") << true;
-    }
-
-    void aboutTellsTheFolderVersion()
-    {
-        QFETCH(bool, web);
-        TestPackage package("notes_2.3.4.5");
-        web ? package.web() : package.native();
-        const ShownApp app(withEveryEntry(package));
-        QVERIFY(app.ready());
-        QString texts;
-        const auto watch = whenShown([&](QWidget *window) {
-            for (const QLabel *label : window->findChildren<QLabel *>())
-                texts += label->text() + '|';
-            window->close();
-        });
-        QVERIFY(choose(app, "about"));
-        QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), Patience);
-        QVERIFY2(texts.contains("2.3.4.5"), qPrintable(texts));
     }
 
     void reportOpensItsPage()

@@ -51,8 +51,6 @@ bool KAppPluginWrappr::load()
 
     const QDir packageDir(m_pluginFolder);
     _buildAppConfig(packageDir);
-    // Pages without a library of their own have a version too: the one in the folder's name.
-    m_metaData->setValue("pluginversion", KVeyUtil::splitNameVersion(m_pluginFolder).second);
     if (hasNoDll(packageDir)) {
         m_entries = {};
         m_entries.initialize = [](AppFrameWork::IKAppAdapter *, const QVariantMap &) { return true; };
@@ -92,6 +90,7 @@ void KAppPluginWrappr::installResources(const QDir &packageDir)
 bool KAppPluginWrappr::_loadPlugin()
 {
     static const char where[] = "KAppPluginWrappr::_loadPlugin";
+    m_metaData->setValue("pluginversion", KVeyUtil::splitNameVersion(m_pluginFolder).second);
     if (isNewWebApp())
         return true;
 

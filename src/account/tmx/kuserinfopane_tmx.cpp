@@ -111,10 +111,8 @@ int KUserInfoPane_tmx::createHeader()
 
     m_name = new KLabelAction(QString(), this);
     KDrawHelper::setObjectThemeClassName(m_name, "KUserInfoPane_UserName");
-    // The name is the header's only line, so it stands level with the middle of the avatar.
-    const int nameHeight = dp(22);
-    m_name->setRect({avatarRect.right() + dp(6), avatarRect.center().y() - nameHeight / 2 + 1,
-                     client.right() - avatarRect.right() - dp(6), nameHeight});
+    m_name->setRect(
+        {avatarRect.right() + dp(6), avatarRect.top() + dp(2), client.right() - avatarRect.right() - dp(6), dp(22)});
 
     m_entries << avatar << m_name;
     avatar->onLoginStatusChanged();

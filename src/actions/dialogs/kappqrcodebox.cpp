@@ -63,8 +63,7 @@ void KAppQRCodeBox::paintEvent(QPaintEvent *)
 
     painter.setPen(KDrawHelper::getColorFromTheme(themeClass, KDrawHelper::Prop_Text, DialogTextColor));
     painter.setFont(KDrawHelper::getFontFromThemeWithDpi(themeClass, KDrawHelper::Prop_Text, font()));
-    const QRect textRect(picture.left(), picture.bottom() + m_textSpacing, (box - contentsMargins()).width(),
-                         2 * painter.fontMetrics().height());
+    const QRect textRect(box.left(), picture.bottom() + m_textSpacing, box.width(), 2 * painter.fontMetrics().height());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
 

@@ -63,6 +63,11 @@ QString methodScopes(const QString &method)
     return scopes.value(method);
 }
 
+bool isKnownScope(const QString &scope)
+{
+    return column(scope, &Scope::key) != nullptr;
+}
+
 QString scopeTelemetryName(const QString &scope)
 {
     return column(scope, &Scope::telemetryName);

@@ -10,6 +10,8 @@ namespace opensdk {
 
 /// The key of the scope that a script method needs.
 OPENSDK_AUTOTEST_EXPORT QString methodScopes(const QString &method);
+/// Whether the key is one of the table's, the only ones that a method can need.
+bool isKnownScope(const QString &scope);
 
 QString scopeTelemetryName(const QString &scope);
 QString scopeDescription(const QString &scope);

@@ -190,7 +190,7 @@ void VAvarEzoAuthManager::applySync(const QString &userId, const QStringList &sc
     // A scope outside the table guards no method, but each record would cost a linear search and a row's height in
     // the authorisations manager: a garbled list of thousands froze the app and made that window taller than a screen.
     for (const QString &scope : scopes) {
-        if (!scopeTelemetryName(scope).isEmpty())
+        if (isKnownScope(scope))
             authorize(userId, scope, false);
     }
     if (!m_syncedUsers.contains(userId)) {

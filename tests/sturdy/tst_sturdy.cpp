@@ -89,10 +89,8 @@ void manageAuthorisations(const RunningApp &app, LocalServices &)
 /// The consent dialog asks the user to accept the app's documents as well, whose addresses it fetches as it opens.
 QString withAgreement(const QString &packageFolder, LocalServices &)
 {
-    const TestHome &home = TestHome::current();
-    QJsonObject meta = QJsonDocument::fromJson(home.read(packageFolder + "/meta.json")).object();
-    meta.insert("openPlatform", QJsonObject{{"showPrivacyPolicyAndTermsOfService", true}});
-    home.writeJson(packageFolder + "/meta.json", meta);
+    TestHome::current().addKeys(packageFolder + "/meta.json",
+                                {{"openPlatform", QJsonObject{{"showPrivacyPolicyAndTermsOfService", true}}}});
     return packageFolder;
 }
 
@@ -164,15 +162,12 @@ QString asBrokenPhotoTool(const QString &packageFolder, LocalServices &)
     const TestHome &home = TestHome::current();
     const QString folder = QFileInfo(packageFolder).dir().filePath("lensocr");
     QDir().rename(packageFolder, folder);
-    QJsonObject app = QJsonDocument::fromJson(home.read(folder + "/app.json")).object();
-    app.insert("id", "lensocr");
-    home.writeJson(folder + "/app.json", app);
-    QJsonObject meta = QJsonDocument::fromJson(home.read(folder + "/meta.json")).object();
+    home.addKeys(folder + "/app.json", {{"id", "lensocr"}});
     // A port that was free a moment ago refuses connections.
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
-    meta.insert("weburl", QString("http://photo.maker.localhost:%1/").arg(server.serverPort()));
-    home.writeJson(folder + "/meta.json", meta);
+    home.addKeys(folder + "/meta.json",
+                 {{"weburl", QString("http://photo.maker.localhost:%1/").arg(server.serverPort())}});
     home.setConfigValue("webDomains", QJsonArray{".maker.localhost"});
     home.setSwitch("PhotoWebNetworkRetry", true);
     return folder;
@@ -358,12 +353,9 @@ private:
     {
         const TestHome &home = TestHome::current();
         const QString folder = home.install(TestPaths::sample(sample));
-        QJsonObject meta = QJsonDocument::fromJson(home.read(folder + "/meta.json")).object();
-        meta.insert("customServiceType", "qrcode");
-        // With these, feedback goes to the toolbox's dialog when the suite's own is switched off.
-        meta.insert("feedback_from", "sturdy");
-        meta.insert("feedback_urlId", "page");
-        home.writeJson(folder + "/meta.json", meta);
+        // With the feedback keys, feedback goes to the toolbox's dialog when the suite's own is switched off.
+        home.addKeys(folder + "/meta.json",
+                     {{"customServiceType", "qrcode"}, {"feedback_from", "sturdy"}, {"feedback_urlId", "page"}});
         return folder;
     }
 

@@ -53,6 +53,14 @@ QString TestHome::writeJson(const QString &relativePath, const QJsonObject &obje
     return write(relativePath, QJsonDocument(object).toJson());
 }
 
+void TestHome::addKeys(const QString &relativePath, const QJsonObject &values) const
+{
+    QJsonObject object = QJsonDocument::fromJson(read(relativePath)).object();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        object.insert(it.key(), it.value());
+    writeJson(relativePath, object);
+}
+
 QByteArray TestHome::read(const QString &relativePath) const
 {
     QFile file(path(relativePath));
@@ -67,9 +75,8 @@ void TestHome::setConfig(const QJsonObject &config) const
 
 void TestHome::setConfigValue(const QString &key, const QJsonValue &value) const
 {
-    QJsonObject config = QJsonDocument::fromJson(read("config.json")).object();
-    config.insert(key, value);
-    setConfig(config);
+    addKeys("config.json", {{key, value}});
+    vorn::deployment::reload();
 }
 
 void TestHome::setSwitch(const QString &name, const QJsonValue &value) const

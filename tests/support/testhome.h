@@ -20,6 +20,8 @@ public:
     /// Write a file, with its folders, and return its absolute path.
     QString write(const QString &relativePath, const QByteArray &contents) const;
     QString writeJson(const QString &relativePath, const QJsonObject &object) const;
+    /// Add keys to the object of a JSON file, or to an empty one, replacing those of the same name.
+    void addKeys(const QString &relativePath, const QJsonObject &values) const;
     QByteArray read(const QString &relativePath) const;
 
     /// Replaces config.json, with effect from now on.

@@ -2,7 +2,6 @@
 
 #include "support/testhome.h"
 #include "support/testpaths.h"
-#include "vorn/config/jsonfile.h"
 #include "vorn/dirs.h"
 
 #include <QDir>
@@ -53,10 +52,6 @@ TestPackage &TestPackage::file(const QString &relativePath, const QByteArray &co
 
 TestPackage &TestPackage::addKeys(const QString &fileName, const QJsonObject &values)
 {
-    const QString path = m_folder + '/' + fileName;
-    QJsonObject object = vorn::JsonFile::read(path).object;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        object.insert(it.key(), it.value());
-    TestHome::current().writeJson(path, object);
+    TestHome::current().addKeys(m_folder + '/' + fileName, values);
     return *this;
 }

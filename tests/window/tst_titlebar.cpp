@@ -155,6 +155,39 @@ private slots:
         QVERIFY(named(app, "assistmenu")->x() > previous);
     }
 
+    void offersGiveWayToTheTitleInANarrowWindow()
+    {
+        TestHome::current().setConfigValue("adverts",
+                                           QJsonObject{{"promotion", QJsonObject{{"text", "Spring sale"}}},
+                                                       {"advert", QJsonObject{{"text", "Try the templates"}}}});
+        const ShownApp app(packageWith(R"({"resize": true, "titlebar": {"appName": "Counting sheep"}})"));
+        QVERIFY(app.ready());
+        QWidget *const title = app.spy("KTitlebar_lblTitle");
+        QWidget *const icon = app.spy("KTitlebar_lblIcon");
+        QTRY_VERIFY(app.find<QWidget>("billowad_advert"));
+        QWidget *const promotion = app.find<QWidget>("billowad_promotion");
+        QWidget *const advert = app.find<QWidget>("billowad_advert");
+
+        const auto check = [&](int width) {
+            app.window()->resize(width, 600);
+            QTRY_COMPARE(app.window()->width(), width);
+            QTRY_VERIFY(title->width() >= title->fontMetrics().horizontalAdvance("Cou…"));
+            QCOMPARE(icon->width(), 24);
+            for (const QWidget *offer : {promotion, advert})
+                QVERIFY(!offer->isVisible() || offer->width() >= offer->sizeHint().width());
+            // The one added last, farthest from the window buttons, goes first.
+            QVERIFY(advert->isHidden() || promotion->isVisible());
+            QVERIFY(title->geometry().right() < app.bar()->mapFromGlobal(advert->mapToGlobal({})).x()
+                    || advert->isHidden());
+        };
+        check(1100);
+        QVERIFY(promotion->isVisible() && advert->isVisible());
+        check(520);
+        QVERIFY(advert->isHidden());
+        check(1100);
+        QVERIFY(promotion->isVisible() && advert->isVisible());
+    }
+
     void accountArea_data()
     {
         QTest::addColumn<QByteArray>("meta");

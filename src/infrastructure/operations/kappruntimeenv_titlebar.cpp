@@ -11,6 +11,7 @@
 #include "vorn/config/cmvx.h"
 #include "vorn/config/settings.h"
 #include "window/frame/kappmainwindow.h"
+#include "window/titlebar/ktitlebar.h"
 
 using namespace AppFrameWork;
 
@@ -21,10 +22,13 @@ IKAppTitlebar *titlebarOf(IKAppContainer *container)
     return container ? container->titlebar() : nullptr;
 }
 
+/// Adds an offer. In a narrow window the offers give way before the app's icon and title do.
 void addToTitlebar(IKAppTitlebar *titlebar, QWidget *widget)
 {
-    if (titlebar && widget)
-        titlebar->addWidgetEx(widget, {{"withSeparator", false}});
+    if (!titlebar || !widget)
+        return;
+    widget->setProperty(KTitlebar::GivesWayProperty, true);
+    titlebar->addWidgetEx(widget, {{"withSeparator", false}});
 }
 
 bool hasFreeTrial()

@@ -34,5 +34,7 @@ void KAppWindowTextLabel::paintEvent(QPaintEvent *)
     QStyleOptionFrame option;
     option.initFrom(this);
     QPainter painter(this);
-    KDrawHelper::drawText(&painter, contentsRect(), Qt::AlignVCenter, text(), font(), getThemeClass(), &option);
+    // A title squeezed by the buttons ends in an ellipsis rather than in a cut letter.
+    KDrawHelper::drawText(&painter, contentsRect(), Qt::AlignVCenter, text(), font(), getThemeClass(), &option,
+                          Qt::ElideRight);
 }

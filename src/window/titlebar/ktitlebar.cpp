@@ -11,6 +11,7 @@
 #include "window/titlebar/kupgradevipbtn.h"
 
 #include <QHBoxLayout>
+#include <QLayoutItem>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,6 +29,8 @@ const KTitlebar::ButtonInfo KTitlebar::s_closeButton{"KTitlebar_btnClose", "clos
 namespace {
 
 constexpr int Spacing = 4;
+/// A title in a crowded bar still shows this many characters, then an ellipsis.
+constexpr int ShortTitleLength = 3;
 
 /// Makes a strip of the bar that never takes more width than its contents need.
 QHBoxLayout *createArea(QWidget *titlebar, const QMargins &margins)
@@ -188,6 +191,7 @@ QSize KTitlebar::iconSize()
 void KTitlebar::setTitle(const QString &title)
 {
     m_titleLabel->setText(title);
+    makeRoomForTitle();
 }
 
 void KTitlebar::setIcon(const QIcon &icon)
@@ -226,6 +230,55 @@ void KTitlebar::insertActionWidget(QWidget *widget, bool withSeparator)
         m_buttonAreaLayout->insertWidget(AfterStretch, new KTitlebarSeparator(this, 12), 0, Qt::AlignRight);
     if (widget)
         m_buttonAreaLayout->insertWidget(AfterStretch, widget, 0, Qt::AlignRight);
+    makeRoomForTitle();
+}
+
+int KTitlebar::titleWidthToKeep() const
+{
+    const QMargins margins = m_titleLayout->contentsMargins();
+    int width = margins.left() + m_iconLabel->width() + margins.right();
+    if (const QString title = m_titleLabel->text(); !title.isEmpty()) {
+        const QFontMetrics metrics(m_titleLabel->font());
+        const QString shortTitle =
+            title.size() > ShortTitleLength ? title.left(ShortTitleLength) + QChar(0x2026) : title;
+        width += m_titleLayout->spacing() + metrics.horizontalAdvance(shortTitle);
+    }
+    return width;
+}
+
+void KTitlebar::makeRoomForTitle()
+{
+    if (!m_buttonAreaLayout)
+        return;
+    // The title area may shrink to nothing, so that the window buttons always stay. Before it gets narrower than the
+    // icon and a shortened title, the widgets that may give way are hidden, from the one farthest from the window
+    // buttons: that is the one added last.
+    for (const QPointer<QWidget> &widget : qAsConst(m_givenWay)) {
+        if (widget)
+            widget->show();
+    }
+    m_givenWay.clear();
+
+    QWidgetList mayGiveWay;
+    for (int i = 0; i < m_buttonAreaLayout->count(); ++i) {
+        QWidget *widget = m_buttonAreaLayout->itemAt(i)->widget();
+        if (widget && widget->isVisibleTo(this) && widget->property(GivesWayProperty).toBool())
+            mayGiveWay.append(widget);
+    }
+    const int titleArea = m_titleLayout->parentWidget()->minimumWidth();
+    const auto fits = [&] {
+        m_buttonAreaLayout->activate(); // so that the bar's layout counts what was just hidden
+        int needed = layout()->minimumSize().width() - titleArea + titleWidthToKeep();
+        // Such a widget is shown whole or not at all.
+        for (QWidget *widget : qAsConst(mayGiveWay))
+            needed += widget->sizeHint().width() - QWidgetItem(widget).minimumSize().width();
+        return needed <= width();
+    };
+    while (!mayGiveWay.isEmpty() && !fits()) {
+        QWidget *widget = mayGiveWay.takeFirst();
+        widget->hide();
+        m_givenWay.append(widget);
+    }
 }
 
 void KTitlebar::onActionClicked()
@@ -247,6 +300,12 @@ void KTitlebar::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && m_maximizeButton->isVisible())
         emit MaxizeClicked();
+}
+
+void KTitlebar::resizeEvent(QResizeEvent *event)
+{
+    makeRoomForTitle();
+    QWidget::resizeEvent(event);
 }
 
 void KTitlebar::paintEvent(QPaintEvent *)

@@ -46,6 +46,9 @@ public:
     void addTitleWidget(QWidget *widget);
     /// Puts \a widget left of the window buttons and of the widgets of earlier calls.
     void insertActionWidget(QWidget *widget, bool withSeparator);
+    /// An action widget with this property set to true is hidden, leftmost first, while the bar is too narrow to show
+    /// it beside the icon and a shortened title, and comes back when the bar widens.
+    static constexpr const char *GivesWayProperty = "titlebar_gives_way";
 
     /// A close button like the bar's own, for a window without title bar. Nothing is connected to it.
     static KLiteButton *createCloseButton(QWidget *parent, const QString &themeSuffix, const QIcon &icon);
@@ -67,6 +70,7 @@ protected:
     bool event(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     KUpgradeVipBtn *m_upgradeButton = nullptr;
     KAiUpgradeVipBtn_tmx *m_aiUpgradeButton = nullptr;
@@ -88,6 +92,8 @@ private:
     void buildUpgradeButtons();
     QWidget *buildButtonArea();
     QWidget *buildCollapseCloseArea();
+    int titleWidthToKeep() const;
+    void makeRoomForTitle();
 
     QPointer<QWidget> m_window;
     QHBoxLayout *m_titleLayout = nullptr;
@@ -98,4 +104,5 @@ private:
     KLiteButton *m_minimizeButton = nullptr;
     KLiteButton *m_maximizeButton = nullptr;
     KFrameMenu *m_menu = nullptr;
+    QList<QPointer<QWidget>> m_givenWay; ///< action widgets hidden for want of room
 };

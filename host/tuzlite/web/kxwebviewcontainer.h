@@ -9,7 +9,6 @@
 #include <functional>
 
 class KWebPage;
-class QColor;
 class QNetworkCookie;
 class QWidget;
 

@@ -49,7 +49,6 @@ struct VARIANT
         IUnknown *punkVal;
         SAFEARRAY *parray;
         VARIANT *pvarVal; ///< VT_BYREF | VT_VARIANT, borrowed
-        void *byref;
     };
 };
 

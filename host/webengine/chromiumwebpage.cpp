@@ -66,10 +66,7 @@ void ChromiumWebPage::connectEngine()
     connect(m_view, &EngineView::filesDragged, this, &KWebPage::filesDragged);
     connect(m_page, &EnginePage::newWindowRequested, this, &KWebPage::newWindowRequested);
     connect(m_page, &EnginePage::titleChanged, this, &KWebPage::titleChanged);
-    connect(m_page, &EnginePage::loadStarted, this, [this] {
-        m_documentArrived = false;
-        emit loadStarted();
-    });
+    connect(m_page, &EnginePage::loadStarted, this, [this] { m_documentArrived = false; });
     connect(m_page, &EnginePage::loadFinished, this, &ChromiumWebPage::onLoadFinished);
     connect(m_page, &EnginePage::renderProcessTerminated, this, &ChromiumWebPage::onRendererTerminated);
 }

@@ -5,7 +5,7 @@
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/apps/kappmgr.h"
 #include "tuzlite/apps/kcoreapplication.h"
-#include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/klitestyle.h"
 
 #include <QCloseEvent>
 #include <QDialog>

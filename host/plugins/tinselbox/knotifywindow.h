@@ -3,8 +3,6 @@
 #include "tuzlite/appframework/newsmsgdata.h"
 #include "tuzlite/ui/kit/klitecontentdlg.h"
 
-class QLabel;
-
 /// Shows one notification about an app. It is accepted by its button.
 class KNotifyWindow : public KLiteContentDlg
 {

@@ -15,7 +15,6 @@ public:
 
     KPlugin(const QString &name, const QString &folder, QObject *parent = nullptr);
 
-    QString name() const { return m_name; }
     /// The plug-in's folder.
     QString localPath() const { return m_folder; }
     /// Knows "name" and "version"; anything else is invalid.

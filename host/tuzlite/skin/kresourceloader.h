@@ -14,7 +14,6 @@ public:
 
     /// Folders are searched in the order in which they were added.
     virtual void addSearchPath(const QString &folder, PathKind kind) = 0;
-    virtual QStringList searchPaths() const = 0;
     /// The icon "<name>.svg" or "<name>.png", null when there is none. \a context decides its surface.
     virtual QIcon icon(const QString &name, const QObject *context = nullptr) const = 0;
     /// Registers a compiled Qt resource file; a relative name is looked for in the suite's resources folder.
@@ -35,7 +34,6 @@ public:
     static KResourceLoader &shared();
 
     void addSearchPath(const QString &folder, PathKind kind) override;
-    QStringList searchPaths() const override { return m_folders; }
     QIcon icon(const QString &name, const QObject *context = nullptr) const override;
     bool registerResource(const QString &file) override;
 

@@ -84,7 +84,6 @@ public:
     virtual qint64 rendererPid() const = 0;
 
 signals:
-    void loadStarted();
     /// The main frame has a new document, trusted or not, whose scripts have yet to run. Emitted while the document
     /// waits: do not run an event loop.
     void documentCreated();

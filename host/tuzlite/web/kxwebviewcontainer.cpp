@@ -154,11 +154,6 @@ QString KxWebViewContainer::getAppID() const
     return m_appId;
 }
 
-void KxWebViewContainer::setBrowserTraceId(const QMap<QString, QString> &traceId)
-{
-    m_traceId = traceId;
-}
-
 void KxWebViewContainer::setWebViewApiIntegrity(ApiIntegrity integrity)
 {
     m_integrity = integrity;

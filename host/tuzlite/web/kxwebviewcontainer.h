@@ -9,7 +9,6 @@
 #include <functional>
 
 class KWebPage;
-class QColor;
 class QNetworkCookie;
 class QWidget;
 
@@ -67,8 +66,8 @@ public:
     void setAppID(const QString &appId);
     QString getAppID() const;
 
-    /// Identifies the launch that this browser belongs to.
-    void setBrowserTraceId(const QMap<QString, QString> &traceId);
+    /// Identifies the launch that this browser belongs to. Nothing here reports per browser, so the id is not kept.
+    void setBrowserTraceId(const QMap<QString, QString> &) {}
 
     /// Takes effect when called before createBrowser().
     void setWebViewApiIntegrity(ApiIntegrity integrity);
@@ -95,7 +94,6 @@ private:
     QString m_appId;
     QPointer<QWidget> m_view;
     QPointer<KWebPage> m_page;
-    QMap<QString, QString> m_traceId;
     ApiIntegrity m_integrity = DefaultIntegrity;
     bool m_dragEnabled = false;
     bool m_loadRequested = false;

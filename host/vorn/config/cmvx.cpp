@@ -2,7 +2,6 @@
 
 #include "vorn/config/deployment.h"
 
-#include <QJsonObject>
 #include <QVariant>
 
 namespace vorn::cmvx {

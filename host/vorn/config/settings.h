@@ -16,7 +16,6 @@ public:
     Q_DISABLE_COPY_MOVE(SettingsFile)
 
     void beginGroup(const QString &name) { m_settings.beginGroup(name); }
-    void endGroup() { m_settings.endGroup(); }
 
     bool contains(const QString &key) const { return !key.isEmpty() && m_settings.contains(key); }
     QVariant value(const QString &key, const QVariant &defaultValue = {}) const;

@@ -3,7 +3,6 @@
 #include "tuzlite/account/accounttypes.h"
 
 #include <QJsonObject>
-#include <QStringList>
 #include <QVector>
 
 /// One entry of "users" in the accounts file.

@@ -17,7 +17,6 @@ public:
 
     /// Off by default. The edges also rest while the window is maximised.
     void setResizeEnabled(bool enabled) { m_resizeEnabled = enabled; }
-    bool isResizeEnabled() const { return m_resizeEnabled; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

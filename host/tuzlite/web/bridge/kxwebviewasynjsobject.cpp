@@ -10,11 +10,6 @@ KxWebViewAsynJSObject::KxWebViewAsynJSObject(KxWebViewJsApiRunner *runner)
 
 KxWebViewAsynJSObject::~KxWebViewAsynJSObject() = default;
 
-void KxWebViewAsynJSObject::setWebViewContainer(KxWebViewJsApiRunner *runner)
-{
-    m_runner = runner;
-}
-
 KxWebViewJsApiRunner *KxWebViewAsynJSObject::webViewContainer() const
 {
     return m_runner;

@@ -16,7 +16,6 @@ public:
     explicit KxWebViewAsynJSObject(KxWebViewJsApiRunner *runner);
     ~KxWebViewAsynJSObject() override;
 
-    virtual void setWebViewContainer(KxWebViewJsApiRunner *runner);
     KxWebViewJsApiRunner *webViewContainer() const;
 
     /// Makes this the object that receives the page's calls.

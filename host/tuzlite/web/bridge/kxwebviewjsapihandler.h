@@ -37,7 +37,6 @@ public:
     /// object and its root may be destroyed.
     bool invokeScriptMethod(const QString &method, KxWebViewJSContext &context);
 
-    KxWebViewAsynJSObject *jsObject() const { return m_jsObject; }
     /// The page; null when there is none, or no longer.
     KxWebViewJsApiRunner *container() const;
 

@@ -95,8 +95,8 @@ private slots:
             const os::Shortcut shortcut = os::readShortcut(desktop + "/Test App.desktop").value_or(os::Shortcut());
             return toast + ": " + QByteArray::fromBase64(shortcut.arguments.value(3).section('=', 1).toLatin1());
         };
-        QCOMPARE(parameters("dark /b=2"), "Create shortcut success: /a=1");
-        QCOMPARE(parameters("dark"), "Create shortcut success: /a=1 /useskin=dark");
+        QCOMPARE(parameters("dark /b=2"), "The desktop shortcut was created: /a=1");
+        QCOMPARE(parameters("dark"), "The desktop shortcut was created: /a=1 /useskin=dark");
 
         const os::Shortcut shortcut = os::readShortcut(desktop + "/Test App.desktop").value();
         QCOMPARE(shortcut.description, "Jot it down");

@@ -1,6 +1,7 @@
 #include "plugins/tinselbox/tinselboxapi.h"
 #include "support/localservices.h"
 #include "support/testmain.h"
+#include "support/testpackage.h"
 #include "support/whenshown.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitebutton.h"
@@ -87,8 +88,11 @@ private slots:
         const auto dialog = [&](const char *name) { return parent.findChild<KLiteContentDlg *>(name); };
         entry<ShowFeedbackDialog>("show_feedback_dialog")(&parent, "7", "notes", {}, nullptr);
         QVERIFY(dialog("toolboxFeedback")->isVisible());
-        entry<ShowAccountDiagnoseWizard>("show_accountdiagnose_wizard")(&parent, "notes");
+        TestPackage("diagnosed").web().app({{"name", "Field Notes"}});
+        entry<ShowAccountDiagnoseWizard>("show_accountdiagnose_wizard")(&parent, "diagnosed");
         QVERIFY(dialog("toolboxAccountDiagnosis")->isVisible());
+        QCOMPARE(dialog("toolboxAccountDiagnosis")->findChildren<KLiteLabel *>().first()->text(),
+                 "What Field Notes needs of your account:");
         entry<ShowRetailInfoDialog>("show_retailinfo_dialog")(&parent, this, {{"privilege-id", "ocr"}});
         dialog("toolboxRetailInfo")->button(0)->click();
         QTRY_COMPARE(m_recharges, 1);

@@ -4,6 +4,8 @@
 #include "tuzlite/account/iaccount.h"
 #include "tuzlite/account/kaccountsdkproxy.h"
 #include "tuzlite/account/kdomainmgr.h"
+#include "tuzlite/apps/kappmgr.h"
+#include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
@@ -27,6 +29,15 @@ KLiteContentDlg *createDialog(QWidget *parent, const char *name, const QString &
     dialog->setTitle(title);
     dialog->setButtonText(0, Toolbox::tr("OK"));
     return dialog;
+}
+
+// The name that the user knows the app by; the id where the app is not installed here.
+QString appName(const QString &appId)
+{
+    KAppMgr *apps = KAppMgr::getInstance();
+    const KAppObj *app = apps ? apps->getApp(appId) : nullptr;
+    const QString name = app ? app->stringValue("name") : QString();
+    return name.isEmpty() ? appId : name;
 }
 
 void addStatusLine(KLiteContentDlg *dialog, const QString &icon, const QString &text)
@@ -131,7 +142,7 @@ extern "C" Q_DECL_EXPORT void show_accountdiagnose_wizard(QWidget *parent, const
     };
 
     KLiteContentDlg *dialog = createDialog(parent, "toolboxAccountDiagnosis", Toolbox::tr("Account diagnosis"));
-    dialog->setContent(Toolbox::tr("What %1 needs of your account:").arg(appId));
+    dialog->setContent(Toolbox::tr("What %1 needs of your account:").arg(appName(appId)));
     for (const auto &check : checks)
         addStatusLine(dialog, check.passed ? "status_success" : "status_error", check.passed ? check.good : check.bad);
     dialog->open();

@@ -3,6 +3,7 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>KAppAboutClientWidget</name>
+    <message><source>The log has been uploaded. If you have any functional issues, please contact our customer service for assistance.</source><translation>The logs have been saved in logs/reports of your home folder. If something does not work, please contact our customer service.</translation></message>
     <message><source>App Version:%1</source><translation>App Version: %1</translation></message>
     <message><source>declaration:</source><translation>Declaration:</translation></message>
     <message><source>other</source><translation>Other</translation></message>

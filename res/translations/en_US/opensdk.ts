@@ -27,4 +27,8 @@
     <message><source>privacy policy&gt;</source><translation> privacy policy&gt;</translation></message>
     <message><source>Terms of service&gt;</source><translation> terms of service&gt;</translation></message>
 </context>
+<context>
+    <name>KAuthManagerClientWidget</name>
+    <message><source>Closing authorization will affect the normal use of some functions. Are you sure to cancel?</source><translation>Some functions will stop working without this permission. Turn it off anyway?</translation></message>
+</context>
 </TS>

@@ -13,12 +13,12 @@
 </context>
 <context>
     <name>KLoadingFailedClientWidget</name>
-    <message><source>network error loading app %1 failed, try later</source><translation>%1 could not be loaded. Check your network and try again later.</translation></message>
+    <message><source>network error loading app %1 failed, try later</source><translation>%1 could not be started.</translation></message>
     <message><source>close app</source><translation>Close app</translation></message>
 </context>
 <context>
     <name>KTitlebarPrivate</name>
-    <message><source>Declare</source><translation>Usage statement</translation></message>
+    <message><source>Declare</source><translation>Declaration</translation></message>
     <message><source>Create Lnk</source><translation>Create desktop shortcut</translation></message>
 </context>
 <context>

@@ -179,6 +179,31 @@ private slots:
         QCOMPARE(host.waitForExitCode(), 0);
     }
 
+    void theHostWindowFitsTheScreenAtALargeScale()
+    {
+        const ProcessHome home;
+        // At the scale 1.5 the window's preferred size is taller than the display.
+        qputenv("QT_FONT_DPI", "144");
+        LauncherProcess host({});
+        qunsetenv("QT_FONT_DPI");
+        const QString window = host.waitForWindow();
+        QVERIFY(!window.isEmpty());
+
+        const QStringList screen = runTool("xdotool", {"getdisplaygeometry"}).split(' ');
+        QVariantMap geometry;
+        for (const QString &line : runTool("xdotool", {"getwindowgeometry", "--shell", window}).split('\n'))
+            geometry.insert(line.section('=', 0, 0), line.section('=', 1));
+        const QRect client(geometry["X"].toInt(), geometry["Y"].toInt(), geometry["WIDTH"].toInt(),
+                           geometry["HEIGHT"].toInt());
+        QVERIFY2(QRect(0, 0, screen.value(0).toInt(), screen.value(1).toInt()).contains(client),
+                 qPrintable(
+                     QString("%1,%2 %3x%4").arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height())));
+        QVERIFY(client.height() > 600);
+
+        QVERIFY(host.closeWindow());
+        QCOMPARE(host.waitForExitCode(), 0);
+    }
+
     void theHostWindowAsksAModelessAppBeforeItCloses()
     {
         const ProcessHome home;

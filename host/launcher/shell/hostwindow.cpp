@@ -9,10 +9,15 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
 constexpr int PaneWidth = 360;
+constexpr QSize PreferredSize(1040, 680);
+// The share of the screen that the window takes at most, which leaves room for the window manager's frame and for the
+// desktop around it.
+constexpr qreal LargestScreenShare = 0.9;
 constexpr char AppIdProperty[] = "appId";
 
 void showInFront(QWidget *window)
@@ -31,7 +36,9 @@ HostWindow::HostWindow()
 {
     setWindowTitle("Quorvane");
     setWindowIcon(KDrawHelper::loadIcon("host_logo"));
-    resize(dp(1040, 680));
+    // On a small screen, or at a large scale, the preferred size can exceed what the screen has room for.
+    resize(dp(PreferredSize.width(), PreferredSize.height())
+               .boundedTo(screen()->availableGeometry().size() * LargestScreenShare));
 
     auto *skinButton = new KLiteButton(this);
     skinButton->setObjectName("skinButton");

@@ -82,6 +82,7 @@ void KAppEventsHandler::onCustomerServiceClicked(const QVariantMap &)
     box->setTextSpacing(dp(12));
     box->setBoxSize(dp(244, 283));
     KDrawHelper::setObjectThemeClassName(box, "CustSvrQRCode");
+    box->setWindowTitle(m_appInfo.appName);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->setPopupMode(false);

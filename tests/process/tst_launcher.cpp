@@ -76,6 +76,8 @@ private slots:
         const ProcessHome home;
         TestPackage("broken").native("relayapp").app({{"frmtype", frmtype}, {"library", "missing.so"}});
         LauncherProcess launcher({"open", "broken"});
+        // The window list names the app, though its metadata never loaded.
+        EVENTUALLY(runTool("xdotool", {"getwindowname", launcher.waitForWindow()}) == "Test App");
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 1);
         QCOMPARE(launcher.readAllStandardError(),

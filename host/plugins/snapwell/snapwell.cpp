@@ -7,11 +7,22 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
 // The caller has just minimised its window, and what lay beneath has to be painted again.
 constexpr int SettleTimeMs = 250;
+
+/// The title of the window that was minimised for the grab, which the overlay stands in for in the window list.
+QString minimisedWindowTitle()
+{
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isMinimized() && !window->windowTitle().isEmpty())
+            return window->windowTitle();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -27,6 +38,7 @@ extern "C" Q_DECL_EXPORT bool trigger(const snapwell::GrabRequest *request)
 
     QScreen *screen = QApplication::screenAt(QCursor::pos());
     KGrabOverlay overlay(screen ? screen : QApplication::primaryScreen());
+    overlay.setWindowTitle(minimisedWindowTitle());
     if (overlay.exec() != QDialog::Accepted)
         return false;
     QApplication::clipboard()->setPixmap(overlay.selection());

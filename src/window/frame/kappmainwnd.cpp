@@ -36,6 +36,8 @@ bool KAppMainWnd::init(IKAppRuntimeEnv *env, KAppContext *)
     init(params);
 
     m_launchSource = info.src;
+    // The app's metadata may give another title once it has loaded; a window that never loads keeps this one.
+    setWindowTitle(info.appName);
     clientPanel()->setCurrentView(new KLoadingClientWidget(nullptr, info.appName));
 
     connect(env, &IKAppRuntimeEnv::clientViewCreated, this, &KAppMainWnd::onPluginClientReady);

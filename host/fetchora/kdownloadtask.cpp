@@ -1,5 +1,7 @@
 #include "fetchora/kdownloadtask.h"
 
+#include "os/wholefile.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -193,7 +195,7 @@ void KDownloadTask::finish(TASKID id, const KDownloadParams &params, QNetworkRep
 
     const qint64 size = received.size() + (file ? file->size() : 0);
     KDownloadErrorInfo error = errorOf(reply, m_response.status, params);
-    if (!error.code && file && !file->commit())
+    if (!error.code && file && !os::commitWholeFile(*file))
         error = makeError(KDownloadErrorInfo::FileError, file->errorString(), params);
     if (!error.code) {
         emit onSuccess(id, params.url());

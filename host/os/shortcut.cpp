@@ -1,9 +1,10 @@
 #include "os/shortcut.h"
 
+#include "os/wholefile.h"
+
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace os {
 namespace {
@@ -115,9 +116,7 @@ bool writeShortcut(const QString &filePath, const Shortcut &shortcut)
     }
 
     // Desktops start only launchers that are executable.
-    QSaveFile file(filePath);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
-           && file.setPermissions(file.permissions() | QFile::ExeOwner) && file.commit();
+    return writeWholeFile(filePath, text, QFile::ExeOwner);
 }
 
 std::optional<Shortcut> readShortcut(const QString &filePath)

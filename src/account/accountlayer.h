@@ -30,7 +30,8 @@ QUORVANE_AUTOTEST_EXPORT void getCloudUserLoginInfo(KBramoIpcLoginCache &cache);
 
 QUORVANE_AUTOTEST_EXPORT void accountLogin(const QString &qrcode, const QString &from, const QVariantMap &params,
                                            bool showModal);
-QUORVANE_AUTOTEST_EXPORT void accountLogout(const QString &qrcode, const QString &from);
+/// Whether nobody is signed in afterwards: false when the back end could not store the sign-out, as on a full disk.
+QUORVANE_AUTOTEST_EXPORT bool accountLogout(const QString &qrcode, const QString &from);
 /// How the user last signed in: 1 to 9, or 0 when unknown.
 QUORVANE_AUTOTEST_EXPORT int currentLoginMode();
 QUORVANE_AUTOTEST_EXPORT QString loginModeName(int mode);

@@ -29,8 +29,7 @@ bool KAccountAdapter::login(const QVariantMap &params)
 
 bool KAccountAdapter::logout(const QVariantMap &)
 {
-    accountLogout(metaString("loginQrcode"), metaString("loginFrom"));
-    return true;
+    return accountLogout(metaString("loginQrcode"), metaString("loginFrom"));
 }
 
 bool KAccountAdapter::upgradeVip(const QVariantMap &params, QWidget *parent, bool paramsOnly)

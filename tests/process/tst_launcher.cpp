@@ -3,6 +3,7 @@
 #include "support/localservices.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
+#include "vorn/config/settings.h"
 #include "vorn/ipc/shelllock.h"
 
 #include <QScopeGuard>
@@ -106,6 +107,28 @@ private slots:
         const QString output = launcher.readAllStandardError();
         QVERIFY2(output.contains(file + ":2:") && output.count('\n') == 1, qPrintable(output));
         QCOMPARE(home.read(file), text);
+    }
+
+    void anAppsSettingKeepsTheValuesWrittenByHand()
+    {
+        const ProcessHome home;
+        home.write("plugins.ini", "; written by hand\n[kappmgr]\nisNeedReport = true\n\n"
+                                  "[writer]\n# the first run\nname = Ünï code\n[quorvane]\nignoreNativeClose=false\n");
+        TestPackage("writer").web(R"html(<script>
+            const call = (method, params, callback) => velto.fromJSAsynCall(JSON.stringify({method, params, callback}));
+            function quit() { call("builtin.application.quit", {}); }
+            function begin() { call("builtin.utility.setRegValue", {key: "count", value: "1"}, "quit"); }
+            call("init", {}, "begin");
+        </script>)html");
+
+        LauncherProcess launcher({"open", "writer"});
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(vorn::KPluginsSettings("writer").value("count"), "1");
+        QCOMPARE(vorn::KPluginsSettings("writer").value("name"), "Ünï code");
+        QCOMPARE(vorn::KPluginsSettings("kappmgr").value("isNeedReport"), "true");
+        QCOMPARE(vorn::KPluginsSettings("quorvane").value("ignoreNativeClose"), "false");
+        // As documented: the file is rewritten, and its comments go.
+        QVERIFY(!home.read("plugins.ini").contains('#') && !home.read("plugins.ini").contains(';'));
     }
 
     void aMissingDisplayGivesOneLine_data() { addBothRoads(); }

@@ -1,11 +1,11 @@
 #include "support/testhome.h"
 
+#include "os/wholefile.h"
 #include "vorn/config/deployment.h"
 #include "vorn/dirs.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 static TestHome *innermost = nullptr;
 
@@ -41,11 +41,11 @@ QString TestHome::path(const QString &relativePath) const
 
 QString TestHome::write(const QString &relativePath, const QByteArray &contents) const
 {
-    QSaveFile file(path(relativePath));
-    QDir().mkpath(QFileInfo(file.fileName()).path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-    return file.fileName();
+    const QString filePath = path(relativePath);
+    QDir().mkpath(QFileInfo(filePath).path());
+    if (!os::writeWholeFile(filePath, contents))
+        qFatal("cannot write %s", qPrintable(filePath));
+    return filePath;
 }
 
 QString TestHome::writeJson(const QString &relativePath, const QJsonObject &object) const

@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <iostream>
 
@@ -31,8 +30,7 @@ bool configure(const QString &path, const QString &baseUrl)
     config["domains"] = domains;
     config["serviceSite"] = baseUrl;
 
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(config).toJson()) >= 0 && file.commit();
+    return writeWholeFile(path, QJsonDocument(config).toJson());
 }
 
 void printLine(const QJsonObject &object)

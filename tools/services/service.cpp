@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace services {
 namespace {
@@ -61,6 +62,13 @@ QString userId(const Request &request)
     // The local account back end starts each session id with the user's id.
     static const QRegularExpression session(R"((?:^|;)\s*velto_sid=(\d+)\.)");
     return session.match(QString::fromStdString(request.get_header_value("Cookie"))).captured(1);
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &content)
+{
+    // commit() would rename the file over the old one even when its own flush fails.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit();
 }
 
 void replyJson(Response &response, const QJsonObject &object, int status)

@@ -39,6 +39,9 @@ QString param(const Request &request, const char *name);
 QString userId(const Request &request);
 
 void replyJson(Response &response, const QJsonObject &object, int status = 200);
+/// Replaces a file with the whole content, or leaves it as it was, on a full disk too. The services stand in for
+/// remote servers and link no part of the host, so this is theirs alone.
+bool writeWholeFile(const QString &path, const QByteArray &content);
 /// Wraps HTML in a page with the services' common style sheet; see page.cpp for its classes.
 void replyPage(Response &response, const QString &title, const QString &bodyHtml);
 

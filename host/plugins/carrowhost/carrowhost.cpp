@@ -1,6 +1,7 @@
 // Runs the suite's background jobs for the launcher. There is one: "log_info_report" gathers the recent logs into a
 // file in logs/reports, which the user can pass on. Nothing leaves the machine.
 
+#include "os/wholefile.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ int writeLogReport(const QString &scene, int days)
         if (info.lastModified() >= now.addDays(-days) && log.open(QIODevice::ReadOnly))
             report.write("==== " + info.fileName().toUtf8() + " ====\n" + log.readAll());
     }
-    if (!report.commit())
+    if (!os::commitWholeFile(report))
         return fail("cannot write " + report.fileName());
 
     for (const QString &old : reports.entryList({"*.log"}, QDir::Files, QDir::Time).mid(KeptReports))

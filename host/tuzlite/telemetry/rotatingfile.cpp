@@ -1,9 +1,10 @@
 #include "tuzlite/telemetry/rotatingfile.h"
 
 #include "os/filelock.h"
+#include "os/wholefile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -27,8 +28,7 @@ void rotateIfFull(const QString &path)
 void appendToRotatingFile(const QString &path, const QByteArray &line)
 {
     rotateIfFull(path);
-    QFile file(path);
-    const auto open = [&] { return file.open(QIODevice::Append | QIODevice::Unbuffered); };
-    if (open() || (QDir().mkpath(QFileInfo(path).path()) && open()))
-        file.write(line + '\n');
+    const QByteArray record = line + '\n';
+    if (!os::appendWholeRecord(path, record) && QDir().mkpath(QFileInfo(path).path()))
+        os::appendWholeRecord(path, record);
 }

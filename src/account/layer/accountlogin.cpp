@@ -55,7 +55,7 @@ void accountLogin(const QString &qrcode, const QString &from, const QVariantMap 
     }
 }
 
-void accountLogout(const QString &qrcode, const QString &from)
+bool accountLogout(const QString &qrcode, const QString &from)
 {
     if (pelacct::KAccountSdkProxy *sdk = backends::enabledSdk()) {
         sdk->logout({{"src", backends::ClientId}});
@@ -63,6 +63,7 @@ void accountLogout(const QString &qrcode, const QString &from)
         cloud->logout(QString("appLogout-bizSrc=||%1|%2|%3|")
                           .arg(QCoreApplication::applicationName(), field(qrcode), field(from)));
     }
+    return !isAccountLoggedIn();
 }
 
 int currentLoginMode()

@@ -1,5 +1,6 @@
 #include "infrastructure/util/kveyutil.h"
 
+#include "os/wholefile.h"
 #include "vorn/dirs.h"
 
 #include <QCryptographicHash>
@@ -20,7 +21,7 @@ void storeImage(const QByteArray &body, const QString &filePath)
     if (image.isNull() || !file.open(QIODevice::WriteOnly))
         return;
     if (isSvg ? file.write(body) == body.size() : image.save(&file, "PNG"))
-        file.commit();
+        os::commitWholeFile(file);
 }
 
 QNetworkReply *runningDownload(const QString &filePath, const QObject *owner)

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QUuid>
 
 using namespace services;
@@ -66,11 +65,8 @@ QJsonObject &grants()
 void storeGrants(const QString &key, const QStringList &scopes)
 {
     grants().insert(key, QJsonArray::fromStringList(scopes));
-    QSaveFile file(qEnvironmentVariable("QUORVANE_GRANTS_FILE"));
-    if (!file.fileName().isEmpty() && file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(grants()).toJson());
-        file.commit();
-    }
+    if (const QString path = qEnvironmentVariable("QUORVANE_GRANTS_FILE"); !path.isEmpty())
+        writeWholeFile(path, QJsonDocument(grants()).toJson());
 }
 
 void empower(const Request &request, Response &response)

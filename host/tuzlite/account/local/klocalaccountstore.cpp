@@ -1,5 +1,6 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 
+#include "os/wholefile.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
 #include "vorn/config/jsonfile.h"
 #include "vorn/config/settings.h"
@@ -12,7 +13,6 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 
 namespace {
@@ -37,12 +37,6 @@ QByteArray randomToken()
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
     return QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex();
-}
-
-bool writeWhole(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
 }
 
 void publishLoginMode(const LocalUser &user)
@@ -99,7 +93,7 @@ pelacct::AccountLoginInfo KLocalAccountStore::session() const
         // All processes hear of a sign-in at the same moment, and must agree on one session.
         QLockFile lock(path + ".lock");
         if (lock.tryLock(LockTimeoutMs) && !QFile::exists(path))
-            writeWhole(path, userId.toLatin1() + '.' + randomToken() + ' ' + randomToken());
+            os::writeWholeFile(path, userId.toLatin1() + '.' + randomToken() + ' ' + randomToken());
     }
     QFile file(path);
     const QString content = file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
@@ -158,7 +152,7 @@ bool KLocalAccountStore::edit(const std::function<bool(QJsonObject &)> &change)
     vorn::JsonFile file = vorn::JsonFile::read(filePath());
     if (!file.error.isEmpty() || !change(file.object))
         return false;
-    if (!writeWhole(filePath(), QJsonDocument(file.object).toJson())) {
+    if (!os::writeWholeFile(filePath(), QJsonDocument(file.object).toJson())) {
         report(filePath() + ": cannot be written");
         return false;
     }

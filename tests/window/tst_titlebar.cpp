@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 
 namespace {
 
@@ -124,6 +125,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(events.payloads, expected, Patience);
         QCOMPARE(TestHome::current().telemetry("vas_vortal_assistmenu", "name").mid(0, 2),
                  QStringList({"export", "report"}));
+    }
+
+    void menuButtonLosesItsHighlightWithItsMenu()
+    {
+        const ShownApp app(packageWith(R"({"hasReport": true})"));
+        QVERIFY(app.ready());
+        QWidget *button = app.spy("KTitlebar_btnMenu");
+        QMenu *menu = menuOf(app);
+        // What the screen shows, since the button's own state can be right while its picture is not.
+        const auto onScreen = [button] {
+            const QPoint corner = button->mapToGlobal(QPoint());
+            return button->screen()->grabWindow(0, corner.x(), corner.y(), button->width(), button->height()).toImage();
+        };
+        const QPoint away = app.window()->geometry().center();
+        Mouse::moveTo(away);
+        QTRY_VERIFY_WITH_TIMEOUT(!button->underMouse(), Patience);
+        const QImage plain = onScreen();
+
+        Mouse::click(button);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(onScreen() != plain, Patience);
+        Mouse::moveTo(menu->mapToGlobal(menu->rect().center()));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), Patience);
+        Mouse::moveTo(away);
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(), plain, Patience);
     }
 
     void titleAndIcon()

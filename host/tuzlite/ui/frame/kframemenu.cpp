@@ -4,6 +4,8 @@
 #include "tuzlite/ui/kdrawhelper.h"
 
 #include <QActionEvent>
+#include <QApplication>
+#include <QHoverEvent>
 #include <QPainter>
 
 namespace {
@@ -35,6 +37,31 @@ void KFrameMenu::actionEvent(QActionEvent *event)
             setMinimumWidth(qMax(minimumWidth(), textWidth + dp(ItemChrome)));
     }
     QMenu::actionEvent(event);
+}
+
+void KFrameMenu::showEvent(QShowEvent *event)
+{
+    m_opener = QApplication::widgetAt(QCursor::pos());
+    QMenu::showEvent(event);
+}
+
+void KFrameMenu::hideEvent(QHideEvent *event)
+{
+    QMenu::hideEvent(event);
+    // While the menu holds the pointer, the widget that opened it hears no leave, and would stay highlighted until the
+    // pointer passed over it again.
+    QWidget *opener = m_opener;
+    m_opener = nullptr;
+    if (!opener || opener->rect().contains(opener->mapFromGlobal(QCursor::pos())))
+        return;
+    opener->setAttribute(Qt::WA_UnderMouse, false);
+    if (opener->testAttribute(Qt::WA_Hover)) {
+        QHoverEvent leave(QEvent::HoverLeave, {-1, -1}, opener->mapFromGlobal(QCursor::pos()));
+        QCoreApplication::sendEvent(opener, &leave);
+    }
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(opener, &leave);
+    opener->update();
 }
 
 void KFrameMenu::paintEvent(QPaintEvent *event)

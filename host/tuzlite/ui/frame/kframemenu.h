@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 /// A menu drawn from a theme class that extends "KFrameMenu".
 class TUZLITE_EXPORT KFrameMenu : public QMenu
@@ -17,7 +18,13 @@ public:
 
 protected:
     void actionEvent(QActionEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    /// The widget under the pointer when the menu opened, usually the button that opened it.
+    QPointer<QWidget> m_opener;
 };
 
 /// A menu item that can carry a quiet second text at its right end.

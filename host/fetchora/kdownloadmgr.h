@@ -18,6 +18,9 @@ using TASKID = quint64;
 class FETCHORA_EXPORT KDownloadMgr
 {
 public:
+    /// How long a transfer may stay silent before it fails, unless its caller says otherwise.
+    static constexpr int StalledTransferMs = 30000;
+
     static KDownloadMgr *defaultInstance();
 
     /// Whether \a host names this machine.

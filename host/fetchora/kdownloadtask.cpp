@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int DefaultTimeoutMs = 30000;
 constexpr int FirstNonSuccessStatus = 300;
 /// What a reply that is kept in memory may hold. The time-out counts only silence, so a server that never stops
 /// sending would otherwise fill the memory until the process dies.
@@ -119,7 +118,7 @@ KDownloadTask::KDownloadTask(QObject *parent)
 void KDownloadTask::attach(TASKID id)
 {
     m_attached = id;
-    m_timeoutMs = DefaultTimeoutMs;
+    m_timeoutMs = KDownloadMgr::StalledTransferMs;
 }
 
 void KDownloadTask::setOption(Option option, int value)

@@ -1,6 +1,7 @@
 // The script API, as the real page of a launched app sees it.
 
 #include "account/layer/kaccountwraper.h"
+#include "fetchora/kdownloadmgr.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/skin/kveyskin.h"
@@ -19,6 +20,10 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -272,26 +277,36 @@ private slots:
     void opensAFile()
     {
         const PageDriver page = sharedPage();
-        const QString path = TestHome::current().write("files/note.txt", "abc");
-        // Sparse: it takes no room, and is larger than any reply can hold.
-        QFile huge(TestHome::current().write("files/huge.bin", {}));
-        QVERIFY(huge.resize(Q_INT64_C(2200) << 20));
+        const TestHome &home = TestHome::current();
+        const QString path = home.write("files/note.txt", "abc");
+        // Sparse: they take no room. The first is just too large for a reply, the second larger than any can hold.
+        for (const auto &[name, size] :
+             {std::pair{"over.bin", (Q_INT64_C(16) << 20) + 1}, {"huge.bin", Q_INT64_C(2200) << 20}})
+            QVERIFY(QFile(home.write(QString("files/") + name, {})).resize(size));
+        // Opening it would wait for a writer, for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(home.path("files/pipe")), 0600), 0);
         const FileDialogUser user([&](QFileDialog *dialog) {
-            if (!dialog->windowTitle().startsWith("Choose"))
+            if (!dialog->windowTitle().startsWith("Choose "))
                 return dialog->reject();
-            const QString name = dialog->windowTitle().endsWith("huge") ? "huge.bin" : "note.txt";
+            const QString name = dialog->windowTitle().mid(int(qstrlen("Choose ")));
             dialog->selectFile(dialog->directory().filePath(name));
             dialog->findChild<QWidget *>("fileNameEdit")->setProperty("text", name);
             static_cast<QDialog *>(dialog)->accept();
         });
+        const auto choose = [&](const QString &name) {
+            return page.call("builtin.application.open",
+                             {{"title", "Choose " + name}, {"path", QFileInfo(path).path()}});
+        };
+
         QJsonObject expected =
             json("{'content': 'YWJj', 'size': 3, 'md5': '900150983cd24fb0d6963f7d28e17f72', 'result': true}");
         expected["filepath"] = path;
-        QCOMPARE(page.call("builtin.application.open", {{"title", "Choose"}, {"path", QFileInfo(path).path()}}),
-                 expected);
+        QCOMPARE(choose("note.txt"), expected);
         QCOMPARE(page.call("builtin.application.open"), json("{'result': false}"));
-        QCOMPARE(page.call("builtin.application.open", {{"title", "Choose huge"}, {"path", QFileInfo(path).path()}}),
-                 json("{'result': false}"));
+        for (const char *name : {"over.bin", "huge.bin"})
+            QCOMPARE(choose(name), json("{'result': false, 'error_msg': 'the file is larger than 16 MiB'}"));
+        QCOMPARE(choose("pipe"), json("{'result': false, 'error_msg': 'not a regular file'}"));
+        QCOMPARE(choose("note.txt"), expected);
     }
 
     void putsAFile()
@@ -320,6 +335,41 @@ private slots:
 
         const QJsonObject refused = page.call("httpPutFile", {{"url", services.url("/full")}, {"fileName", path}});
         QVERIFY(refused["result"] == false && refused["status"] == 507);
+    }
+
+    void putsToAServerThatMisbehaves_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("leastMs");
+        // Less the 5 % by which Qt's coarse timers may fire early.
+        QTest::newRow("stalls") << QByteArray() << "Operation canceled" << KDownloadMgr::StalledTransferMs * 19 / 20;
+        const QByteArray flood = "HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n" + QByteArray(17 << 20, 'x');
+        QTest::newRow("floods") << flood << "the response is larger than 16 MiB" << 0;
+    }
+
+    void putsToAServerThatMisbehaves()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, error);
+        QFETCH(int, leastMs);
+        const PageDriver page = sharedPage();
+        // Accepts, and then answers at once or never, whatever it is sent.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&] { server.nextPendingConnection()->write(answer); });
+        const QString url = QString("http://127.0.0.1:%1/store").arg(server.serverPort());
+        const QString path = TestHome::current().write("files/upload.bin", "payload");
+
+        QElapsedTimer clock;
+        clock.start();
+        const QString callback = page.send("httpPutFile", {{"url", url}, {"fileName", path}});
+        QTRY_VERIFY_WITH_TIMEOUT(!page.replies(callback).isEmpty(), KDownloadMgr::StalledTransferMs * 3 / 2);
+        QVERIFY(clock.elapsed() >= leastMs);
+        const QJsonObject reply = page.waitForReply(callback);
+        QCOMPARE(reply["result"], false);
+        QCOMPARE(reply["error_msg"], error);
+        QCOMPARE(page.call("builtin.application.info")["result"], true);
     }
 
     void managesListeners()

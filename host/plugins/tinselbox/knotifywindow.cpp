@@ -101,7 +101,9 @@ void KNotifyWindow::addPicture(const QString &url)
     label->hide();
     setCustomContentWidget(label);
 
-    QNetworkReply *reply = (new QNetworkAccessManager(label))->get(QNetworkRequest(QUrl(url)));
+    QNetworkRequest request((QUrl(url)));
+    request.setTransferTimeout(KDownloadMgr::StalledTransferMs);
+    QNetworkReply *reply = (new QNetworkAccessManager(label))->get(request);
     const QSize room(clientSize().width() - dp(48), dp(MaxPictureHeight));
     connect(reply, &QNetworkReply::finished, label, [label, reply, room] {
         QPixmap picture;

@@ -10,6 +10,7 @@
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
 #include "tuzlite/util/jsonhelper.h"
+#include "tuzlite/web/bridge/kxwebviewjsapirunner.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -19,11 +20,6 @@ using namespace AppFrameWork;
 namespace builtin {
 
 namespace {
-
-// The reply holds the file several times over: as read, in Base64, in the reply's text and in the script that hands it
-// to the page, which may ask for Base64 once more. Up to this size each of those copies fits in a Qt string. Beyond
-// it one of them would not, and the process would abort; past 2 GB the file would even be read as empty.
-constexpr qint64 LargestFile = Q_INT64_C(512) << 20;
 
 // QFileDialog::getOpenFileName() keeps its dialog on the stack, and crashes when the parent window closes meanwhile.
 QString askForFile(const QString &title, const QString &folder, const QString &filters)
@@ -65,15 +61,26 @@ void KVeyJsApi_Application::open(KxWebViewJSContext &context)
     const QString path =
         askForFile(args["title"].toString(), folder.isEmpty() ? QDir::homePath() : folder, args["filters"].toString());
     Json::Value &reply = context.result();
+    constexpr qint64 Largest = KxWebViewJsApiRunner::LargestData;
+    const QString tooLarge = QString("the file is larger than %1 MiB").arg(Largest >> 20);
+    // Asked before the open, which would block for ever on a pipe without a writer; a device would be read for ever.
+    const QFileInfo info(path);
+    if (!path.isEmpty() && !info.isFile())
+        return context.setError("not a regular file");
+    if (info.size() > Largest)
+        return context.setError(tooLarge);
     QFile file(path);
-    // A device or a pipe would be read for ever.
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > LargestFile) {
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         reply["result"] = false;
         return;
     }
-    reply["content"] = file.readAll().toBase64().toStdString();
+    // It may have grown since.
+    const QByteArray content = file.read(Largest + 1);
+    if (content.size() > Largest)
+        return context.setError(tooLarge);
+    reply["content"] = content.toBase64().toStdString();
     reply["filepath"] = path.toStdString();
-    reply["size"] = Json::Int64(file.size());
+    reply["size"] = Json::Int64(content.size());
     reply["md5"] = KVeyUtil::fileMd5(path).toStdString();
     reply["result"] = true;
 }

@@ -1,6 +1,7 @@
 #include "tuzlite/web/bridge/kxcommonjsapi.h"
 
 #include "fetchora/kdownloadmgr.h"
+#include "tuzlite/web/bridge/kxwebviewjsapirunner.h"
 #include "tuzlite/web/dialog/kxcommonwebdialog.h"
 
 #include <QNetworkAccessManager>
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr int StalledTransferMs = 60000;
 constexpr int FirstRedirectStatus = 300;
+constexpr char TooLargeProperty[] = "tooLarge";
 
 bool isSoundHeader(const QString &name, const QString &value)
 {
@@ -52,7 +53,7 @@ QNetworkRequest KxCommonJsApi::getNetRequest(const QVariantMap &arguments)
 {
     const QUrl url(arguments.value("url").toString());
     QNetworkRequest request(KDownloadMgr::isSecureUrl(url) ? url : QUrl());
-    request.setTransferTimeout(StalledTransferMs);
+    request.setTransferTimeout(KDownloadMgr::StalledTransferMs);
 
     const QVariantMap headers = arguments.value("headers").toMap();
     for (auto header = headers.begin(); header != headers.end(); ++header) {
@@ -65,12 +66,23 @@ QNetworkRequest KxCommonJsApi::getNetRequest(const QVariantMap &arguments)
 void KxCommonJsApi::httpAction(QNetworkReply *reply, KxWebViewJSContext &context)
 {
     context.setDefaultPublishResult(false);
+    // The time-out counts only silence, so a server that never stops sending would fill the memory.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
+        if (received > KxWebViewJsApiRunner::LargestData && !reply->property(TooLargeProperty).toBool()) {
+            reply->setProperty(TooLargeProperty, true);
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, call = context]() mutable {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool tooLarge = reply->property(TooLargeProperty).toBool();
         call.result()["result"] = true;
         call.result()["status"] = status;
-        call.result()["response"] = reply->isOpen() ? QString::fromUtf8(reply->readAll()).toStdString() : "";
-        if (reply->error() != QNetworkReply::NoError)
+        call.result()["response"] =
+            reply->isOpen() && !tooLarge ? QString::fromUtf8(reply->readAll()).toStdString() : "";
+        if (tooLarge)
+            call.setError(QString("the response is larger than %1 MiB").arg(KxWebViewJsApiRunner::LargestData >> 20));
+        else if (reply->error() != QNetworkReply::NoError)
             call.setError(reply->errorString());
         else if (status >= FirstRedirectStatus)
             call.setError("the request was redirected");

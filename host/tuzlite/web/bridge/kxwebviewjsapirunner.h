@@ -20,6 +20,14 @@ public:
     void setJavaScriptObject(KxWebViewAsynJSObject *object);
     KxWebViewAsynJSObject *javaScriptObject() const;
 
+    /// The most bytes of data that an answer should carry to the page, such as a file's or a response's content.
+    ///
+    /// Every answer is a script that the engine copies into the renderer and parses there, and its cost grows faster
+    /// than its size. Measured with a text file imported into a page that decodes it: 8 MiB took 0.5 s to arrive and
+    /// 240 MB of this process; 16 MiB 0.9 s and 370 MB; 32 MiB 2.8 s and 580 MB; 64 MiB 5.4 s and 1 GB; past about
+    /// 260 MiB nothing arrives, and from about 400 MiB the engine aborts the process.
+    static constexpr qint64 LargestData = 16 << 20;
+
     virtual void runJavaScript(const QString &script) = 0;
 
     /// \a text as a JavaScript string literal, quotes included: the only safe way to put data into a script.

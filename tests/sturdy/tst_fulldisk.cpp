@@ -41,8 +41,7 @@ public:
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             qFatal("cannot fill %s", m_folder.constData());
         const QByteArray chunk(FillChunk, 'x');
-        while (filler.write(chunk) > 0) {
-        }
+        while (filler.write(chunk) > 0) {}
     }
     void makeRoom() const { QFile::remove(fillerPath()); }
 
@@ -147,9 +146,8 @@ private slots:
         const QByteArray events = almostAPage([](const QByteArray &padding) {
             return "{\"event\": \"padding\", \"fields\": {\"text\": \"" + padding + "\"}}";
         });
-        const QByteArray log = almostAPage([](const QByteArray &padding) {
-            return "2000-01-01T00:00:00.000Z 1 info padding: " + padding;
-        });
+        const QByteArray log = almostAPage(
+            [](const QByteArray &padding) { return "2000-01-01T00:00:00.000Z 1 info padding: " + padding; });
         home.write("telemetry.jsonl", events);
         home.write("logs/host.log", log);
         LocalServices services;

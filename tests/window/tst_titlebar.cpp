@@ -215,6 +215,28 @@ private slots:
         QVERIFY(promotion->isVisible() && advert->isVisible());
     }
 
+    void theAccountGivesWayToTheTitleInANarrowWindow()
+    {
+        const ShownApp app(packageWith(R"({"resize": true, "titlebar": {"appName": "Counting sheep"}})"));
+        QVERIFY(app.ready());
+        QWidget *const title = app.spy("KTitlebar_lblTitle");
+        QWidget *account = nullptr;
+        for (QWidget *widget : app.bar()->findChildren<QWidget *>()) {
+            if (QByteArray(widget->metaObject()->className()).startsWith("KTitlebarUserWidget"))
+                account = widget;
+        }
+        QVERIFY(account);
+        const int narrowest = app.window()->minimumWidth();
+        for (const int width : {narrowest, 1100}) {
+            app.window()->resize(width, 600);
+            QTRY_COMPARE(app.window()->width(), width);
+            QTRY_VERIFY(title->width() >= title->fontMetrics().horizontalAdvance("Cou…"));
+            QCOMPARE(app.spy("KTitlebar_lblIcon")->width(), 24);
+            QVERIFY(!account->isVisible() || account->width() >= account->sizeHint().width());
+            QCOMPARE(account->isVisible(), width > narrowest);
+        }
+    }
+
     void accountArea_data()
     {
         QTest::addColumn<QByteArray>("meta");

@@ -1,6 +1,7 @@
 // How KAppMainWnd fills its title bar from the app's metadata, and what it makes of the clicks there.
 
 #include "window/frame/kappmainwnd.h"
+#include "window/titlebar/ktitlebar.h"
 
 #include "infrastructure/operations/toolbox.h"
 #include "tuzlite/appframework/eventnames.h"
@@ -57,7 +58,11 @@ void KAppMainWnd::addAccountWidget(const IKAppMetaData &metaData)
         || !metaData.data().value(key, true).toBool() || isEntryNeedHide("app/quorvane/KUserInfoPanel")) {
         return;
     }
-    appTitlebar()->addWidgetEx(m_env->requestWidget("KTitlebarUserWidget", appTitlebar()), {{"withSeparator", true}});
+    QWidget *widget = m_env->requestWidget("KTitlebarUserWidget", appTitlebar());
+    // In a narrow window the account's widget gives way before the app's icon and title do.
+    if (widget)
+        widget->setProperty(KTitlebar::GivesWayProperty, true);
+    appTitlebar()->addWidgetEx(widget, {{"withSeparator", true}});
 }
 
 void KAppMainWnd::onMenuItemClicked(const QString &event, const QString &name)

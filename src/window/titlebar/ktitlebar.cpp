@@ -226,8 +226,13 @@ void KTitlebar::addTitleWidget(QWidget *widget)
 void KTitlebar::insertActionWidget(QWidget *widget, bool withSeparator)
 {
     constexpr int AfterStretch = 1;
-    if (withSeparator)
-        m_buttonAreaLayout->insertWidget(AfterStretch, new KTitlebarSeparator(this, 12), 0, Qt::AlignRight);
+    if (withSeparator) {
+        auto *separator = new KTitlebarSeparator(this, 12);
+        m_buttonAreaLayout->insertWidget(AfterStretch, separator, 0, Qt::AlignRight);
+        // A widget that gives way takes its separator along.
+        if (widget)
+            widget->setProperty(SeparatorProperty, QVariant::fromValue<QObject *>(separator));
+    }
     if (widget)
         m_buttonAreaLayout->insertWidget(AfterStretch, widget, 0, Qt::AlignRight);
     makeRoomForTitle();
@@ -278,6 +283,10 @@ void KTitlebar::makeRoomForTitle()
         QWidget *widget = mayGiveWay.takeFirst();
         widget->hide();
         m_givenWay.append(widget);
+        if (auto *separator = qobject_cast<QWidget *>(widget->property(SeparatorProperty).value<QObject *>())) {
+            separator->hide();
+            m_givenWay.append(separator);
+        }
     }
 }
 

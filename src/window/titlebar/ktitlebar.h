@@ -49,6 +49,8 @@ public:
     /// An action widget with this property set to true is hidden, leftmost first, while the bar is too narrow to show
     /// it beside the icon and a shortened title, and comes back when the bar widens.
     static constexpr const char *GivesWayProperty = "titlebar_gives_way";
+    /// The separator that was added with an action widget.
+    static constexpr const char *SeparatorProperty = "titlebar_separator";
 
     /// A close button like the bar's own, for a window without title bar. Nothing is connected to it.
     static KLiteButton *createCloseButton(QWidget *parent, const QString &themeSuffix, const QIcon &icon);

@@ -283,20 +283,21 @@ private slots:
 
     void appEventListeners()
     {
-        const QString broadcast = "Application.broadcastEvent({eventName: 'e', data: 'x'}); kept.splice(0)";
-        js("Application.addAppEventListener({eventName: 'e'}, keep);"
-           "Application.addAppEventListener({eventName: 'e'}, () => keep('second'))");
-        QCOMPARE(js(broadcast + ".map((text, i) => i ? text : JSON.parse(text))"),
-                 R"([{"callstatus":"ok","result":"x"},"second"])");
+        const QString broadcast = "Application.broadcastEvent({eventName: 'twice', data: 'x'}); kept.splice(0)";
+        js("Application.addAppEventListener({eventName: 'twice'}, keep);"
+           "Application.addAppEventListener({eventName: 'twice'}, () => keep('second'))");
+        // Each registration is an entry of the root, and each entry reaches every listener of the page.
+        QCOMPARE(js(broadcast + ".map((text, i) => i % 2 ? text : JSON.parse(text))"),
+                 R"([{"callstatus":"ok","result":"x"},"second",{"callstatus":"ok","result":"x"},"second"])");
 
-        js("Application.removeAppEventListener({eventName: 'e'})");
+        js("Application.removeAppEventListener({eventName: 'twice'})");
         QCOMPARE(js(broadcast), "[]");
-        js("Application.addAppEventListener({eventName: 'e'}, () => keep('third'))");
+        js("Application.addAppEventListener({eventName: 'twice'}, () => keep('third'))");
         QCOMPARE(js(broadcast), R"(["third"])");
 
-        m_app->env()->api()->dispatchEvent("e", "", m_app->view()->browserId());
+        m_app->env()->api()->dispatchEvent("twice", "", m_app->view()->browserId());
         QTRY_COMPARE(js("kept"), R"(["third"])");
-        js("Application.removeAppEventListener({eventName: 'e'})");
+        js("Application.removeAppEventListener({eventName: 'twice'})");
     }
 
     void objectEvents()

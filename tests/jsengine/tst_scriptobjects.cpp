@@ -220,7 +220,7 @@ private slots:
                                    "Container.setDragRect({width: 1, height: 1})"})
             row(script, failed("get container failed"));
         row("Application.getAppInstanceCount()", "undefined");
-        row("Container.switchSkin('dark')", "false");
+        row("Container.switchSkin('light')", "true");
         throws("Container.sendEvent('e')", "app runtime env is null");
         throws("Image.ocrGrabText({appId: 'a', src: 's'})", "appRuntimeEnv empty");
     }
@@ -368,7 +368,7 @@ private slots:
         TestHome::current().setConfigValue("domains", QJsonObject());
     }
 
-    void switchSkinNeedsThePermission()
+    void switchSkinIgnoresTheAppsPermission()
     {
         const KVeySkin *skin = KFrameworkEnv::instance().getSkin();
         QCOMPARE(
@@ -376,8 +376,9 @@ private slots:
             "[true,true,false]");
         QCOMPARE(skin->currentSkinName(), "dark");
         launch({{"switchskin", false}});
-        QCOMPARE(js("Container.switchSkin('light')"), "false");
-        QCOMPARE(skin->currentSkinName(), "dark");
+        QVERIFY(!m_app->env()->canSwitchSkin());
+        QCOMPARE(js("Container.switchSkin('light')"), "true");
+        QCOMPARE(skin->currentSkinName(), "light");
     }
 
     void aContainerObjectOutlivesItsWindow()

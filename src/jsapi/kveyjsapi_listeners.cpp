@@ -35,8 +35,8 @@ void KVeyJsApi::addEventListener(const QString &eventName, const JSContextEnv &c
         return;
     if (eventName == PageEvent::QueryClose)
         logInfo("KVeyJsApi::addEventListener", QString("eventname:%1,id:%2").arg(eventName).arg(context.browserId));
-    if (!d->nativeListeners.contains(eventName, context))
-        d->nativeListeners.insert(eventName, context);
+    // Every registration is an entry of its own, as for page listeners: registering twice is delivered twice.
+    d->nativeListeners.insert(eventName, context);
     d->sink->addEventListener(eventName, context, callback, extra);
 }
 

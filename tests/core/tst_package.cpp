@@ -1,6 +1,7 @@
 #include "infrastructure/package/addonsdir.h"
 #include "infrastructure/package/kappmetadata.h"
 #include "infrastructure/package/kapppluginwrappr.h"
+#include "infrastructure/runtime/kframeworkenv.h"
 #include "jsapi/kveyjsapi.h"
 #include "support/testmain.h"
 #include "tuzlite/ui/kdrawhelper.h"
@@ -36,6 +37,34 @@ private slots:
         QCOMPARE(meta["q"].toList(), QVariantList{3});
         QCOMPARE(meta["appiconpath"].toString(), meta["pluginDir"].toString() + "/img/a.png");
         QCOMPARE(KDrawHelper::getHintFromTheme("Own", "b"), 2);
+    }
+
+    void resourcesNeedAFolderAndALanguage_data()
+    {
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("hint");
+        QTest::newRow("root folder") << "/" << QStringList{"fr_FR"} << false << 0;
+        QTest::newRow("no languages") << "mui/" << QStringList() << false << 0;
+        QTest::newRow("no files") << "mui/" << QStringList{"de_DE"} << true << 0;
+        QTest::newRow("a theme") << "mui/" << QStringList{"de_DE", "fr_FR"} << true << 5;
+    }
+
+    void resourcesNeedAFolderAndALanguage()
+    {
+        QFETCH(QString, dir);
+        QFETCH(QStringList, languages);
+        const TestPackage package =
+            TestPackage("languages").native().file("mui/fr_FR/theme/langs.qthm", R"({"classes": {"Langs": {"b": 5}}})");
+        const RunningApp app(package);
+        QVERIFY(app.launched());
+        if (dir != "/")
+            dir.prepend(package.folder() + '/');
+        KFrameworkEnv &framework = KFrameworkEnv::instance();
+        QTEST(framework.installPluginTheme(dir, "langs", languages), "answer");
+        QTEST(framework.loadIconResource(dir, "langs", languages), "answer");
+        QTEST(KDrawHelper::getHintFromTheme("Langs", "b"), "hint");
     }
 
     void metaFileIsChosenByPrecedence()

@@ -188,7 +188,9 @@ private slots:
 
         app(listen.arg("keep"));
         QVERIFY(!app.env()->queryClose({}));
-        QTRY_COMPARE(app("kept.length"), "1");
+        // The registration without a function is an entry of the root as well, so the live listener hears the query
+        // twice.
+        QTRY_COMPARE(app("kept.length"), "2");
 
         QVERIFY(app.reload());
         QVERIFY(app.env()->queryClose({}));

@@ -1,4 +1,5 @@
 #include "actions/quickaccess/khalyonprompts.h"
+#include "actions/quickaccess/khalyonwebappclosehandler.h"
 #include "actions/quickaccess/khalyonwebappexternalaccess.h"
 #include "support/eventprobe.h"
 #include "support/pagedriver.h"
@@ -31,16 +32,50 @@ class TestContainers : public QObject
             .file("icon.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'/>");
     }
 
+    /// Waits for a shown prompt of that class.
+    template <typename Prompt>
+    static Prompt *shownPrompt(const RunningApp &app)
+    {
+        Prompt *prompt = nullptr;
+        const bool found = QTest::qWaitFor([&] {
+            const QList<Prompt *> prompts = app.window()->findChildren<Prompt *>();
+            const auto shown = std::find_if(prompts.begin(), prompts.end(), [](Prompt *p) { return p->isVisible(); });
+            prompt = shown == prompts.end() ? nullptr : *shown;
+            return prompt != nullptr;
+        });
+        return found ? prompt : nullptr;
+    }
+
     /// Waits for a prompt of that class and presses one of its buttons.
     template <typename Prompt>
     static bool answer(const RunningApp &app, int button, bool tick = false)
     {
-        Prompt *prompt = nullptr;
-        if (!QTest::qWaitFor([&] { return (prompt = app.find<Prompt>()) && prompt->isVisible(); }))
+        Prompt *prompt = shownPrompt<Prompt>(app);
+        if (!prompt)
             return false;
         prompt->template findChild<QCheckBox *>()->setChecked(tick);
         prompt->button(button)->click();
         return true;
+    }
+
+    static QStringList texts(const QWidget *prompt)
+    {
+        QStringList texts;
+        if (prompt) {
+            for (const QLabel *label : prompt->findChildren<QLabel *>())
+                texts << label->text();
+        }
+        return texts;
+    }
+
+    /// Accepts the quick-access offer with its box ticked, and dismisses the prompt that follows if it says \a text.
+    template <typename Prompt>
+    static bool acceptQuickAccess(const RunningApp &app, const QString &text)
+    {
+        return texts(shownPrompt<KHalyonWhetherAddDialog>(app))
+                   .contains("Recommended to add small programs to the Velto home page")
+               && answer<KHalyonWhetherAddDialog>(app, 0, true) && texts(shownPrompt<Prompt>(app)).contains(text)
+               && answer<Prompt>(app, 0);
     }
 
     QStringList shown() const { return home().telemetry("vas_tabapp_show", "pagename"); }
@@ -205,6 +240,60 @@ private slots:
         RunningApp again(package);
         again.window()->close();
         QTRY_VERIFY(!again.env());
+    }
+
+    // No close starts the quick-access offer, so its handler is driven here from the decision on.
+    void theQuickAccessOfferWorksWhenDrivenDirectly()
+    {
+        const QString settings = "halyonix/halyonwebminipage/tab/defaultguide/quickaccess/";
+        home().write("accounts.json", R"({"users": [{"id": "42", "name": "Demo"}]})");
+        KLocalAccountStore::instance()->reload();
+        const RunningApp app(tabApp({{"defaultGuide", "quickaccess"}}));
+        QVERIFY(app.launched());
+        const auto offer = [&](bool pinned, const std::function<bool()> &walk) -> std::optional<bool> {
+            KHalyonWebAppCloseHandler handler(nullptr, app.env());
+            const QSignalSpy answers(&handler, &KHalyonWebAppCloseHandler::notifyCloseResult);
+            if (!handler.shouldCloseAtOnce())
+                return {};
+            handler.onNotifyWhetherQuickAccessCreated(pinned);
+            if (!walk() || !QTest::qWaitFor([&] { return !answers.isEmpty(); }))
+                return {};
+            return answers.count() == 1 ? std::optional(answers.first().first().toBool()) : std::nullopt;
+        };
+        QCOMPARE(offer(true, [] { return true; }), true);
+        QCOMPARE(shown(), QStringList());
+
+        QCOMPARE(offer(false,
+                       [&] {
+                           return acceptQuickAccess<KHalyonFailAddDialog>(
+                               app, "Operation is abnormal, please return and try again");
+                       }),
+                 false);
+        QCOMPARE(home().telemetry("vas_tabapp_error", "type"), QStringList("addtofastaccess_error"));
+
+        QVERIFY(KLocalAccountStore::instance()->signIn("42"));
+        QuickAccess::unpin("tab");
+        QCOMPARE(offer(false,
+                       [&] {
+                           return acceptQuickAccess<KHalyonAlreadyAddDialog>(
+                               app, "You can find the added applet in home > quick access");
+                       }),
+                 true);
+        QVERIFY(QuickAccess::pinnedApps().contains("tab"));
+        QVERIFY(KLocalAccountStore::instance()->signOut());
+        QCOMPARE(shown(),
+                 (QStringList{"recommendaddtofastaccess", "recommendaddtofastaccess", "addtofastaccesssuccess"}));
+        QCOMPARE(home().telemetry("vas_tabapp_click", "buttonname"),
+                 (QStringList{"addtofastaccess", "addtofastaccess"}));
+        QCOMPARE(home().telemetry("vas_tabapp_show", "appid"), (QStringList{"tab", "tab", "tab"}));
+        // The ticked box counts only when the offer is declined.
+        QVERIFY(!vorn::KVersionSettings().contains(settings + "whetherNoLongerPrompt"));
+
+        QCOMPARE(offer(false, [&] { return answer<KHalyonWhetherAddDialog>(app, 1, true); }), true);
+        QCOMPARE(vorn::KVersionSettings().value(settings + "whetherNoLongerPrompt"), "true");
+        QVERIFY(vorn::KVersionSettings().value(settings + "whetherDonotAddTemporarily").toLongLong() > 0);
+        QCOMPARE(offer(false, [] { return true; }), true);
+        QCOMPARE(shown().count("recommendaddtofastaccess"), 3);
     }
 };
 

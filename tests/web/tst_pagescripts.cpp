@@ -486,7 +486,8 @@ private slots:
         root->dispatchEvent("both", "only native", 2);
         sink.listener = [&] { root->removeEventListener("both", {1, 1}, callback, error); };
         root->broadcastEvent("both", "x");
-        QCOMPARE(sink.deliveries, QStringList({"later2", "now2", "now1"}));
+        // Each registration is an entry of its own, the second one of browser 2 included.
+        QCOMPARE(sink.deliveries, QStringList({"later2", "later2", "now2", "now2", "now1"}));
         QCOMPARE(QJsonDocument::fromJson(sink.payload.toUtf8()).object(), json("{'callstatus': 'ok', 'result': 'x'}"));
         QCOMPARE(page.replies("both"), QStringList{"x"});
         QVERIFY(!root->isEventListenerAdded("both"));

@@ -6,8 +6,40 @@
 
 namespace {
 
+/// What tells the two offers apart: the prompts' kinds and the telemetry values.
+struct Offer
+{
+    KHalyonWhetherAddDialog::Kind offerKind;
+    KHalyonAlreadyAddDialog::Kind addedKind;
+    const char *offerPage;
+    const char *addButton;
+    const char *addedPage;
+    const char *errorType;
+};
+
 /// Seven days.
 constexpr qint64 OfferPauseMs = 604800000;
+
+constexpr char ShortcutGuide[] = "shortcut";
+constexpr char QuickAccessGuide[] = "quickaccess";
+
+constexpr Offer DesktopOffer{KHalyonWhetherAddDialog::Desktop,
+                             KHalyonAlreadyAddDialog::AddedToDesktop,
+                             "recommendaddtodesktop",
+                             "addtodesktop",
+                             "addtodesktopsuccess",
+                             "addtodesktop_error"};
+constexpr Offer QuickAccessOffer{KHalyonWhetherAddDialog::QuickAccess,
+                                 KHalyonAlreadyAddDialog::AddedToQuickAccess,
+                                 "recommendaddtofastaccess",
+                                 "addtofastaccess",
+                                 "addtofastaccesssuccess",
+                                 "addtofastaccess_error"};
+
+const Offer &offerFor(const QString &guideKind)
+{
+    return guideKind == QuickAccessGuide ? QuickAccessOffer : DesktopOffer;
+}
 
 } // namespace
 
@@ -20,7 +52,7 @@ KHalyonWebAppCloseHandler::KHalyonWebAppCloseHandler(QObject *parent, KAppRuntim
 
 bool KHalyonWebAppCloseHandler::shouldCloseAtOnce()
 {
-    return m_guideKind != "shortcut" || !commands().checkShortcutCreated();
+    return m_guideKind != ShortcutGuide || !commands().checkShortcutCreated();
 }
 
 bool KHalyonWebAppCloseHandler::isOfferPaused() const
@@ -35,44 +67,52 @@ void KHalyonWebAppCloseHandler::onNotifyWhetherShortcutCreated(bool exists)
         emit notifyCloseResult(true);
         return;
     }
-    auto *offer = new KHalyonWhetherAddDialog(promptParent(), KHalyonWhetherAddDialog::Desktop);
-    connect(offer, &QDialog::finished, this, &KHalyonWebAppCloseHandler::onConfirmFinish);
-    offer->show();
-    reportTabAppEvent("show", "pagename", "recommendaddtodesktop");
+    auto *dialog = new KHalyonWhetherAddDialog(promptParent(), offerFor(m_guideKind).offerKind);
+    connect(dialog, &QDialog::finished, this, &KHalyonWebAppCloseHandler::onConfirmFinish);
+    dialog->show();
+    reportTabAppEvent("show", "pagename", offerFor(m_guideKind).offerPage);
 }
 
 void KHalyonWebAppCloseHandler::onConfirmFinish(int result)
 {
-    auto *offer = qobject_cast<KLiteContentDlg *>(sender());
-    if (!offer)
+    auto *dialog = qobject_cast<KLiteContentDlg *>(sender());
+    if (!dialog)
         return;
-    offer->deleteLater();
+    dialog->deleteLater();
 
     if (result == QDialog::Accepted) {
-        reportTabAppEvent("click", "buttonname", "addtodesktop");
-        commands().createShortcut();
+        reportTabAppEvent("click", "buttonname", offerFor(m_guideKind).addButton);
+        if (m_guideKind != QuickAccessGuide)
+            commands().createShortcut();
+        else if (!commands().createQuickAccess()) // not handed over, so no answer follows
+            showFailure();
         return;
     }
     if (result == QDialog::Rejected)
         commands().setDonotAddTemporarily();
-    if (offer->isChecked())
+    if (dialog->isChecked())
         commands().setNoLongerPrompt();
     emit notifyCloseResult(true);
 }
 
 void KHalyonWebAppCloseHandler::onNotifyCreateShortcut(bool ok)
 {
-    if (ok) {
-        auto *prompt = new KHalyonAlreadyAddDialog(promptParent(), KHalyonAlreadyAddDialog::AddedToDesktop);
-        connect(prompt, &KHalyonPromptDialog::confirmFinish, this, &KHalyonWebAppCloseHandler::onSuccessPromptFinish);
-        prompt->show();
-        reportTabAppEvent("show", "pagename", "addtodesktopsuccess");
-    } else {
-        auto *prompt = new KHalyonFailAddDialog(promptParent(), KHalyonFailAddDialog::Abnormal);
-        connect(prompt, &KHalyonPromptDialog::confirmFinish, this, &KHalyonWebAppCloseHandler::onFailedPromptFinish);
-        prompt->show();
-        reportTabAppEvent("error", "type", "addtodesktop_error");
+    if (!ok) {
+        showFailure();
+        return;
     }
+    auto *prompt = new KHalyonAlreadyAddDialog(promptParent(), offerFor(m_guideKind).addedKind);
+    connect(prompt, &KHalyonPromptDialog::confirmFinish, this, &KHalyonWebAppCloseHandler::onSuccessPromptFinish);
+    prompt->show();
+    reportTabAppEvent("show", "pagename", offerFor(m_guideKind).addedPage);
+}
+
+void KHalyonWebAppCloseHandler::showFailure()
+{
+    auto *prompt = new KHalyonFailAddDialog(promptParent(), KHalyonFailAddDialog::Abnormal);
+    connect(prompt, &KHalyonPromptDialog::confirmFinish, this, &KHalyonWebAppCloseHandler::onFailedPromptFinish);
+    prompt->show();
+    reportTabAppEvent("error", "type", offerFor(m_guideKind).errorType);
 }
 
 void KHalyonWebAppCloseHandler::onSuccessPromptFinish()

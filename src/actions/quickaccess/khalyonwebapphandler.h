@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/quickaccess/khalyonwebapphandlerdelegate.h"
+#include "quorvane_global.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,7 @@
 class KAppRuntimeEnv;
 
 /// The base of the handlers that walk the user through pinning a new-UI web app. A handler serves one request.
-class KHalyonWebAppHandler : public QObject
+class QUORVANE_AUTOTEST_EXPORT KHalyonWebAppHandler : public QObject
 {
     Q_OBJECT
 

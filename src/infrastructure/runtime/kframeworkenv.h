@@ -33,8 +33,12 @@ public:
     void installFrameTranslator();
     void initJsApi();
     bool installPluginTranslator(const QString &name, const QString &file);
+    /// The theme or icon resources of the user's language folders; false for a root folder, and for no languages.
     bool installPluginTheme(const QString &dir, const QString &name);
     bool loadIconResource(const QString &dir, const QString &name);
+    /// The same over the folders \a languages, preferred first.
+    bool installPluginTheme(const QString &dir, const QString &name, const QStringList &languages);
+    bool loadIconResource(const QString &dir, const QString &name, const QStringList &languages);
 
     /// Null before init().
     KVeySkin *getSkin() const { return m_skin; }

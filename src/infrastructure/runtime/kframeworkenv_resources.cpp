@@ -12,6 +12,8 @@
 
 #include <QResource>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char ResourceName[] = "quorframe";
@@ -27,12 +29,12 @@ bool isUsableFolder(const QString &dir)
     return !dir.isEmpty() && dir != "/" && dir != "\\";
 }
 
-/// The existing files "<dir><language>/<fileName>"; none without a translator set. A pipe of that name would block
-/// the launch on its first read, so only regular files count.
-QStringList languageFiles(const QString &dir, const QString &fileName, vorn::i18n::Order order)
+/// The existing files "<dir><language>/<fileName>", in the order of \a languages. A pipe of that name would block the
+/// launch on its first read, so only regular files count.
+QStringList languageFiles(const QString &dir, const QString &fileName, const QStringList &languages)
 {
     QStringList files;
-    for (const QString &language : translators() ? vorn::i18n::languages(order) : QStringList()) {
+    for (const QString &language : languages) {
         if (const QString path = dir + language + '/' + fileName; QFileInfo(path).isFile())
             files << path;
     }
@@ -115,20 +117,39 @@ void KFrameworkEnv::unregisterTranslator(const QString &name)
 
 bool KFrameworkEnv::installPluginTheme(const QString &dir, const QString &name)
 {
+    return installPluginTheme(dir, name, vorn::i18n::languages());
+}
+
+bool KFrameworkEnv::installPluginTheme(const QString &dir, const QString &name, const QStringList &languages)
+{
     if (!isUsableFolder(dir))
         return false;
-    // Of two themes the later wins.
-    const QStringList files = languageFiles(dir, "theme/" + name + ".qthm", vorn::i18n::Order::PreferredLast);
+    if (!translators())
+        return true;
+    if (languages.isEmpty())
+        return false;
+    // Of two themes the later wins, so the preferred language goes last.
+    QStringList files = languageFiles(dir, "theme/" + name + ".qthm", languages);
+    std::reverse(files.begin(), files.end());
     return std::all_of(files.begin(), files.end(),
                        [this](const QString &file) { return m_skin && m_skin->installTheme(file); });
 }
 
 bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name)
 {
+    return loadIconResource(dir, name, vorn::i18n::languages());
+}
+
+bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name, const QStringList &languages)
+{
     if (!isUsableFolder(dir))
         return false;
+    if (!translators())
+        return true;
+    if (languages.isEmpty())
+        return false;
     // Of two resources the earlier wins.
-    for (const QString &file : languageFiles(dir, name + ".data", vorn::i18n::Order::PreferredFirst)) {
+    for (const QString &file : languageFiles(dir, name + ".data", languages)) {
         if (!m_iconResources.contains(file) && QResource::registerResource(file))
             m_iconResources << file;
     }

@@ -163,11 +163,11 @@ HRESULT KJObjAppFrameWorkContainer::switchSkin(const JSCall &call)
     KVeySkin *skin = KFrameworkEnv::instance().getSkin();
     if (!skin)
         return call.refuse("skin is null");
-    const KAppRuntimeEnv *app = call.app();
-    // Forced, so that a page asking for the current skin has it applied again and hears that it was.
+    // Forced, so that a page asking for the current skin has it applied again and hears that it was. The skin is
+    // the framework's, shared by every app: the calling app's own skin permission does not gate it.
     constexpr bool AddToHistory = true;
     constexpr bool Force = true;
-    call.result = KJSVariant(app && app->canSwitchSkin() && skin->switchSkin(name, AddToHistory, Force));
+    call.result = KJSVariant(skin->switchSkin(name, AddToHistory, Force));
     return S_OK;
 }
 

@@ -154,6 +154,40 @@ private slots:
                  (QStringList{"1", "dark", "public_shortcut"}));
     }
 
+    void runHandsTheWordsToTheFrameworkAsGiven_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<TelemetryFields>("expected");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("a short key with its sign")
+            << QStringList{"/a=", "/ab=", "-c:d"} << TelemetryFields{{"a=", ""}, {"ab", ""}, {"c", "d"}}
+            << QStringList{"a"};
+        QTest::newRow("a word ends the options") << QStringList{"/src=x", "plain", "/src=y", "/late"}
+                                                 << TelemetryFields{{"source", "x"}} << QStringList{"late", "plain"};
+        QTest::newRow("the record's own entries win") << QStringList{"/OpenApp=1", "/kval_relay=0", "word"}
+                                                      << TelemetryFields{{"openapp", "false"}} << QStringList{"word"};
+    }
+
+    void runHandsTheWordsToTheFrameworkAsGiven()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(TelemetryFields, expected);
+        QFETCH(QStringList, absent);
+        const ProcessHome home;
+        TestPackage("relay").native("relayapp").app({{"frmtype", "independent"}});
+        LauncherProcess launcher(QStringList{"Run", "quorvane.so", "/appId=relay"} + words);
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+
+        const TelemetryFields started = home.telemetry("started").value(0);
+        QCOMPARE(started.value("id"), "relay");
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(started.value(it.key(), "(absent)"), it.value());
+        for (const QString &key : absent)
+            QVERIFY2(!started.contains(key), qPrintable(key));
+        QVERIFY(started.value("kval_relay").count('_') > 1);
+    }
+
     void theHostWindowOpensAppsAndPages()
     {
         const ProcessHome home;

@@ -75,8 +75,8 @@ int runIndependent(const AppRecord &record, const QVariantMap &params)
 
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
 {
-    const QVariantMap request{
-        {"app", record.id()}, {"src", params.value("src")}, {"arguments", record.launchParameters(params, startTime)}};
+    const QVariantMap arguments = record.launchParameters(params, startTime);
+    const QVariantMap request{{"app", record.id()}, {"src", params.value("src")}, {"arguments", arguments}};
     const bool wantsOwnProcess = params.value("multi").toBool();
 
     if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
@@ -88,7 +88,7 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     }
     // A spare has chosen its skin already. What it fails to do is tried again here, where the reason can be told.
     const bool suitsSpare =
-        installed && !wantsOwnProcess && !params.contains("useskin") && !params.contains("switchskin");
+        installed && !wantsOwnProcess && !arguments.contains("useskin") && !arguments.contains("switchskin");
     if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
         return EXIT_SUCCESS;
     return runIndependent(record, params);

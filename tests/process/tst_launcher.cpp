@@ -3,9 +3,13 @@
 #include "support/localservices.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
+#include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/shelllock.h"
+#include "vorn/ipc/spareprocess.h"
 
+#include <QJsonObject>
 #include <QScopeGuard>
+#include <QScreen>
 
 class TestLauncher : public QObject
 {
@@ -186,6 +190,46 @@ private slots:
         for (const QString &key : absent)
             QVERIFY2(!started.contains(key), qPrintable(key));
         QVERIFY(started.value("kval_relay").count('_') > 1);
+    }
+
+    void anAppThatMayNotSwitchSkinsOpensLight_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<bool>("spare");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("may switch") << QJsonObject() << false << true;
+        QTest::newRow("may not") << QJsonObject{{"switchskin", false}} << false << false;
+        // A spare has chosen its skin already.
+        QTest::newRow("may not, with a spare") << QJsonObject{{"switchskin", false}} << true << false;
+    }
+
+    void anAppThatMayNotSwitchSkinsOpensLight()
+    {
+        QFETCH(QJsonObject, record);
+        QFETCH(bool, spare);
+        QFETCH(bool, dark);
+        const ProcessHome home;
+        home.setConfigValue("skin", "dark");
+        record.insert("frmtype", "independent");
+        TestPackage("good").native("relayapp").app(record);
+        if (spare) {
+            vorn::spareprocess::start();
+            EVENTUALLY(listenerOf(vorn::localsocket::SpareName));
+        }
+
+        LauncherProcess launcher({"open", "good"});
+        const WId window = launcher.waitForWindow().toULongLong();
+        QVERIFY(window);
+        EVENTUALLY(!home.telemetry("started").isEmpty());
+        // The middle of the client area, where the app's widget lies on the window's background.
+        const auto lightness = [&] {
+            const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+            return shot.isNull() ? -1 : shot.pixelColor(shot.rect().center()).lightness();
+        };
+        constexpr int Middle = 128;
+        EVENTUALLY(lightness() >= 0 && (lightness() < Middle) == dark);
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
     }
 
     void theHostWindowOpensAppsAndPages()

@@ -43,7 +43,8 @@ int runShell(const ShellRequest &request)
     return error.isEmpty() ? exitCode : fail(error);
 }
 
-int runEntryPoint(const QString &instanceId, const QVariantMap &options)
+/// \a arguments are the options of the independent process, as its entry reads them.
+int runEntryPoint(const QString &instanceId, const QStringList &arguments)
 {
     using EntryPoint = int (*)(void *, void *, const char16_t *);
     const auto entryPoint = vorn::SiblingLibrary("quorvane").resolve<EntryPoint>("EntryPoint");
@@ -53,7 +54,7 @@ int runEntryPoint(const QString &instanceId, const QVariantMap &options)
     LauncherHost &host = LauncherHost::instance();
     host.setInstanceId(instanceId.toStdU16String().c_str());
     // A bare program name: a path would be read as an option.
-    const QString line = vorn::commandline::join(QStringList("quorvane") + formatOptions(options));
+    const QString line = vorn::commandline::join(QStringList("quorvane") + arguments);
     const int exitCode = entryPoint(nullptr, nullptr, line.toStdU16String().c_str());
     return host.launchFailure().isEmpty() ? exitCode : fail(host.launchFailure());
 }
@@ -69,13 +70,13 @@ int runIndependent(const AppRecord &record, const QVariantMap &params)
 
     // The spare comes after this app's own launch, and only from a process that stays.
     qAddPreRoutine([] { QTimer::singleShot(1, qApp, &vorn::spareprocess::startIfWanted); });
-    return runEntryPoint(record.instanceId(), options);
+    return runEntryPoint(record.instanceId(), formatOptions(options));
 }
 
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
 {
-    const QVariantMap request{
-        {"app", record.id()}, {"src", params.value("src")}, {"arguments", record.launchParameters(params, startTime)}};
+    const QVariantMap arguments = record.launchParameters(params, startTime);
+    const QVariantMap request{{"app", record.id()}, {"src", params.value("src")}, {"arguments", arguments}};
     const bool wantsOwnProcess = params.value("multi").toBool();
 
     if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
@@ -87,7 +88,7 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     }
     // A spare has chosen its skin already. What it fails to do is tried again here, where the reason can be told.
     const bool suitsSpare =
-        installed && !wantsOwnProcess && !params.contains("useskin") && !params.contains("switchskin");
+        installed && !wantsOwnProcess && !arguments.contains("useskin") && !arguments.contains("switchskin");
     if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
         return EXIT_SUCCESS;
     return runIndependent(record, params);
@@ -150,9 +151,13 @@ int runLibrary(QStringList arguments)
     if (name != "quorvane")
         return runPluginFunction(name, arguments);
 
-    QVariantMap options = parseOptions(arguments);
+    // The framework reads the words itself. The host's own entries go last among the options, where they win.
+    const int optionCount = leadingOptionCount(arguments);
+    const QVariantMap options = parseOptions(arguments.mid(0, optionCount));
     const AppRecord record = AppRecord::installed(options.value("appid").toString());
-    if (record.isValid())
-        options = record.launchParameters(options, startTime);
-    return runEntryPoint(instanceId.isEmpty() ? record.instanceId() : instanceId, options);
+    if (record.isValid()) {
+        const QStringList hostEntries = formatOptions(record.launchParameters({}, startTime));
+        arguments = arguments.mid(0, optionCount) + hostEntries + arguments.mid(optionCount);
+    }
+    return runEntryPoint(instanceId.isEmpty() ? record.instanceId() : instanceId, arguments);
 }

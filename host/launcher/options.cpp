@@ -2,6 +2,8 @@
 
 #include "vorn/process/commandline.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isOption(const QString &argument)
@@ -23,6 +25,12 @@ QVariantMap parseOptions(const QStringList &arguments, QStringList *others)
         }
     }
     return options;
+}
+
+int leadingOptionCount(const QStringList &arguments)
+{
+    const auto end = std::find_if_not(arguments.cbegin(), arguments.cend(), &isOption);
+    return int(end - arguments.cbegin());
 }
 
 QVariantMap parseShortcutParameters(const QString &line)

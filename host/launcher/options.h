@@ -7,6 +7,9 @@
 /// keys. Arguments of another form go to \a others.
 QVariantMap parseOptions(const QStringList &arguments, QStringList *others = nullptr);
 
+/// How many of \a arguments come before the first that is no option: those that the framework's entry reads.
+int leadingOptionCount(const QStringList &arguments);
+
 /// The launch parameters of a shortcut: options in one line, whose leading "/" is optional.
 QVariantMap parseShortcutParameters(const QString &line);
 

@@ -3,13 +3,16 @@
 #include "support/launcherprocess.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
+#include "tuzlite/script/kmessagewindow.h"
 #include "vorn/config/settings.h"
 #include "vorn/dirs.h"
 #include "vorn/ipc/localserver.h"
 #include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/spareprocess.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QtEndian>
 
@@ -17,6 +20,33 @@
 #include <list>
 
 using namespace vorn::localsocket;
+
+namespace {
+
+/// Stands in for the document service of an open document that has hung: it takes every request and never answers.
+class SilentDocumentService : public QLocalServer
+{
+public:
+    SilentDocumentService()
+    {
+        const QString className = "DCDF7F48-842B-461A-8728-48A398E28834_tembrocore";
+        const QString title = "ThreadRunnerWindow_tembrocore";
+        QString address;
+        {
+            const KMessageWindow window(className, title);
+            address = KMessageWindow::findAll(className, title).value(0).path;
+        }
+        connect(this, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket *request = nextPendingConnection())
+                connect(request, &QLocalSocket::readyRead, this, [this] { asked = true; });
+        });
+        listen(address);
+    }
+
+    bool asked = false;
+};
+
+} // namespace
 
 class TestIndependent : public QObject
 {
@@ -173,6 +203,32 @@ private slots:
 
         const LauncherProcess launcher({"open", "relay"});
         EVENTUALLY(pidsOf("started") == QStringList(QString::number(launcher.processId())));
+    }
+
+    void aQuittingAppLetsGoOfItsInstanceAtOnce()
+    {
+        // A "newweb" page whose request to the document service is still waiting for an answer.
+        constexpr int PromptMs = 5000;
+        TestPackage("copier")
+            .web("<!DOCTYPE html><script>AppFrameWork.DocumentService.copyText('text', () => {});</script>")
+            .meta({{"apptype", "newweb"}})
+            .app({{"frmtype", "independent"}});
+        const SilentDocumentService service;
+        QVERIFY(service.isListening());
+
+        LauncherProcess first({"open", "copier"});
+        QVERIFY(!first.waitForWindow().isEmpty());
+        EVENTUALLY(service.asked);
+        QVERIFY(first.closeWindow());
+        EVENTUALLY(first.windows().isEmpty());
+        QElapsedTimer sinceClosed;
+        sinceClosed.start();
+
+        LauncherProcess next({"open", "copier"});
+        QVERIFY(!next.waitForWindow().isEmpty());
+        QVERIFY2(sinceClosed.elapsed() < PromptMs, qPrintable(QString::number(sinceClosed.elapsed())));
+        QVERIFY(QTest::qWaitFor([&] { return !first.isRunning(); }, int(PromptMs - sinceClosed.elapsed())));
+        QCOMPARE(first.waitForExitCode(), 0);
     }
 
     void aLaunchPassesAFrozenOrKilledSpareBy()

@@ -4,9 +4,13 @@
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "vorn/config/settings.h"
+#include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/shelllock.h"
+#include "vorn/ipc/spareprocess.h"
 
+#include <QJsonObject>
 #include <QScopeGuard>
+#include <QScreen>
 
 class TestLauncher : public QObject
 {
@@ -177,6 +181,80 @@ private slots:
         const TelemetryFields started = home.telemetry("started").first();
         QCOMPARE((QStringList{started["a"], started["useskin"], started["source"]}),
                  (QStringList{"1", "dark", "public_shortcut"}));
+    }
+
+    void runHandsTheWordsToTheFrameworkAsGiven_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<TelemetryFields>("expected");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("a short key with its sign")
+            << QStringList{"/a=", "/ab=", "-c:d"} << TelemetryFields{{"a=", ""}, {"ab", ""}, {"c", "d"}}
+            << QStringList{"a"};
+        QTest::newRow("a word ends the options") << QStringList{"/src=x", "plain", "/src=y", "/late"}
+                                                 << TelemetryFields{{"source", "x"}} << QStringList{"late", "plain"};
+        QTest::newRow("the record's own entries win") << QStringList{"/OpenApp=1", "/kval_relay=0", "word"}
+                                                      << TelemetryFields{{"openapp", "false"}} << QStringList{"word"};
+    }
+
+    void runHandsTheWordsToTheFrameworkAsGiven()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(TelemetryFields, expected);
+        QFETCH(QStringList, absent);
+        const ProcessHome home;
+        TestPackage("relay").native("relayapp").app({{"frmtype", "independent"}});
+        LauncherProcess launcher(QStringList{"Run", "quorvane.so", "/appId=relay"} + words);
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+
+        const TelemetryFields started = home.telemetry("started").value(0);
+        QCOMPARE(started.value("id"), "relay");
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(started.value(it.key(), "(absent)"), it.value());
+        for (const QString &key : absent)
+            QVERIFY2(!started.contains(key), qPrintable(key));
+        QVERIFY(started.value("kval_relay").count('_') > 1);
+    }
+
+    void anAppThatMayNotSwitchSkinsOpensLight_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<bool>("spare");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("may switch") << QJsonObject() << false << true;
+        QTest::newRow("may not") << QJsonObject{{"switchskin", false}} << false << false;
+        // A spare has chosen its skin already.
+        QTest::newRow("may not, with a spare") << QJsonObject{{"switchskin", false}} << true << false;
+    }
+
+    void anAppThatMayNotSwitchSkinsOpensLight()
+    {
+        QFETCH(QJsonObject, record);
+        QFETCH(bool, spare);
+        QFETCH(bool, dark);
+        const ProcessHome home;
+        home.setConfigValue("skin", "dark");
+        record.insert("frmtype", "independent");
+        TestPackage("good").native("relayapp").app(record);
+        if (spare) {
+            vorn::spareprocess::start();
+            EVENTUALLY(listenerOf(vorn::localsocket::SpareName));
+        }
+
+        LauncherProcess launcher({"open", "good"});
+        const WId window = launcher.waitForWindow().toULongLong();
+        QVERIFY(window);
+        EVENTUALLY(!home.telemetry("started").isEmpty());
+        // The middle of the client area, where the app's widget lies on the window's background.
+        const auto lightness = [&] {
+            const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+            return shot.isNull() ? -1 : shot.pixelColor(shot.rect().center()).lightness();
+        };
+        constexpr int Middle = 128;
+        EVENTUALLY(lightness() >= 0 && (lightness() < Middle) == dark);
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
     }
 
     void theHostWindowOpensAppsAndPages()

@@ -135,14 +135,16 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("retry");
         QTest::newRow("server error") << QByteArray(R"({"data": {"vip_text": "x"}})") << 500
-                                      << int(CorVixStatus::NetworkError);
-        QTest::newRow("not JSON") << QByteArray("<html>") << 200 << int(CorVixStatus::Malformed);
-        QTest::newRow("no objects") << QByteArray(R"({"data": [1]})") << 200 << int(CorVixStatus::Malformed);
-        QTest::newRow("unknown code") << QByteArray(R"({"data": []})") << 200 << int(CorVixStatus::NotConfigured);
+                                      << int(CorVixStatus::NetworkError) << true;
+        QTest::newRow("not JSON") << QByteArray("<html>") << 200 << int(CorVixStatus::Malformed) << true;
+        QTest::newRow("no objects") << QByteArray(R"({"data": [1]})") << 200 << int(CorVixStatus::Malformed) << true;
+        QTest::newRow("unknown code") << QByteArray(R"({"data": []})") << 200 << int(CorVixStatus::NotConfigured)
+                                      << true;
         QTest::newRow("wrong types") << QByteArray(
             R"({"data": {"icon_list": 3, "vip_text": {}, "text": [], "btn_text": {}}})")
-                                     << 200 << int(CorVixStatus::Success);
+                                     << 200 << int(CorVixStatus::Success) << false;
     }
 
     void survivesBadAnswers()
@@ -150,6 +152,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(int, expected);
+        QFETCH(bool, retry);
         m_services.answer("/corvix/config", body, status);
         home().write("corvix.json", "{broken");
 
@@ -165,7 +168,9 @@ private slots:
         QVERIFY(badges().isEmpty());
         QVERIFY(!button(Offer)->isVisible());
         click(Avatar);
-        QCOMPARE(text("KUserInfoPanel_lblExtendText"), "");
+        // Without a configuration the panel offers its retry in place of the extension.
+        QCOMPARE(text("KUserInfoPanel_lblExtendText"), retry ? "<not shown>" : "");
+        QCOMPARE(button("KUserInfoPanel_btnRetry")->isVisible(), retry);
         QVERIFY(!button("KUserInfoPanel_btnUpgrade")->isVisible());
     }
 

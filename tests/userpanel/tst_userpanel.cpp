@@ -4,6 +4,7 @@
 #include "account/titlebar/ktitlebaruserwidget.h"
 
 #include <QLabel>
+#include <QTcpServer>
 
 namespace {
 constexpr char Avatar[] = "KTitlebarUserWidget_lblUserAvatar";
@@ -130,6 +131,39 @@ private slots:
         };
         QVERIFY(waitForConfig(3));
         QCOMPARE(retries(), 1);
+    }
+
+    void offersARetryWhenTheServiceGivesNothing_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("unreachable") << false;
+        QTest::newRow("an empty answer") << true;
+    }
+
+    void offersARetryWhenTheServiceGivesNothing()
+    {
+        QFETCH(bool, reachable);
+        if (reachable) {
+            m_services.answer("/corvix/config", R"({"data": []})");
+        } else {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            QJsonObject domains = m_services.domains();
+            domains["corvix"] = QString("http://127.0.0.1:%1").arg(closed.serverPort());
+            home().setConfigValue("domains", domains);
+        }
+        QVERIFY(launch());
+        QVERIFY(waitForConfig());
+        openPanel();
+        QCOMPARE(text(ExtendText), "<not shown>");
+        QVERIFY(button(Retry)->isVisible());
+
+        // The next answer brings the extension back; the retry itself is tested above.
+        m_services.reset();
+        home().setConfigValue("domains", m_services.domains());
+        env()->requestCorvix(false);
+        QTRY_VERIFY(text(ExtendText).startsWith("No adverts"));
+        QVERIFY(!button(Retry)->isVisible());
     }
 
     void takesTheAppsWidget_data()

@@ -12,6 +12,9 @@ KAsyncScheduler::KAsyncScheduler(QObject *parent)
 KAsyncScheduler::~KAsyncScheduler()
 {
     m_pool.clear();
+    // Pending tasks are children until they complete, so these are the ones that may still run.
+    for (KAsyncTask *task : findChildren<KAsyncTask *>(QString(), Qt::FindDirectChildrenOnly))
+        task->requestStop();
     m_pool.waitForDone();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int ConnectTimeoutMs = 500;
 constexpr int AnswerTimeoutMs = 30000;
+/// How often a sender that waits for an answer looks whether it should stop.
+constexpr int StopCheckMs = 50;
 constexpr int IdentityDigits = 8;
 constexpr char Handled = '\x06';
 
@@ -69,14 +72,19 @@ bool KMessageWindow::exists(const Handle &window)
     return connectTo(socket, window);
 }
 
-bool KMessageWindow::sendCopyData(const Handle &window, const QByteArray &data)
+bool KMessageWindow::sendCopyData(const Handle &window, const QByteArray &data, const std::function<bool()> &stopped)
 {
     QLocalSocket socket;
     if (!connectTo(socket, window))
         return false;
     QDataStream stream(&socket);
     stream << data;
-    return socket.waitForReadyRead(AnswerTimeoutMs);
+    const QDeadlineTimer deadline(AnswerTimeoutMs);
+    while (!socket.waitForReadyRead(int(qMin<qint64>(StopCheckMs, deadline.remainingTime())))) {
+        if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired() || (stopped && stopped()))
+            return false;
+    }
+    return true;
 }
 
 void KMessageWindow::acceptConnections()

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QVector>
 
+#include <functional>
+
 class QLocalServer;
 
 /// An invisible endpoint that other processes of the same home find by class name and title, and send data to. It is
@@ -26,8 +28,9 @@ public:
 
     static QVector<Handle> findAll(const QString &className, const QString &title);
     static bool exists(const Handle &window);
-    /// Returns true when the window has handled \a data, and false when it is gone or takes too long.
-    static bool sendCopyData(const Handle &window, const QByteArray &data);
+    /// Returns true when the window has handled \a data, and false when it is gone, takes too long, or \a stopped
+    /// turns true while this waits.
+    static bool sendCopyData(const Handle &window, const QByteArray &data, const std::function<bool()> &stopped = {});
 
 signals:
     /// The sender waits until the directly connected receivers have returned.

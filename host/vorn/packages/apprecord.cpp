@@ -116,6 +116,9 @@ QVariant AppRecord::value(const QString &key, const QVariant &defaultValue) cons
 QVariantMap AppRecord::launchParameters(QVariantMap params, qint64 startTime) const
 {
     params.insert("openapp", value("openapp").toBool());
+    // An app that may not switch skins has a light process, as "/switchskin=false" gives it.
+    if (isIndependent() && !value("switchskin", true).toBool())
+        params.insert("switchskin", false);
 
     QString marks = QString::number(startTime);
     marks += QString("_%1").arg(QDateTime::currentMSecsSinceEpoch()).repeated(HostPhases);

@@ -39,8 +39,9 @@ public:
     /// A dotted key reaches into objects. "pluginName" defaults to the id.
     QVariant value(const QString &key, const QVariant &defaultValue = {}) const;
 
-    /// \a params with the entries that only the host may set: "openapp", and the marks of a launch that began at
-    /// \a startTime (milliseconds since 1970) and now goes to the framework.
+    /// \a params with the entries that only the host may set: "openapp", "switchskin" for an independent app whose
+    /// record forbids it, and the marks of a launch that began at \a startTime (milliseconds since 1970) and now goes
+    /// to the framework.
     QVariantMap launchParameters(QVariantMap params, qint64 startTime) const;
     /// The line that tells the user that the framework refused to launch the app.
     QString launchFailureText() const;

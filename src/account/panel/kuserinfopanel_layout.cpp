@@ -12,6 +12,8 @@
 
 #include <QBoxLayout>
 
+#include <algorithm>
+
 // The content of KUserInfoPanel: how it is built, and how a configuration or the app changes it.
 
 namespace {
@@ -35,6 +37,15 @@ bool swapRow(QLayout *layout, QWidget *from, QWidget *to)
     from->hide();
     to->show();
     return true;
+}
+
+/// The environment adds its own entries to every map it hands on, an empty answer of the service included; only the
+/// service's entries are a configuration.
+bool holdsConfiguration(const QVariantMap &config)
+{
+    static const QStringList addedByTheApp = {"pannel_channelcode", "isVipCardMod"};
+    return std::any_of(config.keyBegin(), config.keyEnd(),
+                       [](const QString &key) { return !addedByTheApp.contains(key); });
 }
 
 } // namespace
@@ -211,7 +222,7 @@ void KUserInfoPanel::applyCorvixConfig(const QVariantMap &config)
     if (!m_extContainer)
         return;
 
-    if (config.isEmpty()) {
+    if (!holdsConfiguration(config)) {
         swapRow(layout(), m_extContainer, m_exceptionRow);
     } else {
         swapRow(layout(), m_exceptionRow, m_extContainer);

@@ -39,10 +39,13 @@ KVeyCoreApplication::KVeyCoreApplication(int &argc, char **argv, const QString &
 
 KVeyCoreApplication::~KVeyCoreApplication()
 {
-    // The sockets go first, so that a launch that comes now need not wait for the app to be taken down.
+    // The sockets and the app's lock go first, so that a launch that comes now need not wait for the app to be taken
+    // down: it becomes the first instance.
     unregisterHostReceiver();
     d->preStartListener.reset();
     d->appListener.reset();
+    KFrameworkEnv::instance().clearInstance();
+    KFrameworkEnv::instance().releaseApp();
     finishDeferredDeletes();
     logInfo("KVeyCoreApplication::~KVeyCoreApplication", "Indepedent app about to be destroyed.");
 }

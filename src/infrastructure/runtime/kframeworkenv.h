@@ -82,7 +82,7 @@ public:
     bool isFirstAppInstance(const QString &appId);
     /// Takes the app's lock until the process ends. False when it is taken, or when this process holds an app already.
     bool holdApp(const QString &appId);
-    /// Undoes holdApp(), for an app that then failed to launch.
+    /// Undoes holdApp(), for an app that then failed to launch or a process that ends.
     void releaseApp();
 
     // --- Services

@@ -82,10 +82,13 @@ void KDocumentTask::doRun()
 
     const QByteArray message = toAsciiJson({{"method", m_method}, {"args", m_arguments}, {"retmem", replyBlock.key()}});
     for (const KMessageWindow::Handle &window : windows) {
+        if (stopRequested())
+            return;
         if (!KMessageWindow::exists(window))
             continue;
         logInfo(where, QString("start doc service query method:%1 hwnd:%2.").arg(m_method).arg(window.number));
-        KMessageWindow::sendCopyData(window, message);
+        // An app that quits does not wait for a service that has hung.
+        KMessageWindow::sendCopyData(window, message, [this] { return stopRequested(); });
         const qint32 answer = *reply;
         logInfo(where, QString("end doc service query result:%1.").arg(answer));
         if (answer >= 0) {

@@ -9,6 +9,7 @@
 #include "vorn/dirs.h"
 #include "vorn/i18n.h"
 #include "vorn/kapptranslators.h"
+#include "vorn/packages/packagefile.h"
 
 #include <QResource>
 
@@ -28,12 +29,15 @@ bool isUsableFolder(const QString &dir)
 }
 
 /// The existing files "<dir><language>/<fileName>"; none without a translator set. A pipe of that name would block
-/// the launch on its first read, so only regular files count.
+/// the launch on its first read, so only regular files count, and only those that stay in the package of the folder
+/// \a dir once links are resolved.
 QStringList languageFiles(const QString &dir, const QString &fileName, vorn::i18n::Order order)
 {
+    const QString package = QFileInfo(QDir::cleanPath(dir)).path();
     QStringList files;
     for (const QString &language : translators() ? vorn::i18n::languages(order) : QStringList()) {
-        if (const QString path = dir + language + '/' + fileName; QFileInfo(path).isFile())
+        const QString path = vorn::packagefile::pathInside(package, dir + language + '/' + fileName);
+        if (!path.isEmpty() && QFileInfo(path).isFile())
             files << path;
     }
     return files;

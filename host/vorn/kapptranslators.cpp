@@ -2,6 +2,7 @@
 
 #include "os/modulepath.h"
 #include "vorn/i18n.h"
+#include "vorn/packages/packagefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,10 +27,13 @@ void KAppTranslators::uninstallTranslation(const QString &name)
 void KAppTranslators::install(const QString &name, const QString &muiFolder, const QStringList &files)
 {
     uninstallTranslation(name);
+    // A translation that leads out of the package of the folder, through a link, is not the package's.
+    const QString package = QFileInfo(QDir::cleanPath(muiFolder)).path();
     // Qt asks the translator that was installed last first.
     for (const QString &language : i18n::languages(i18n::Order::PreferredLast)) {
         for (const QString &file : files) {
-            const QString path = QDir(muiFolder).filePath(language + '/' + file + (file.endsWith(".qm") ? "" : ".qm"));
+            const QString path = packagefile::pathInside(
+                package, QDir(muiFolder).filePath(language + '/' + file + (file.endsWith(".qm") ? "" : ".qm")));
             auto translator = std::make_unique<QTranslator>();
             if (QFileInfo::exists(path) && translator->load(path)
                 && QCoreApplication::installTranslator(translator.get()))

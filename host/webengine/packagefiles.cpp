@@ -41,11 +41,13 @@ void PackageSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
 
-    const QString path = KWebPackage::ofApp(m_appId).resolve(job->requestUrl());
-    auto *file = new QFile(path, job);
-    if (path.isEmpty() || !file->open(QIODevice::ReadOnly)) {
+    // Served from the descriptor that was checked, so that a file swapped for a link afterwards changes nothing.
+    QString path;
+    std::unique_ptr<QFile> file = KWebPackage::ofApp(m_appId).open(job->requestUrl(), &path);
+    if (!file) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    job->reply(QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(), file);
+    file->setParent(job);
+    job->reply(QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(), file.release());
 }

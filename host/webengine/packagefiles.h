@@ -3,7 +3,9 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
-/// Blocks every "file" request that leaves the folders of an app's KWebPackage.
+/// Blocks every "file" request that leaves the folders of an app's KWebPackage. The engine opens the file itself after
+/// the check, so whoever can write those folders can still swap a file in between; the "personallocal" scheme, which
+/// serves what it checked, cannot be raced so.
 class PackageFileGuard : public QWebEngineUrlRequestInterceptor
 {
 public:

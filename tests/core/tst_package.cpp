@@ -4,6 +4,7 @@
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "jsapi/kveyjsapi.h"
 #include "support/testmain.h"
+#include "tuzlite/apps/kappobj.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "vorn/config/settings.h"
 
@@ -174,6 +175,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(app.window()));
         QVERIFY(app.env()->queryProperty("windowIcon").value<QIcon>().isNull());
         QVERIFY(app.find<QLabel>("plainView"));
+    }
+
+    void anIconOutOfThePackageIsNotRead_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("up") << "/../../../x.svg";
+        QTest::newRow("up, no slash") << "../../../x.svg";
+        QTest::newRow("through a link") << "/linked/x.svg";
+    }
+
+    void anIconOutOfThePackageIsNotRead()
+    {
+        QFETCH(QString, icon);
+        const TestPackage package = TestPackage("iconic").native().meta({{"appIcon", icon}, {"icon_about", icon}});
+        const QString outside = TestHome::current().write(
+            QDir(TestHome::current().path()).relativeFilePath(package.folder() + "/../../../x.svg"),
+            "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'/>");
+        QVERIFY(!KDrawHelper::loadIcon(outside).isNull());
+        QVERIFY(QFile::link(QFileInfo(outside).path(), package.folder() + "/linked"));
+
+        const RunningApp app(package);
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QCOMPARE(app.env()->metaDataMap()["appiconpath"].toString(), "");
+        QVERIFY(app.env()->queryProperty("windowIcon").value<QIcon>().isNull());
+        QVERIFY(KAppObj(vorn::AppRecord::fromFolder(package.folder())).icon().isNull());
     }
 
     void moduleOfADependencyRunsOnce()

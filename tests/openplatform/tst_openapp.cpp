@@ -35,7 +35,7 @@ const QByteArray Page = R"(<!DOCTYPE html><script>
 TestPackage openPackage(const QByteArray &page = Page)
 {
     TestPackage package(freshAppId());
-    QFile::link(TestPaths::sample("sample-open") + "/sampleprofile.so", package.folder() + "/sampleprofile.so");
+    package.place(TestPaths::sample("sample-open") + "/sampleprofile.so", "sampleprofile.so");
     const QJsonArray modules{QJsonObject{{"name", "sampleprofile"}, {"entrydll", "sampleprofile.so"}}};
     const QJsonObject switchable{{"miniProgram", QJsonObject{{"account", QJsonObject{{"switchable", true}}}}}};
     package.web(page).app({{"openapp", true},

@@ -49,6 +49,7 @@ private slots:
         open("malformed record", "malformed", "app.json:2:");
         open("another app's id", "impostor", "is not the folder's");
         open("library outside the package", "escaping", "outside the package");
+        open("library linked out of the package", "linked", "linked/app.json: the library lies outside the package");
         open("unknown container", "odd", "\"odd\" could not be launched in the container \"nowhere\"");
         open("unknown container, independent", "odd2", "\"odd2\" could not be launched in the container \"nowhere\"");
         QTest::newRow("no app") << QStringList{"open"} << "no app is named";
@@ -69,6 +70,8 @@ private slots:
         TestPackage("malformed").file("app.json", "{\n\"id\" 1}");
         TestPackage("impostor").app({{"id", "good"}});
         TestPackage("escaping").app({{"library", "../good/relayapp.so"}});
+        const TestPackage linked = TestPackage("linked").app({{"library", "relayapp.so"}});
+        QFile::link(TestPaths::library("relayapp"), linked.folder() + "/relayapp.so");
         TestPackage("odd").app({{"container", "nowhere"}});
         TestPackage("odd2").app({{"container", "nowhere"}, {"frmtype", "independent"}});
         expectFailure(arguments, reason);
@@ -133,6 +136,44 @@ private slots:
         QCOMPARE(vorn::KPluginsSettings("quorvane").value("ignoreNativeClose"), "false");
         // As documented: the file is rewritten, and its comments go.
         QVERIFY(!home.read("plugins.ini").contains('#') && !home.read("plugins.ini").contains(';'));
+    }
+
+    void aFileOfTheWrongShapeIsNamed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char *name, const char *file, const char *text, const char *message) {
+            QTest::newRow(name) << file << QByteArray(text) << QString(file) + message;
+        };
+        row("meta.json, an array", "package/meta.json", "[{}]", ":1:1: not a JSON object");
+        row("runinfo.json, an array", "package/runinfo.json", R"([{"withnodll": true}])", ":1:1: not a JSON object");
+        row("runinfo.json, a text", "package/runinfo.json", R"({"withnodll": "yes"})",
+            R"(: "withnodll" should be true or false)");
+        row("config.json, a text", "config.json", R"({"webDomains": ".a.example"})",
+            R"(: "webDomains" should be an array)");
+        row("config.json, a number", "config.json", R"({"language": 5})", R"(: "language" should be a string)");
+        row("accounts.json, an object", "accounts.json", R"({"users": {"id": "1"}})",
+            R"(: "users" should be an array)");
+        row("accounts.json, a user's name", "accounts.json",
+            R"({"current": 1, "users": [{"id": 1}, {"id": "2", "name": 2}]})",
+            R"(: user 2: "name" should be a string)");
+    }
+
+    void aFileOfTheWrongShapeIsNamed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        ProcessHome home;
+        const TestPackage package = TestPackage("good").native("relayapp").app({{"frmtype", "independent"}});
+        QVERIFY(QDir().rename(package.folder(), home.path("package")));
+        home.write(file, text);
+
+        LauncherProcess launcher({"open", home.path("package")});
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(QString(launcher.readAllStandardError()), "quorvane: " + home.path(message) + '\n');
     }
 
     void aMissingDisplayGivesOneLine_data() { addBothRoads(); }

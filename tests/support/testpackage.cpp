@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 TestPackage::TestPackage(const QString &folderName)
     : m_id(QString(folderName).remove(QRegularExpression(R"(_\d+(\.\d+){3}$)")))
     , m_folder(vorn::dirs::addonPool() + '/' + folderName)
@@ -22,10 +24,17 @@ TestPackage::TestPackage(const QString &folderName)
 
 TestPackage &TestPackage::native(const QString &library)
 {
-    // A link, so that the library is loaded once and finds the ones that it needs.
     const QString fileName = library + ".so";
-    QFile::link(TestPaths::library(library), m_folder + '/' + fileName);
-    return app({{"container", "nativeWindow"}, {"library", fileName}});
+    return place(TestPaths::library(library), fileName).app({{"container", "nativeWindow"}, {"library", fileName}});
+}
+
+TestPackage &TestPackage::place(const QString &source, const QString &relativePath)
+{
+    // A hard link, so that a library is loaded once: a symbolic one would lead out of the package.
+    const QString path = m_folder + '/' + relativePath;
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(path).constData()) != 0)
+        QFile::copy(source, path);
+    return *this;
 }
 
 TestPackage &TestPackage::web(const QByteArray &html)

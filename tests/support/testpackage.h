@@ -22,6 +22,8 @@ public:
     TestPackage &app(const QJsonObject &values);
     TestPackage &meta(const QJsonObject &values);
     TestPackage &file(const QString &relativePath, const QByteArray &contents);
+    /// Puts the file \a source into the package, as the same file where it can.
+    TestPackage &place(const QString &source, const QString &relativePath);
 
     QString id() const { return m_id; }
     QString folder() const { return m_folder; }

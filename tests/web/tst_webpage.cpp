@@ -11,7 +11,13 @@
 #include "tuzlite/web/kwebpage.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <atomic>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -218,6 +224,54 @@ private slots:
         QVERIFY(browser.open("file://" + secret));
         QCOMPARE(browser.loads.last().first(), false);
         QCOMPARE(browser.driver.evaluate("document.body.textContent"), "App");
+    }
+
+    void aServedFileSwappedForALinkIsNeverRead()
+    {
+        // The check and the read each opened the path for itself, so a file that turned into a link in between was
+        // read where the link led. A "file" address is opened by the engine itself after the check, which no handler
+        // of ours can stand in for.
+        const QString base = QString(KWebPackage::LocalBaseUrl) + "/addons";
+        const TestHome &home = TestHome::current();
+        const QByteArray secret = QFile::encodeName(home.write("addons/other/secret.txt", "secret"));
+        home.write("addons/app/index.html", "<p>App");
+        const QByteArray own = QFile::encodeName(home.write("addons/app/own.txt", "own"));
+        const QByteArray flipping = QFile::encodeName(home.path("addons/app/flip.txt"));
+        const QByteArray spare = flipping + ".new";
+        KWebPackage::registerApp("swapped", {{{"app", home.path("addons/app")}}, {}});
+
+        // Each turn renames a regular file, then a link to the secret, over the name that the page reads.
+        std::atomic_bool flip = true;
+        std::thread flipper([&] {
+            for (bool asLink = false; flip; asLink = !asLink) {
+                ::unlink(spare.constData());
+                if ((asLink ? ::symlink(secret.constData(), spare.constData())
+                            : ::link(own.constData(), spare.constData()))
+                    == 0)
+                    ::rename(spare.constData(), flipping.constData());
+            }
+        });
+        const auto stop = qScopeGuard([&] {
+            flip = false;
+            flipper.join();
+        });
+
+        Browser browser("swapped");
+        QVERIFY(browser.open(base + "/app/index.html"));
+        const QStringList reads = browser.driver
+                                      .evaluate(R"(Array.from({length: 400}, (_, i) => {
+                                          try {
+                                              const r = new XMLHttpRequest;
+                                              r.open('GET', 'flip.txt?' + i, false);
+                                              r.send();
+                                              return r.responseText || 'refused';
+                                          } catch { return 'refused'; }
+                                      }).join(','))")
+                                      .toString()
+                                      .split(',');
+        QCOMPARE(reads.size(), 400);
+        QVERIFY2(!reads.contains("secret"), qPrintable(QString("read %1 times").arg(reads.count("secret"))));
+        QVERIFY2(reads.contains("own"), qPrintable(reads.join(',').left(200)));
     }
 
     void eachAppHasItsOwnStorage()

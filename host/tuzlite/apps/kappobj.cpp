@@ -4,6 +4,7 @@
 #include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "vorn/config/jsonfile.h"
+#include "vorn/packages/packagefile.h"
 
 #include <QIcon>
 
@@ -19,9 +20,9 @@ KAppObj::KAppObj(const vorn::AppRecord &record, QObject *parent)
 QIcon KAppObj::icon() const
 {
     const QString named = vorn::JsonFile::read(folder() + "/meta.json").object.value("appIcon").toString();
-    const QString path = folder() + '/' + (named.isEmpty() ? "mui/default/title.ico" : named);
+    const QString path = vorn::packagefile::pathInside(folder(), named.isEmpty() ? "mui/default/title.ico" : named);
     // Through the kit's loader, which refuses a picture too large for an icon.
-    return KDrawHelper::loadIcon(path);
+    return path.isEmpty() ? QIcon() : KDrawHelper::loadIcon(path);
 }
 
 QVariant KAppObj::value(const QString &key, const QVariant &defaultValue) const

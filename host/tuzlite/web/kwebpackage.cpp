@@ -1,6 +1,8 @@
 #include "tuzlite/web/kwebpackage.h"
 
-#include <QFileInfo>
+#include "os/openedfile.h"
+#include "vorn/packages/packagefile.h"
+
 #include <QHash>
 #include <QUrl>
 
@@ -12,18 +14,38 @@ QHash<QString, KWebPackage> &registry()
     return packages;
 }
 
-QString fileInside(const QString &path, const QStringList &folders)
+/// The file at \a path, when what it opens lies inside one of the folders. Opened before it is judged, so that the
+/// verdict holds for what is read through it.
+std::unique_ptr<QFile> openInside(const QString &path, const QStringList &folders, QString *openedPath = nullptr)
 {
-    const QFileInfo info(path);
-    if (path.contains(QChar::Null) || !info.isFile())
+    QString opened;
+    std::unique_ptr<QFile> file = os::openRegularFile(path, &opened);
+    const bool inside = file && std::any_of(folders.begin(), folders.end(), [&](const QString &folder) {
+                            return vorn::packagefile::contains(folder, opened);
+                        });
+    if (!inside)
+        return nullptr;
+    if (openedPath)
+        *openedPath = opened;
+    return file;
+}
+
+/// The path that the address names, before any check.
+QString candidatePath(const KWebPackage &package, const QUrl &url)
+{
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    const QString path = url.path();
+    const QString folder = package.folders.value(path.section('/', 2, 2));
+    if (url.scheme() != KWebPackage::LocalScheme || path.section('/', 1, 1) != "addons" || folder.isEmpty())
         return {};
-    const QString file = info.canonicalFilePath();
-    for (const QString &folder : folders) {
-        const QString root = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
-        if (!root.isEmpty() && file.startsWith(root + '/'))
-            return file;
-    }
-    return {};
+    return folder + '/' + path.section('/', 3);
+}
+
+/// The folders in which that path may lie: a developer's own folder holds "file" pages alone.
+QStringList candidateFolders(const KWebPackage &package, const QUrl &url)
+{
+    return url.isLocalFile() ? package.folders.values() << package.debugFolder : package.folders.values();
 }
 
 } // namespace
@@ -45,14 +67,11 @@ KWebPackage KWebPackage::ofApp(const QString &appId)
 
 QString KWebPackage::resolve(const QUrl &url) const
 {
-    if (url.isLocalFile())
-        return fileInside(url.toLocalFile(), folders.values() << debugFolder);
-    if (url.scheme() != LocalScheme)
-        return {};
+    QString path;
+    return open(url, &path) ? path : QString();
+}
 
-    const QString path = url.path();
-    const QString folder = folders.value(path.section('/', 2, 2));
-    if (path.section('/', 1, 1) != "addons" || folder.isEmpty())
-        return {};
-    return fileInside(folder + '/' + path.section('/', 3), folders.values());
+std::unique_ptr<QFile> KWebPackage::open(const QUrl &url, QString *path) const
+{
+    return openInside(candidatePath(*this, url), candidateFolders(*this, url), path);
 }

@@ -2,8 +2,11 @@
 
 #include "tuzlite/tuzlite_global.h"
 
+#include <QFile>
 #include <QMap>
 #include <QString>
+
+#include <memory>
 
 class QUrl;
 
@@ -30,4 +33,7 @@ struct TUZLITE_EXPORT KWebPackage
     /// The file that a "file" or "personallocal" address names, with links resolved. Empty when there is no such
     /// file inside the folders.
     QString resolve(const QUrl &url) const;
+    /// That file, opened once: what it reads is what was checked, however the folders change afterwards. Null when
+    /// resolve() would give nothing; else \a path, when given, receives what resolve() gives.
+    std::unique_ptr<QFile> open(const QUrl &url, QString *path = nullptr) const;
 };

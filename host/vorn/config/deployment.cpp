@@ -1,6 +1,7 @@
 #include "vorn/config/deployment.h"
 
 #include "vorn/config/jsonfile.h"
+#include "vorn/config/jsonshape.h"
 #include "vorn/dirs.h"
 
 #include <QJsonArray>
@@ -12,6 +13,19 @@ namespace vorn::deployment {
 namespace {
 
 QBasicMutex mutex;
+
+/// The documented keys, so that a value of the wrong kind is reported rather than read as nothing.
+constexpr JsonKey Keys[] = {
+    {"language", JsonKey::Text},         {"skin", JsonKey::Text},
+    {"webDomains", JsonKey::Array},      {"domains", JsonKey::Object},
+    {"serviceSite", JsonKey::Text},      {"switches", JsonKey::Object},
+    {"disabledPlugins", JsonKey::Array}, {"hiddenEntries", JsonKey::Array},
+    {"remoteConfig", JsonKey::Object},   {"adverts", JsonKey::Object},
+    {"onlineParams", JsonKey::Object},   {"privilegeOffers", JsonKey::Object},
+    {"corvixCodes", JsonKey::Object},    {"productStrings", JsonKey::Object},
+    {"webSite", JsonKey::Text},          {"channel", JsonKey::Text},
+    {"telemetryId", JsonKey::Text},      {"bizSource", JsonKey::Object},
+};
 
 std::optional<QJsonObject> &cache()
 {
@@ -25,9 +39,11 @@ QJsonValue value(const QString &key)
 {
     const QMutexLocker locker(&mutex);
     if (!cache()) {
-        const JsonFile file = JsonFile::read(dirs::tandrelHome() + "/config.json");
-        if (!file.error.isEmpty())
-            qWarning("quorvane: %s", qUtf8Printable(file.error));
+        const QString path = dirs::tandrelHome() + "/config.json";
+        const JsonFile file = JsonFile::read(path);
+        if (const QString error = file.error.isEmpty() ? jsonShapeError(path, file.object, Keys) : file.error;
+            !error.isEmpty())
+            qWarning("quorvane: %s", qUtf8Printable(error));
         cache() = file.object;
     }
     return cache()->value(key);

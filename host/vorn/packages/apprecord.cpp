@@ -1,6 +1,7 @@
 #include "vorn/packages/apprecord.h"
 
 #include "vorn/config/jsonfile.h"
+#include "vorn/packages/packagefile.h"
 #include "vorn/packages/packagepool.h"
 
 #include <QDateTime>
@@ -44,7 +45,7 @@ AppRecord AppRecord::fromFolder(const QString &folder)
     if (!packagepool::isValidId(record.id()))
         return failure(QString("%1: \"%2\" is not a valid app id").arg(path, record.id()));
     const QString library = record.libraryPath();
-    if (!library.isEmpty() && !library.startsWith(record.folder() + '/'))
+    if (!library.isEmpty() && packagefile::pathInside(record.folder(), library) != library)
         return failure(QString("%1: the library lies outside the package").arg(path));
     return record;
 }

@@ -1,6 +1,7 @@
 #include "actions/quickaccess/khalyonwebapphandler.h"
 
 #include "actions/quickaccess/khalyonwebappexternalaccess.h"
+#include "infrastructure/package/packagepath.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "opensdk/tabappevent.h"
 #include "tuzlite/apps/kappobj.h"
@@ -53,7 +54,9 @@ QString KHalyonWebAppHandler::shortcutIcon() const
 {
     // A package cannot know where it will be installed, so a path that is not absolute is one inside it.
     const QString path = openPlatformValue("shortcutIcon");
-    return path.isEmpty() ? path : QDir(metaData().value("pluginDir").toString()).absoluteFilePath(path);
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    return packageFilePath(metaData().value("pluginDir").toString(), path);
 }
 
 QWidget *KHalyonWebAppHandler::promptParent() const

@@ -9,9 +9,27 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "vorn/config/cmvx.h"
+#include "vorn/config/jsonshape.h"
 #include "vorn/i18n.h"
+#include "vorn/packages/packagefile.h"
 
 static const QString MetaFileName = QStringLiteral("meta.json");
+
+namespace {
+
+constexpr vorn::JsonKey RunInfoKeys[] = {{"withnodll", vorn::JsonKey::Bool}};
+
+/// A JSON file of the package. One that leads out of the package through a link is not the package's, and reads as
+/// missing.
+QJsonObject readPackageJson(const QDir &packageDir, const QString &path)
+{
+    const QString inside = vorn::packagefile::pathInside(packageDir.absolutePath(), path);
+    if (inside.isEmpty() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        KVeyUtil::reportBadFile(path + ": leads out of the package");
+    return inside.isEmpty() ? QJsonObject() : KVeyUtil::readJsonObject(inside);
+}
+
+} // namespace
 
 KAppPluginWrappr::KAppPluginWrappr(QObject *parent, KAppObj *app, KAppRuntimeEnv *env)
     : QObject(parent)
@@ -47,18 +65,22 @@ QString KAppPluginWrappr::metaFilePath(const QString &packagePath, const QString
 
 bool KAppPluginWrappr::hasNoDll(const QDir &packageDir)
 {
-    return KVeyUtil::readJsonObject(packageDir.absoluteFilePath("runinfo.json"))["withnodll"].toBool();
+    const QString path = packageDir.absoluteFilePath("runinfo.json");
+    const QJsonObject runInfo = readPackageJson(packageDir, path);
+    if (const QString error = vorn::jsonShapeError(path, runInfo, RunInfoKeys); !error.isEmpty())
+        KVeyUtil::reportBadFile(error);
+    return runInfo["withnodll"].toBool();
 }
 
 void KAppPluginWrappr::_buildAppConfig(const QDir &packageDir)
 {
-    QString metaPath = metaFilePath(packageDir.absolutePath(), m_appId);
-    if (!QFileInfo::exists(metaPath))
-        metaPath = addonsDir(AddonsKind::Data, false) + '/' + QString(m_appId).remove("myApp_") + '/' + MetaFileName;
-
-    QJsonObject meta = KVeyUtil::readJsonObject(metaPath);
+    const QString metaPath = metaFilePath(packageDir.absolutePath(), m_appId);
+    QJsonObject meta = QFileInfo::exists(metaPath)
+                           ? readPackageJson(packageDir, metaPath)
+                           : KVeyUtil::readJsonObject(addonsDir(AddonsKind::Data, false) + '/'
+                                                      + QString(m_appId).remove("myApp_") + '/' + MetaFileName);
     const QString overlayPath = packageDir.absoluteFilePath("mui/" + vorn::i18n::uiLanguage() + '/' + MetaFileName);
-    KVeyUtil::mergeJsonObject(meta, KVeyUtil::readJsonObject(overlayPath));
+    KVeyUtil::mergeJsonObject(meta, readPackageJson(packageDir, overlayPath));
     QVariantMap config = meta.toVariantMap();
 
     const bool isOpenApp = m_env && m_env->getAppStartInfo().params.value("openapp").toBool();

@@ -88,7 +88,8 @@ private:
     bool _loadPlugin();
     bool loadJsApiModule();
     QVector<JsApiModule> jsApiModules() const;
-    QString modulePath(const JsApiModule &module) const;
+    /// The package folder and the library of a module; an empty library when there is none.
+    QPair<QString, QString> modulePath(const JsApiModule &module) const;
     void addApiFactory(QFunctionPointer factory);
 
     QPointer<KAppObj> m_app;

@@ -10,6 +10,7 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
 #include "vorn/config/pluginconfig.h"
+#include "vorn/packages/packagefile.h"
 
 #include <QLibrary>
 
@@ -18,17 +19,20 @@ namespace {
 constexpr char LoadOperation[] = "KAppPluginWrappr::load";
 constexpr char ApiFactoryExport[] = "apifactory_creater";
 
-/// A library that stays loaded. One with a missing symbol fails here, rather than ending the process at its first use.
-/// Only a regular file is tried: the loader would wait for ever on a pipe of that name.
+/// A library of a package that stays loaded. One with a missing symbol fails here, rather than ending the process at
+/// its first use. Only a regular file inside the package is tried, after links: the loader would wait for ever on a
+/// pipe of that name, and a link out of the package would run code that is not the package's.
 class PackageLibrary : public QLibrary
 {
 public:
-    explicit PackageLibrary(const QString &path)
+    PackageLibrary(const QString &folder, const QString &path)
         : QLibrary(path)
     {
         setLoadHints(ResolveAllSymbolsHint | PreventUnloadHint);
-        if (QFileInfo(path).isFile())
+        if (!vorn::packagefile::pathInside(folder, path).isEmpty() && QFileInfo(path).isFile())
             load();
+        else if (QFileInfo::exists(path))
+            logInfo(LoadOperation, QString("%1 is not a file inside its package").arg(path));
     }
 
     template <typename Function>
@@ -94,7 +98,7 @@ bool KAppPluginWrappr::_loadPlugin()
     if (isNewWebApp())
         return true;
 
-    PackageLibrary library(m_pluginPath);
+    PackageLibrary library(m_pluginFolder, m_pluginPath);
     if (!library.isLoaded())
         logInfo(where, QString("load plugin %1 failed").arg(m_pluginPath));
     library.bind(m_entries.initialize, "Initialize");
@@ -113,11 +117,11 @@ bool KAppPluginWrappr::loadJsApiModule()
 {
     static const char where[] = "KAppPluginWrappr::loadJsApiModule";
     for (const JsApiModule &module : jsApiModules()) {
-        const QString path = modulePath(module);
+        const auto [folder, path] = modulePath(module);
         logInfo(where, path);
         if (path.isEmpty())
             continue;
-        if (PackageLibrary library(path); library.isLoaded())
+        if (PackageLibrary library(folder, path); library.isLoaded())
             addApiFactory(library.resolve(ApiFactoryExport));
         else
             logInfo(where, "load plugin failed");
@@ -140,19 +144,16 @@ QVector<KAppPluginWrappr::JsApiModule> KAppPluginWrappr::jsApiModules() const
     return modulesByApp[m_appId];
 }
 
-QString KAppPluginWrappr::modulePath(const JsApiModule &module) const
+QPair<QString, QString> KAppPluginWrappr::modulePath(const JsApiModule &module) const
 {
     const auto isNamed = [&](const QString &name) { return module.name.compare(name, Qt::CaseInsensitive) == 0; };
     if (isNamed(QFileInfo(m_pluginPath).completeBaseName()))
-        return m_pluginPath;
+        return {m_pluginFolder, m_pluginPath};
     for (auto it = m_dependencies.begin(); it != m_dependencies.end(); ++it) {
-        if (!isNamed(it.key()))
-            continue;
-        // An empty folder would stand for the current directory. A module is code of that dependency, so a name that
-        // leads out of its folder, as the app's own library may not either, finds nothing.
-        const QString folder = QDir::cleanPath(QDir(it.value()).absolutePath());
-        const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(module.entryDll));
-        return !it.value().isEmpty() && path.startsWith(folder + '/') ? path : QString();
+        // A module is code of that dependency, so a name that leads out of its folder, as the app's own library may
+        // not either, finds nothing.
+        if (isNamed(it.key()))
+            return {it.value(), vorn::packagefile::pathInside(it.value(), module.entryDll)};
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "infrastructure/package/packagepath.h"
 
-#include <QDir>
+#include "vorn/packages/packagefile.h"
 
 QString packageFilePath(const QString &packageFolder, const QString &path)
 {
-    return QDir(packageFolder).absoluteFilePath(path.startsWith('/') ? path.mid(1) : path);
+    return vorn::packagefile::pathInside(packageFolder, path);
 }

@@ -9,6 +9,7 @@
 #include "vorn/dirs.h"
 #include "vorn/i18n.h"
 #include "vorn/kapptranslators.h"
+#include "vorn/packages/packagefile.h"
 
 #include <QResource>
 
@@ -30,12 +31,15 @@ bool isUsableFolder(const QString &dir)
 }
 
 /// The existing files "<dir><language>/<fileName>", in the order of \a languages. A pipe of that name would block the
-/// launch on its first read, so only regular files count.
+/// launch on its first read, so only regular files count, and only those that stay in the package of the folder \a dir
+/// once links are resolved.
 QStringList languageFiles(const QString &dir, const QString &fileName, const QStringList &languages)
 {
+    const QString package = QFileInfo(QDir::cleanPath(dir)).path();
     QStringList files;
     for (const QString &language : languages) {
-        if (const QString path = dir + language + '/' + fileName; QFileInfo(path).isFile())
+        const QString path = vorn::packagefile::pathInside(package, dir + language + '/' + fileName);
+        if (!path.isEmpty() && QFileInfo(path).isFile())
             files << path;
     }
     return files;

@@ -44,11 +44,13 @@ public:
 
     /// Lower-case hexadecimal; empty when the file cannot be read.
     static QString fileMd5(const QString &path);
-    /// Empty unless the file holds a JSON object.
+    /// Empty unless the file holds a JSON object. Anything else that is there is reported.
     static QJsonObject readJsonObject(const QString &path);
     /// False for a file that is unreadable, empty or not JSON.
     static bool readJsonMap(const QString &path, QVariantMap &map);
     static void mergeJsonObject(QJsonObject &target, const QJsonObject &overlay);
+    /// Tells the log and the user what is wrong with a file, in one line that starts with its path.
+    static void reportBadFile(const QString &error);
     /// Splits the name of an existing folder "name_1.2.3.4"; the version is empty when the name has none.
     static QPair<QString, QString> splitNameVersion(const QString &folderPath);
 

@@ -14,7 +14,8 @@
 namespace {
 
 /// Null unless the file holds JSON. A package may hold a pipe or a link to a device under any name: only a regular
-/// file of a sensible size is read, and anything else that is there is reported like malformed text.
+/// file of a sensible size is read, and anything else that is there is reported like malformed text, as is JSON that
+/// is not an object.
 QJsonDocument readJson(const QString &path)
 {
     const QFileInfo info(path);
@@ -23,15 +24,18 @@ QJsonDocument readJson(const QString &path)
     QFile file(path);
     const bool readable = info.isFile() && info.size() <= vorn::JsonFile::MaxSize && file.open(QIODevice::ReadOnly);
     const QJsonDocument document = readable ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
-    if (document.isNull()) {
-        const QString error = vorn::JsonFile::read(path).error;
-        logWarning("KVeyUtil::readJson", error);
-        qWarning("quorvane: %s", qUtf8Printable(error));
-    }
+    if (!document.isObject())
+        KVeyUtil::reportBadFile(vorn::JsonFile::read(path).error);
     return document;
 }
 
 } // namespace
+
+void KVeyUtil::reportBadFile(const QString &error)
+{
+    logWarning("KVeyUtil::reportBadFile", error);
+    qWarning("quorvane: %s", qUtf8Printable(error));
+}
 
 QString KVeyUtil::fileMd5(const QString &path)
 {

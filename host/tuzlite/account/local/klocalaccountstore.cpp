@@ -3,6 +3,7 @@
 #include "os/wholefile.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
 #include "vorn/config/jsonfile.h"
+#include "vorn/config/jsonshape.h"
 #include "vorn/config/settings.h"
 #include "vorn/dirs.h"
 
@@ -20,6 +21,21 @@ namespace {
 // An editor that truncates before it writes must not look like a sign-out.
 constexpr int SettleMs = 50;
 constexpr int LockTimeoutMs = 2000;
+
+/// The keys of the file, and of each user, so that a value of the wrong kind is reported rather than read as nothing.
+constexpr vorn::JsonKey FileKeys[] = {{"current", vorn::JsonKey::TextOrNumber}, {"users", vorn::JsonKey::Array}};
+constexpr vorn::JsonKey UserKeys[] = {
+    {"name", vorn::JsonKey::Text},
+    {"avatar", vorn::JsonKey::Text},
+    {"companyId", vorn::JsonKey::TextOrNumber},
+    {"loginMode", vorn::JsonKey::Text},
+    {"purchases", vorn::JsonKey::Array},
+    {"memberIds", vorn::JsonKey::Array},
+    {"privileges", vorn::JsonKey::Object},
+    {"privilegeIds", vorn::JsonKey::Array},
+    {"userTypes", vorn::JsonKey::Array},
+    {"payBlocked", vorn::JsonKey::Bool},
+};
 
 QString runtimeFile(const QString &name)
 {
@@ -181,7 +197,7 @@ void KLocalAccountStore::watch()
 void KLocalAccountStore::read()
 {
     const vorn::JsonFile file = vorn::JsonFile::read(filePath());
-    QString error = file.error;
+    QString error = file.error.isEmpty() ? vorn::jsonShapeError(filePath(), file.object, FileKeys) : file.error;
     const QString currentId = file.object["current"].toVariant().toString();
     m_users.clear();
     m_current = LocalUser();
@@ -193,6 +209,8 @@ void KLocalAccountStore::read()
             error = filePath() + QString(": user %1 has no decimal \"id\"").arg(i + 1);
             continue;
         }
+        if (error.isEmpty())
+            error = vorn::jsonShapeError(filePath(), user.record(), UserKeys, QString("user %1").arg(i + 1));
         m_users.append(user);
         if (user.id() == currentId && !m_current.isValid())
             m_current = user;

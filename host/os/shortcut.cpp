@@ -1,5 +1,7 @@
 #include "os/shortcut.h"
 
+#include "os/regularfile.h"
+
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -123,7 +125,7 @@ bool writeShortcut(const QString &filePath, const Shortcut &shortcut)
 std::optional<Shortcut> readShortcut(const QString &filePath)
 {
     QFile file(filePath);
-    if (filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (filePath.isEmpty() || !openRegularFile(file))
         return std::nullopt;
 
     QMap<QString, QString> entries;

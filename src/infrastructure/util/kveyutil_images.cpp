@@ -1,5 +1,6 @@
 #include "infrastructure/util/kveyutil.h"
 
+#include "tuzlite/skin/kpicture.h"
 #include "vorn/dirs.h"
 
 #include <QCryptographicHash>
@@ -15,7 +16,7 @@ namespace {
 void storeImage(const QByteArray &body, const QString &filePath)
 {
     const bool isSvg = QFileInfo(filePath).suffix() == "svg";
-    const QImage image = QImage::fromData(body, isSvg ? "svg" : nullptr);
+    const QImage image = KPicture::fromData(body);
     QSaveFile file(filePath);
     if (image.isNull() || !file.open(QIODevice::WriteOnly))
         return;

@@ -1,5 +1,6 @@
 #include "os/shortcut.h"
 
+#include "os/regularfile.h"
 #include "os/wholefile.h"
 
 #include <QFile>
@@ -122,7 +123,7 @@ bool writeShortcut(const QString &filePath, const Shortcut &shortcut)
 std::optional<Shortcut> readShortcut(const QString &filePath)
 {
     QFile file(filePath);
-    if (filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (filePath.isEmpty() || !openRegularFile(file))
         return std::nullopt;
 
     QMap<QString, QString> entries;

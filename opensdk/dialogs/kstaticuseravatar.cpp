@@ -1,6 +1,7 @@
 #include "opensdk/dialogs/kstaticuseravatar.h"
 
 #include "opensdk/account/account.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 
@@ -46,7 +47,7 @@ void KStaticUserAvatar::initStyleOption(KStyleOptionAction *option) const
     KFrameAction::initStyleOption(option);
     const QString path = opensdk::currentUserInfo().avatarPath;
     if (QFileInfo(path).isFile())
-        option->icon = QIcon(path);
+        option->icon = KPicture::icon(path);
     else if (opensdk::isLoggedIn())
         option->icon = KDrawHelper::loadIcon("plugin_title_unlogin", this);
 }

@@ -3,13 +3,13 @@
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/skin/cleansurface.h"
 #include "tuzlite/operations/kgrantwell.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 
 #include <QCursor>
-#include <QImageReader>
 #include <QPainter>
 
 void setSpyName(QObject *object, const char *name)
@@ -71,15 +71,14 @@ void reportTitlebarClick(KAppRuntimeEnv *env, const QObject *clicked)
 
 QImage readCachedImage(const QString &filePath)
 {
-    QImageReader reader(filePath);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return KPicture::read(filePath);
 }
 
 QIcon avatarIcon(const AccountUserInfo &user)
 {
     const bool hasNoPicture = !user.userId.isEmpty() && user.avatarPath.isEmpty();
-    return hasNoPicture ? KDrawHelper::loadIcon(":/icons_svg/other/default_avatar.svg") : QIcon(user.avatarPath);
+    return hasNoPicture ? KDrawHelper::loadIcon(":/icons_svg/other/default_avatar.svg")
+                        : KPicture::icon(user.avatarPath);
 }
 
 void drawAvatarFrame(QPainter *painter, const QRect &rect, const QImage &image)

@@ -3,9 +3,9 @@
 #include "account/paysource.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/util/kveyutil.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/kdrawhelper.h"
 
-#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -81,13 +81,13 @@ bool VipCardMaterial::takePicture(const QString &key, const QString &filePath)
     return !layout.pictureSets || m_files.size() >= int(std::size(IconStates));
 }
 
-QIcon VipCardMaterial::icon(const QSize &size) const
+QIcon VipCardMaterial::icon() const
 {
     QIcon icon;
     for (const auto &state : IconStates) {
         const QString file = m_files.value(QString(Layouts[m_kind].key) + state.keySuffix);
-        if (QFile::exists(file))
-            icon.addFile(file, size, state.mode);
+        if (const QImage picture = KPicture::read(file); !picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture), state.mode);
     }
     return icon;
 }

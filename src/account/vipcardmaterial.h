@@ -31,7 +31,7 @@ public:
     bool hasPictures() const { return !m_files.isEmpty(); }
 
     /// The three-state icon of a badge or a button.
-    QIcon icon(const QSize &size) const;
+    QIcon icon() const;
 
     /// What a click on a badge or a button hands to the jump action.
     QVariantMap clickMap(KAppRuntimeEnv *env) const;

@@ -2,6 +2,7 @@
 
 #include "plugins/tinselbox/tinselboxapi.h"
 #include "tuzlite/account/kdomainmgr.h"
+#include "vorn/config/settings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSettings>
 
 using Message = AppFrameWork::VIruVididOvuzNewsMsgData;
 
@@ -103,7 +103,7 @@ bool KAppNotifyCommonRequest::isDue(const Message &message) const
     if (!message.targetAppIds.contains(m_appId) || now < message.beginTime || now > message.endTime)
         return false;
 
-    QSettings status(genReadStatusIniFilePath(), QSettings::IniFormat);
+    vorn::SettingsFile status(genReadStatusIniFilePath());
     status.beginGroup(tinselbox::notifyReadStatusGroup(m_appId, message.notifyMsgId));
     const qint64 lastRead = status.value("lastReadTime").toLongLong();
     if (status.value("noDistrubNextTime").toBool() || (lastRead > 0 && message.frequency == Message::OnceOnly))

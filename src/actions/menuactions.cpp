@@ -8,6 +8,7 @@
 #include "infrastructure/package/packagepath.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "tuzlite/appframework/eventnames.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 
@@ -69,7 +70,8 @@ void KAppEventsHandler::onCustomerServiceClicked(const QVariantMap &)
         return;
 
     const QString code = meta.value("customServiceQRCode").toString();
-    QPixmap image(code.startsWith('/') ? packageFilePath(meta.value("pluginDir").toString(), code) : ":/" + code);
+    QPixmap image = QPixmap::fromImage(
+        KPicture::read(code.startsWith('/') ? packageFilePath(meta.value("pluginDir").toString(), code) : ":/" + code));
     if (!image.isNull()) {
         const qreal ratio = m_containerWidget ? m_containerWidget->devicePixelRatioF() : 1;
         image = image.scaled(dp(180, 180) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -9,8 +9,77 @@
 #include "vorn/ipc/spareprocess.h"
 
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QScopeGuard>
 #include <QScreen>
+
+#include <sys/stat.h>
+
+namespace {
+
+/// A few hundred kilobytes of PNG that unfold into 900 MB of pixels, and into four times as much on a screen.
+constexpr int HugeSide = 30000;
+/// A web app's own process, with room to spare. Drawing the huge picture even once takes it far beyond.
+constexpr qint64 MaxPeakBytes = qint64(600) << 20;
+
+/// What stands under a file's name.
+enum Content { HugePicture, Pipe, LinkToDevice };
+
+/// A file that the program opens from the package or the home, and what is found there instead of what belongs.
+struct Trap
+{
+    const char *name;
+    const char *file; ///< relative to the package with a leading slash, otherwise to the home
+    Content content;
+    const char *complaint; ///< what stderr says of it, once, when it says anything
+};
+
+const Trap Traps[] = {
+    {"huge icons", "/picture.png", HugePicture, nullptr},
+    {"huge avatar", "avatar.png", HugePicture, nullptr},
+    {"icons, a pipe", "/picture.png", Pipe, nullptr},
+    {"icons, a link to a device", "/picture.png", LinkToDevice, nullptr},
+    {"avatar, a pipe", "avatar.png", Pipe, nullptr},
+    {"plugins.ini, a pipe", "plugins.ini", Pipe, "plugins.ini: not a regular file"},
+    {"plugins.ini, a link to a device", "plugins.ini", LinkToDevice, "plugins.ini: not a regular file"},
+};
+
+bool place(Content content, const QString &path)
+{
+    QFile::remove(path);
+    switch (content) {
+    case HugePicture: {
+        QImage picture(HugeSide, HugeSide, QImage::Format_Mono);
+        picture.fill(0);
+        return picture.save(path);
+    }
+    case Pipe:
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case LinkToDevice:
+        return QFile::link("/dev/zero", path);
+    }
+    return false;
+}
+
+/// The most memory that the process has held so far; 0 once it has ended.
+qint64 peakBytes(qint64 processId)
+{
+    QFile status(QString("/proc/%1/status").arg(processId));
+    const QByteArray key = "VmHWM:";
+    for (const QByteArray &line : status.open(QIODevice::ReadOnly) ? status.readAll().split('\n') : QByteArrayList()) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024; // given in kB
+    }
+    return 0;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestLauncher : public QObject
 {
@@ -174,6 +243,44 @@ private slots:
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(QString(launcher.readAllStandardError()), "quorvane: " + home.path(message) + '\n');
+    }
+
+    void aFileOfTheWrongKindIsPassedOver_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < int(std::size(Traps)); ++index)
+            QTest::newRow(Traps[index].name) << index;
+    }
+
+    void aFileOfTheWrongKindIsPassedOver()
+    {
+        QFETCH(int, index);
+        const Trap &trap = Traps[index];
+        const ProcessHome home;
+        LocalServices services;
+        // The page tells the services how long the avatar is that it hears of, once the app is responsive.
+        TestPackage package("pictured");
+        package.web("<script src=host.js></script><script>host.call('builtin.account.getUserInfo').then(user =>"
+                    "    new Image().src = '"
+                    + services.url().toUtf8() + "/heard/' + user.isLogined + '/' + user.avatar.length);</script>");
+        package.file("host.js", contentsOf(TestPaths::sample("sample-web") + "/host.js"));
+        package.meta({{"appIcon", "/picture.png"}, {"icon_title", "/picture.png"}, {"icon_about", "/picture.png"}});
+        home.writeJson("accounts.json",
+                       {{"current", "42"},
+                        {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}, {"avatar", "avatar.png"}}}}});
+        const QString file = trap.file;
+        QVERIFY(place(trap.content, file.startsWith('/') ? package.folder() + file : home.path(file)));
+
+        LauncherProcess launcher({"open", "pictured"});
+        EVENTUALLY(!services.requests("/heard/true/0").isEmpty());
+        const qint64 peak = peakBytes(launcher.processId());
+        QVERIFY2(peak > 0 && peak < MaxPeakBytes, qPrintable(QString("%1 MiB at most").arg(peak >> 20)));
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        if (trap.complaint) {
+            const QString output = launcher.readAllStandardError();
+            QVERIFY2(output.count(trap.complaint) == 1, qPrintable(output));
+        }
     }
 
     void aMissingDisplayGivesOneLine_data() { addBothRoads(); }

@@ -2,6 +2,7 @@
 
 #include "fetchora/kdownloadmgr.h"
 #include "tinselboxapi.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitelabel.h"
@@ -106,8 +107,8 @@ void KNotifyWindow::addPicture(const QString &url)
     QNetworkReply *reply = (new QNetworkAccessManager(label))->get(request);
     const QSize room(clientSize().width() - dp(48), dp(MaxPictureHeight));
     connect(reply, &QNetworkReply::finished, label, [label, reply, room] {
-        QPixmap picture;
-        if (!picture.loadFromData(reply->readAll()))
+        const QPixmap picture = QPixmap::fromImage(KPicture::fromData(reply->readAll(), KPicture::PhotoSide));
+        if (picture.isNull())
             return;
         label->setPixmap(picture.scaled(picture.size().boundedTo(room), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         label->show();

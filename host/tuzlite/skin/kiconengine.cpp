@@ -1,10 +1,11 @@
 #include "tuzlite/skin/kiconengine.h"
 
+#include "os/regularfile.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/skin/ktheme.h"
 #include "tuzlite/ui/kdrawhelper.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr qreal DisabledOpacity = 0.4;
-/// Far beyond any icon. A larger picture would be decoded whole for each size drawn, and one as large as a package
-/// may name ends the process when it is given to the window system as a window icon.
-constexpr int MaxPictureSide = 1024;
 
 bool isSvg(const QString &path)
 {
@@ -24,7 +22,7 @@ bool isSvg(const QString &path)
 QByteArray coloredSource(const QString &path, const QColor &currentColor, bool dark)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!os::openRegularFile(file))
         return {};
     QByteArray source = file.readAll().replace("currentColor", currentColor.name().toLatin1());
 
@@ -52,12 +50,8 @@ QIcon KIconEngine::fromFile(const QString &path, const QObject *context)
 {
     if (!QFileInfo(path).isFile())
         return {};
-    if (!isSvg(path)) {
-        QImageReader reader(path);
-        const QSize size = reader.size();
-        return reader.canRead() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide ? QIcon(path)
-                                                                                                     : QIcon();
-    }
+    if (!isSvg(path))
+        return KPicture::icon(path);
     // Parsing is put off until the icon is drawn, except for files, which anybody may have written.
     if (!path.startsWith(':') && !QSvgRenderer(coloredSource(path, Qt::black, false)).isValid())
         return {};

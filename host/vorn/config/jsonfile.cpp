@@ -1,8 +1,12 @@
 #include "vorn/config/jsonfile.h"
 
+#include "os/regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+
+#include <cerrno>
 
 namespace vorn {
 
@@ -16,8 +20,8 @@ JsonFile JsonFile::read(const QString &path)
     if (info.size() > MaxSize)
         return {{}, path + QString(": larger than %1 bytes").arg(MaxSize), true};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, path + ": " + file.errorString(), true};
+    if (!os::openRegularFile(file))
+        return {{}, path + ": " + qt_error_string(errno), true};
 
     const QByteArray text = file.readAll();
     QJsonParseError error;

@@ -1,10 +1,12 @@
 #include "vorn/config/settings.h"
 
 #include "os/filelock.h"
+#include "os/regularfile.h"
 #include "vorn/config/product.h"
 #include "vorn/dirs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 
@@ -15,7 +17,7 @@ namespace {
 int firstMalformedLine(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!os::openRegularFile(file))
         return 0;
     if (file.peek(3) == "\xEF\xBB\xBF")
         file.skip(3);
@@ -42,6 +44,16 @@ void reportOnce(const QString &problem)
     reported.insert(problem);
 }
 
+/// QSettings reads its file as it is made, and would wait for ever on a pipe or read a device without end.
+bool isRegularOrMissing(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return true;
+    reportOnce(path + ": not a regular file; it is left as it is");
+    return false;
+}
+
 bool checkFile(const QString &path)
 {
     const int line = firstMalformedLine(path);
@@ -63,7 +75,8 @@ QString settingsPath(const QString &name)
 } // namespace
 
 SettingsFile::SettingsFile(const QString &path)
-    : m_settings(path, QSettings::IniFormat)
+    : m_regular(isRegularOrMissing(path))
+    , m_settings(m_regular ? path : QString(), QSettings::IniFormat)
 {
     m_settings.setIniCodec("UTF-8");
 }
@@ -110,7 +123,7 @@ void SettingsFile::remove(const QString &key)
 // QSettings would drop the lines that it cannot parse when it writes, and does not tell where they are.
 bool SettingsFile::checkWellFormed() const
 {
-    return checkFile(m_settings.fileName());
+    return m_regular && checkFile(m_settings.fileName());
 }
 
 KPluginsSettings::KPluginsSettings(const QString &group)

@@ -7,7 +7,8 @@
 namespace vorn {
 
 /// An INI file in the home that all processes share. Make one for each use: it is written, atomically, when the
-/// object goes. A malformed file is reported and read as far as possible, but never overwritten.
+/// object goes. A malformed file is reported and read as far as possible, but never overwritten. Anything but a regular
+/// file under the name is reported, and neither read nor written.
 class VORN_EXPORT SettingsFile
 {
 public:
@@ -25,6 +26,7 @@ public:
 private:
     bool checkWellFormed() const;
 
+    const bool m_regular;
     QSettings m_settings;
     bool m_changed = false;
 };

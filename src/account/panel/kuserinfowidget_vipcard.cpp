@@ -85,7 +85,7 @@ void KUserInfoWidget_VipCard::applyCorvixConfig(const QVariantMap &config)
 void KUserInfoWidget_VipCard::onIconDownlodFinished(const QString &key, const QString &filePath)
 {
     if (m_badge.takePicture(key, filePath)) {
-        m_badgeButton->setIcon(m_badge.icon(dp(16, 16)));
+        m_badgeButton->setIcon(m_badge.icon());
         m_badgeButton->setCursor(Qt::PointingHandCursor);
         m_badgeButton->setProperty(ClickMapProperty, m_badge.clickMap(m_env));
     } else if (m_ring.takePicture(key, filePath)) {

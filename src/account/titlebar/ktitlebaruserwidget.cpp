@@ -123,14 +123,14 @@ void KTitlebarUserWidget::showButtonPictures()
     m_operationsButton->setFixedSize(size);
     m_operationsButton->setIconSize(size);
     m_operationsButton->setText(QString());
-    m_operationsButton->setIcon(m_button.icon(size));
+    m_operationsButton->setIcon(m_button.icon());
     m_operationsButton->setProperty(ClickMapProperty, m_button.clickMap(m_env));
     m_operationsButton->show();
 }
 
 void KTitlebarUserWidget::showBadgePictures()
 {
-    m_iconStrip->setDownloadedIcon(m_badge.icon(dp(16, 16)), m_badge.clickMap(m_env));
+    m_iconStrip->setDownloadedIcon(m_badge.icon(), m_badge.clickMap(m_env));
     m_iconStrip->show();
 }
 

@@ -1,6 +1,7 @@
 #include "infrastructure/util/kveyutil.h"
 
 #include "infrastructure/util/logline.h"
+#include "os/regularfile.h"
 #include "os/shortcut.h"
 #include "vorn/config/jsonfile.h"
 #include "vorn/dirs.h"
@@ -22,7 +23,7 @@ QJsonDocument readJson(const QString &path)
     if (!info.exists())
         return {};
     QFile file(path);
-    const bool readable = info.isFile() && info.size() <= vorn::JsonFile::MaxSize && file.open(QIODevice::ReadOnly);
+    const bool readable = info.size() <= vorn::JsonFile::MaxSize && os::openRegularFile(file);
     const QJsonDocument document = readable ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
     if (!document.isObject())
         KVeyUtil::reportBadFile(vorn::JsonFile::read(path).error);
@@ -41,9 +42,9 @@ QString KVeyUtil::fileMd5(const QString &path)
 {
     QFile file(path);
     QCryptographicHash hash(QCryptographicHash::Md5);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!os::openRegularFile(file))
         return {};
-    // The size bounds the loop for devices that never end.
+    // The size bounds the loop, should the file grow while it is read.
     constexpr qint64 ChunkSize = 10 * 1024;
     for (qint64 left = file.size(); left > 0;) {
         const QByteArray chunk = file.read(std::min(left, ChunkSize));

@@ -1,6 +1,7 @@
 #include "infrastructure/util/kveyutil.h"
 
 #include "os/wholefile.h"
+#include "tuzlite/skin/kpicture.h"
 #include "vorn/dirs.h"
 
 #include <QCryptographicHash>
@@ -16,7 +17,7 @@ namespace {
 void storeImage(const QByteArray &body, const QString &filePath)
 {
     const bool isSvg = QFileInfo(filePath).suffix() == "svg";
-    const QImage image = QImage::fromData(body, isSvg ? "svg" : nullptr);
+    const QImage image = KPicture::fromData(body);
     QSaveFile file(filePath);
     if (image.isNull() || !file.open(QIODevice::WriteOnly))
         return;

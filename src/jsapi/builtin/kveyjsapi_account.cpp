@@ -4,9 +4,9 @@
 #include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappmetadata.h"
+#include "tuzlite/skin/kpicture.h"
 
 #include <QBuffer>
-#include <QImage>
 
 namespace builtin {
 namespace {
@@ -26,8 +26,8 @@ QString escapedName(QString name)
 std::string pngAsBase64(const QString &imagePath)
 {
     QBuffer png;
-    if (!imagePath.isEmpty())
-        QImage(imagePath).save(&png, "PNG");
+    if (const QImage picture = KPicture::read(imagePath); !picture.isNull())
+        picture.save(&png, "PNG");
     return png.data().toBase64().toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "jsengine/tasks/scriptreplies.h"
 #include "plugins/snapwell/snapwellapi.h"
 #include "tuzlite/appframework/ikappcontainer.h"
+#include "tuzlite/skin/kpicture.h"
 #include "vorn/packages/siblinglibrary.h"
 
 #include <QPointer>
@@ -100,7 +101,7 @@ HRESULT KJObjAppFrameImage::perspectiveCorrection(const JSCall &call)
     KGleamProxy *proxy = KGleamProxy::instance();
     proxy->init(app->getAppStartInfo());
     const QString path = options.value("path").toString();
-    correctPerspective(proxy, path, QImage(path), {call.context, call.arguments[1]});
+    correctPerspective(proxy, path, KPicture::read(path, KPicture::PhotoSide), {call.context, call.arguments[1]});
     return S_OK;
 }
 

@@ -4,6 +4,7 @@
 #include "tuzlite/script/ituzjscore.h"
 #include "tuzlite/script/kjsapiutil.h"
 #include "tuzlite/script/kjsonvalue.h"
+#include "tuzlite/skin/kpicture.h"
 
 #include <QBuffer>
 
@@ -33,7 +34,7 @@ void deliverScriptReply(const ScriptCallback &callback, bool success, const QVar
 
 QVariant encodeImageAsPng(const QByteArray &bytes)
 {
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = KPicture::fromData(bytes, KPicture::PhotoSide);
     return image.isNull() ? QVariantMap() : QVariantMap{{"data", toPngBase64(image)}};
 }
 

@@ -5,6 +5,7 @@
 #include "infrastructure/package/packagepath.h"
 #include "infrastructure/skin/cleansurface.h"
 #include "tuzlite/appframework/eventnames.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/frame/kframemenu.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 #include "vorn/config/cmvx.h"
@@ -37,7 +38,7 @@ bool hasCustomerService(const QVariantMap &metaData)
     if (!metaData.value("hasCustomService").toBool() || metaData.value("customServiceType").toString() != "qrcode")
         return false;
     const QString code = metaData.value("customServiceQRCode").toString();
-    return !QPixmap(code.startsWith('/') ? packageFile(metaData, code) : ":/" + code).isNull();
+    return !KPicture::read(code.startsWith('/') ? packageFile(metaData, code) : ":/" + code).isNull();
 }
 
 bool hasAbout(const QVariantMap &)

@@ -7,9 +7,8 @@
 
 QIcon webClientIcon(const QString &appIcon)
 {
-    constexpr int ProbeSize = 16;
-    const QIcon themed = KDrawHelper::loadIcon(appIcon);
-    return themed.pixmap(ProbeSize).isNull() ? QIcon(appIcon) : themed;
+    // Never QIcon(appIcon): that would decode whatever the file holds, however large, each time it is drawn.
+    return KDrawHelper::loadIcon(appIcon);
 }
 
 void reportWebStartFailure(const QString &appId, const QString &source, const QString &function, const QString &reason)

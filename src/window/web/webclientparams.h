@@ -18,7 +18,8 @@ constexpr char OpenApp[] = "openapp";
 
 } // namespace WebClientParam
 
-/// The icon that the parameter "appicon" names: one of the theme, or else an image file.
+/// The icon that the parameter "appicon" names: one of the theme, or an image file; null when it is neither, or the
+/// picture is too large for an icon.
 QIcon webClientIcon(const QString &appIcon);
 
 /// Posts the telemetry event for a page that did not start.

@@ -1,6 +1,7 @@
 #include "tuzlite/account/dialogs/ksignindialog.h"
 
 #include "tuzlite/account/local/klocalaccountstore.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 
@@ -27,7 +28,7 @@ QIcon avatarIcon(const AccountUserInfo &user, qreal pixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
-    if (const QImage picture = user.avatarPath.isEmpty() ? QImage() : QImage(user.avatarPath); !picture.isNull()) {
+    if (const QImage picture = KPicture::read(user.avatarPath); !picture.isNull()) {
         painter.setBrush(picture.scaled(rect.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         painter.drawEllipse(rect);
     } else {

@@ -1,5 +1,6 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 
+#include "os/regularfile.h"
 #include "os/wholefile.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
 #include "vorn/config/jsonfile.h"
@@ -112,7 +113,7 @@ pelacct::AccountLoginInfo KLocalAccountStore::session() const
             os::writeWholeFile(path, userId.toLatin1() + '.' + randomToken() + ' ' + randomToken());
     }
     QFile file(path);
-    const QString content = file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    const QString content = os::openRegularFile(file) ? QString::fromLatin1(file.readAll()) : QString();
     return {content.section(' ', 0, 0), content.section(' ', 1)};
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tuzlite/tuzlite_global.h"
+
+#include <QImage>
+
+class QIcon;
+
+/// The one way in for pictures that come from outside the program: files of packages and of the home, bytes from pages
+/// and from the network. Each is measured before it is decoded and refused when it is too large, since a few hundred
+/// kilobytes of PNG can unfold into gigabytes of pixels. Files are read only when they are regular files (see
+/// os::openRegularFile()). Any thread, but icon() on the GUI thread alone.
+class TUZLITE_EXPORT KPicture
+{
+public:
+    KPicture() = delete;
+
+    /// Far beyond any icon, avatar or badge. A larger picture would be decoded whole for each size drawn, and one
+    /// given to the window system as a window icon ends the process.
+    static constexpr int IconSide = 1024;
+    /// Beyond the photos of any camera, for pictures that are worked on or scaled down rather than drawn as they are.
+    static constexpr int PhotoSide = 8192;
+
+    /// The picture in the file, whatever its name's suffix says; null when there is none or a side is longer than
+    /// \a maxSide.
+    static QImage read(const QString &path, int maxSide = IconSide);
+    /// The same for a picture in memory.
+    static QImage fromData(const QByteArray &data, int maxSide = IconSide);
+    /// An icon of the picture in the file; null when read() gives none.
+    static QIcon icon(const QString &path);
+};

@@ -8,8 +8,8 @@
 #include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
 
-#include <QJsonObject>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QScreen>
 

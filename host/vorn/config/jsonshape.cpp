@@ -29,7 +29,8 @@ QString jsonShapeError(const QString &path, const QJsonObject &object, const Jso
         const KindRule &rule = Rules[key->kind];
         if (!value.isUndefined() && !value.isNull() && !rule.accepts(value))
             return QString("%1: %2\"%3\" should be %4")
-                .arg(path, where.isEmpty() ? QString() : QString(where + ": "), QString(key->name), QString(rule.expected));
+                .arg(path, where.isEmpty() ? QString() : QString(where + ": "), QString(key->name),
+                     QString(rule.expected));
     }
     return {};
 }

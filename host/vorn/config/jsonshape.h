@@ -12,8 +12,7 @@ namespace vorn {
 /// What one key of a JSON object should hold. Tables of these are data: `static constexpr JsonKey Keys[] = {…}`.
 struct JsonKey
 {
-    enum Kind
-    {
+    enum Kind {
         Text,
         TextOrNumber, ///< An id, which a hand-written file easily gives as a number.
         Bool,

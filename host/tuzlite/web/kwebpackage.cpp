@@ -1,6 +1,6 @@
 #include "tuzlite/web/kwebpackage.h"
 
-#include "os/openedfile.h"
+#include "os/regularfile.h"
 #include "vorn/packages/packagefile.h"
 
 #include <QHash>
@@ -19,10 +19,11 @@ QHash<QString, KWebPackage> &registry()
 std::unique_ptr<QFile> openInside(const QString &path, const QStringList &folders, QString *openedPath = nullptr)
 {
     QString opened;
-    std::unique_ptr<QFile> file = os::openRegularFile(path, &opened);
-    const bool inside = file && std::any_of(folders.begin(), folders.end(), [&](const QString &folder) {
-                            return vorn::packagefile::contains(folder, opened);
-                        });
+    auto file = std::make_unique<QFile>(path);
+    const bool inside =
+        os::openRegularFile(*file, &opened) && std::any_of(folders.begin(), folders.end(), [&](const QString &folder) {
+            return vorn::packagefile::contains(folder, opened);
+        });
     if (!inside)
         return nullptr;
     if (openedPath)

@@ -3,21 +3,37 @@
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/util/kveyutil.h"
 #include "os/shortcut.h"
+#include "os/wholefile.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/kit/klitetoastwidget.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
 
-/// Keeps a copy of the icon that survives updates of the package, and returns where it is. The first copy stays.
+/// The largest picture that an ICO file holds.
+constexpr int IconCopySide = 256;
+
+/// Keeps a copy of the icon that survives updates of the package, and returns where it is. The first copy stays. The
+/// copy is an ICO file, as its name says, whatever the format of the package's icon.
 QString keepIcon(const QString &source, const QString &appId)
 {
     const QString folder = commonAppDataPath() + "/tandrel/velto6/quorframe";
     const QString copy = folder + '/' + os::safeFileName(appId) + ".ico";
-    if (QFileInfo(source).isFile() && QDir().mkpath(folder))
-        QFile::copy(source, copy);
+    if (QFileInfo::exists(copy))
+        return copy;
+    QImage picture = KPicture::read(source);
+    if (picture.width() > IconCopySide || picture.height() > IconCopySide)
+        picture = picture.scaled(IconCopySide, IconCopySide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QBuffer data;
+    if (!picture.isNull() && QDir().mkpath(folder) && data.open(QIODevice::WriteOnly)
+        && QImageWriter(&data, "ico").write(picture)) {
+        os::writeWholeFile(copy, data.data());
+    }
     return copy;
 }
 

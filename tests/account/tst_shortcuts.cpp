@@ -29,6 +29,8 @@ QString validate(const QString &desktopFile)
 
 } // namespace
 
+#include <QImageReader>
+
 class TestShortcuts : public QObject
 {
     Q_OBJECT
@@ -101,6 +103,10 @@ private slots:
         const os::Shortcut shortcut = os::readShortcut(desktop + "/Test App.desktop").value();
         QCOMPARE(shortcut.description, "Jot it down");
         QCOMPARE(shortcut.iconPath, home.path("user/data/tandrel/velto6/quorframe/notes.ico"));
+        // What the name says it is, whatever the package's icon was.
+        QImageReader copy(shortcut.iconPath);
+        QCOMPARE(copy.format(), "ico");
+        QVERIFY(!copy.read().isNull());
         QCOMPARE(shortcut.environment, QStringList{"QUORVANE_HOME=" + home.path()});
         QCOMPARE(shortcut.target, TestPaths::program());
 

@@ -3,9 +3,12 @@
 #include "support/localservices.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
+#include "vorn/config/settings.h"
 #include "vorn/ipc/shelllock.h"
 
 #include <QScopeGuard>
+
+#include <list>
 
 class TestLauncher : public QObject
 {
@@ -198,6 +201,26 @@ private slots:
         runTool("wmctrl", {"-i", "-c", window});
         QCOMPARE(host.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("askedToClose").size(), 1);
+    }
+
+    void hostWindowsStartedTogetherMerge()
+    {
+        const ProcessHome home;
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 120000);
+        std::list<LauncherProcess> launchers;
+        for (int i = 0; i < 20; ++i)
+            launchers.emplace_back(QStringList());
+        const auto running = [&] {
+            return std::count_if(launchers.begin(), launchers.end(), std::mem_fn(&LauncherProcess::isRunning));
+        };
+        EVENTUALLY(running() == 1);
+        for (LauncherProcess &launcher : launchers)
+            QVERIFY(launcher.isRunning() || launcher.waitForExitCode() == 0);
+
+        const LauncherProcess &host = *std::find_if(launchers.begin(), launchers.end(),
+                                                    [](const auto &launcher) { return launcher.isRunning(); });
+        EVENTUALLY(host.windows().size() == 1);
+        QCOMPARE(home.processes(), QList<qint64>{host.processId()});
     }
 
     void aDockedAppEndsItsOwnHostWindow_data()

@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 
+#include <csignal>
 #include <list>
 
 class TestLauncher : public QObject
@@ -201,6 +202,50 @@ private slots:
         runTool("wmctrl", {"-i", "-c", window});
         QCOMPARE(host.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("askedToClose").size(), 1);
+    }
+
+    void aTerminatedProcessEndsAsAClose_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("apps");
+        QTest::newRow("in the host") << QStringList{"open", "hosted"} << 1;
+        QTest::newRow("independent") << QStringList{"open", "alone"} << 1;
+        QTest::newRow("in the host, refusing to close") << QStringList{"open", "hosted", "/refuse=1"} << 1;
+        QTest::newRow("independent, refusing to close") << QStringList{"open", "alone", "/refuse=1"} << 1;
+        QTest::newRow("the host window") << QStringList() << 0;
+    }
+
+    void aTerminatedProcessEndsAsAClose()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, apps);
+        const ProcessHome home;
+        TestPackage("hosted").native("relayapp");
+        TestPackage("alone").native("relayapp").app({{"frmtype", "independent"}});
+        LauncherProcess launcher(arguments);
+        if (arguments.contains("/refuse=1")) {
+            QVERIFY(launcher.closeWindow());
+            EVENTUALLY(!home.telemetry("askedToClose").isEmpty());
+        }
+        QVERIFY(!launcher.waitForWindow().isEmpty());
+
+        launcher.terminate();
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(home.telemetry("destroyed").size(), apps);
+        QCOMPARE(home.telemetry("vas_vortal_apptime").size(), apps);
+    }
+
+    void aSecondTerminationEndsAHangingClose()
+    {
+        const ProcessHome home;
+        TestPackage("alone").native("relayapp").app({{"frmtype", "independent"}});
+        LauncherProcess launcher({"open", "alone", "/hang=1"});
+        QVERIFY(!launcher.waitForWindow().isEmpty());
+        launcher.terminate();
+        EVENTUALLY(!home.telemetry("destroyed").isEmpty());
+        launcher.terminate();
+        QCOMPARE(launcher.waitForExitCode(), -1);
+        QCOMPARE(launcher.exitCode(), SIGTERM);
     }
 
     void hostWindowsStartedTogetherMerge()

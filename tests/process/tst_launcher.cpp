@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "vorn/config/settings.h"
+#include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/shelllock.h"
 
 #include <QScopeGuard>
@@ -20,6 +21,37 @@ class TestLauncher : public QObject
         QTest::addColumn<QString>("frmtype");
         QTest::newRow("in the host") << "component";
         QTest::newRow("independent") << "independent";
+    }
+
+    static QByteArrayList environmentOf(const QString &pid)
+    {
+        QFile file("/proc/" + pid + "/environ");
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QByteArrayList();
+    }
+
+    /// The web engine's renderers under \a pid: the processes that its zygotes fork.
+    static QStringList renderersOf(qint64 pid)
+    {
+        QMultiHash<QString, QString> children;
+        for (const QString &child : QDir("/proc").entryList({"[0-9]*"})) {
+            QFile stat("/proc/" + child + "/stat");
+            // "pid (name) state ppid …", where the name may hold spaces and parentheses.
+            if (stat.open(QIODevice::ReadOnly))
+                children.insert(QString(stat.readAll()).section(')', -1).section(' ', 2, 2), child);
+        }
+        const auto isEngine = [](const QString &process) {
+            return QFile::symLinkTarget("/proc/" + process + "/exe").endsWith("/QtWebEngineProcess");
+        };
+        QStringList found;
+        for (QStringList next{QString::number(pid)}; !next.isEmpty();) {
+            const QString parent = next.takeFirst();
+            for (const QString &child : children.values(parent)) {
+                next << child;
+                if (isEngine(parent) && isEngine(child))
+                    found << child;
+            }
+        }
+        return found;
     }
 
     static void expectFailure(const QStringList &arguments, const QString &reason)
@@ -266,6 +298,39 @@ private slots:
                                                     [](const auto &launcher) { return launcher.isRunning(); });
         EVENTUALLY(host.windows().size() == 1);
         QCOMPARE(home.processes(), QList<qint64>{host.processId()});
+    }
+
+    void noRendererHoldsTheCredentials()
+    {
+        const ProcessHome home;
+        vorn::KPluginsSettings("quorframe").setValue("prestart", true);
+        TestPackage("page").web().app({{"frmtype", "independent"}});
+        const QByteArrayList credentials{"QUORVANE_ACCESS_ID", "QUORVANE_SECRET_KEY",
+                                         "QUORVANE_OPENPLAT_PC_OFFICE_ACCESS_ID",
+                                         "QUORVANE_OPENPLAT_PC_OFFICE_SECRET_KEY"};
+        for (const QByteArray &name : credentials)
+            qputenv(name.constData(), "credential");
+        const auto restore = qScopeGuard([&] {
+            for (const QByteArray &name : credentials)
+                qunsetenv(name.constData());
+        });
+
+        const LauncherProcess launcher({"open", "page"});
+        QStringList renderers;
+        EVENTUALLY(!(renderers = renderersOf(launcher.processId())).isEmpty());
+        const QByteArray homeEntry = "QUORVANE_HOME=" + QFile::encodeName(home.path());
+        for (const QString &renderer : renderers) {
+            const QByteArrayList environment = environmentOf(renderer);
+            QVERIFY(environment.contains(homeEntry));
+            for (const QByteArray &name : credentials)
+                QVERIFY2(!environment.contains(name + "=credential"), name.constData());
+        }
+
+        // The program's own processes still sign requests.
+        qint64 spare = 0;
+        EVENTUALLY((spare = listenerOf(vorn::localsocket::SpareName)));
+        for (const QByteArray &name : credentials)
+            QVERIFY2(environmentOf(QString::number(spare)).contains(name + "=credential"), name.constData());
     }
 
     void aDockedAppEndsItsOwnHostWindow_data()

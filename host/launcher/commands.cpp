@@ -4,8 +4,10 @@
 #include "launcher/launcherhost.h"
 #include "launcher/options.h"
 #include "launcher/shell/shellapi.h"
+#include "os/filelock.h"
 #include "vorn/dirs.h"
 #include "vorn/ipc/localsocket.h"
+#include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
 #include "vorn/packages/apprecord.h"
 #include "vorn/packages/packagepool.h"
@@ -15,8 +17,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QThread>
 #include <QTimer>
 
 using vorn::AppRecord;
@@ -25,6 +29,7 @@ using vorn::localsocket::Delivery;
 namespace {
 
 const qint64 startTime = QDateTime::currentMSecsSinceEpoch();
+constexpr int HandOffRetryMs = 10;
 
 Delivery sendJson(const QString &socketName, const QVariantMap &message)
 {
@@ -128,13 +133,23 @@ int openApp(const QString &idOrFolder, QVariantMap params)
 
 int openHostWindow(const QString &page, bool minimized)
 {
-    switch (sendJson(ShellSocketName, {{"page", page}, {"minimized", minimized}})) {
-    case Delivery::NoListener:
+    const QString lockPath = vorn::shell::lockPath();
+    if (lockPath.isEmpty())
         return runShell({{}, {}, page, minimized});
-    case Delivery::Accepted:
-        return EXIT_SUCCESS;
-    default:
-        return fail(vorn::localsocket::noAnswerText("quorvane"));
+
+    // The lock decides in one step who shows the window. The holder may not listen yet, or not any more, so a later
+    // process tries for a while, and takes the window over when the holder has gone.
+    const QDeadlineTimer deadline(vorn::localsocket::timeout());
+    for (;;) {
+        const os::FileLock lock(lockPath);
+        if (lock.isHeld())
+            return runShell({{}, {}, page, minimized});
+        const Delivery delivery = sendJson(ShellSocketName, {{"page", page}, {"minimized", minimized}});
+        if (delivery == Delivery::Accepted)
+            return EXIT_SUCCESS;
+        if (delivery != Delivery::NoListener || deadline.hasExpired())
+            return fail(vorn::localsocket::noAnswerText("quorvane"));
+        QThread::msleep(HandOffRetryMs);
     }
 }
 

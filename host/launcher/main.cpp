@@ -3,6 +3,7 @@
 #include "launcher/options.h"
 #include "vorn/config/product.h"
 #include "vorn/process/kprocess.h"
+#include "vorn/process/secrets.h"
 
 #include <QFileInfo>
 #include <QTextCodec>
@@ -105,6 +106,8 @@ int dispatch(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // While no other thread can read the environment.
+    vorn::secrets::takeFromEnvironment();
     // Also where no locale is set, as under a service manager.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     installConsoleMessageHandler();

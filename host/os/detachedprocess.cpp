@@ -15,7 +15,7 @@ namespace os {
 
 // QProcess::startDetached() allocates between fork and exec. With an allocator that is not prepared for that, such as
 // AddressSanitizer's, the child waits for ever for a lock that another thread held, and the caller waits for the child.
-bool startDetached(const QString &program, const QStringList &arguments)
+bool startDetached(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
     QByteArrayList words{QFile::encodeName(program.contains('/') ? program : QStandardPaths::findExecutable(program))};
     for (const QString &argument : arguments)
@@ -24,6 +24,14 @@ bool startDetached(const QString &program, const QStringList &arguments)
     for (QByteArray &word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    QByteArrayList variables;
+    for (const QString &variable : environment)
+        variables << variable.toLocal8Bit();
+    std::vector<char *> envp;
+    for (QByteArray &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char **const childEnvironment = environment.isEmpty() ? environ : envp.data();
 
     const int nullDevice = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (nullDevice < 0)
@@ -42,7 +50,7 @@ bool startDetached(const QString &program, const QStringList &arguments)
         if (grandchild == 0) {
             for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream)
                 ::dup2(nullDevice, stream);
-            ::execv(argv.front(), argv.data());
+            ::execve(argv.front(), argv.data(), childEnvironment);
         }
         if (grandchild <= 0)
             std::ignore = ::write(failure[1], "!", 1);

@@ -1,3 +1,4 @@
+#include "vorn/process/secrets.h"
 #include "webengine/chromiumwebpage.h"
 #include "webengine/packagefiles.h"
 
@@ -8,6 +9,8 @@ namespace {
 // Runs before the first profile is made, which is when the engine starts and reads its settings.
 bool prepareEngine()
 {
+    // The engine's processes inherit the environment, and a renderer runs whatever the pages send it.
+    vorn::secrets::takeFromEnvironment();
     // The sandbox cannot start for root, and the engine would end the process.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

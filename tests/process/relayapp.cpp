@@ -1,4 +1,5 @@
-// An app that writes its launches to the telemetry file, where a test in another process can read them.
+// An app that writes its launches, and its end, to the telemetry file, where a test in another process can read them.
+// With "/refuse=1" it refuses every close; with "/hang=1" its Destroy never returns.
 
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappcontainer.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+
+#include <unistd.h>
 
 namespace {
 
@@ -30,9 +33,10 @@ class Relay : public QObject
     Q_OBJECT
 
 public:
-    explicit Relay(AppFrameWork::IKAppAdapter *app)
+    Relay(AppFrameWork::IKAppAdapter *app, bool refuses)
         : QObject(qApp)
         , m_app(app)
+        , m_refuses(refuses)
     {
     }
 
@@ -43,12 +47,16 @@ private slots:
     void onQueryClose(const QVariantMap &)
     {
         relay("askedToClose", {});
-        m_app->getAppContianer()->answerQueryClose(true);
+        if (!m_refuses)
+            m_app->getAppContianer()->answerQueryClose(true);
     }
 
 private:
     AppFrameWork::IKAppAdapter *const m_app;
+    const bool m_refuses;
 };
+
+static bool hangsInDestroy = false;
 
 extern "C" Q_DECL_EXPORT bool Initialize(AppFrameWork::IKAppAdapter *app, const QVariantMap &)
 {
@@ -59,17 +67,25 @@ extern "C" Q_DECL_EXPORT bool Initialize(AppFrameWork::IKAppAdapter *app, const 
             QCoreApplication::processEvents();
     }
 
-    auto *receiver = new Relay(app);
+    const AppFrameWork::AppStartInfo &info = app->getAppStartInfo();
+    const bool refuses = info.params.value("refuse").toBool();
+    hangsInDestroy = info.params.value("hang").toBool();
+    auto *receiver = new Relay(app, refuses);
     app->registEventsHandler("SecondInstance", receiver, "onSecondInstance");
     app->registEventsHandler("AppFramework_App_UpdateLaunchSrc", receiver, "onNewSource");
-
-    const AppFrameWork::AppStartInfo &info = app->getAppStartInfo();
-    if (info.appId == "floating")
+    if (info.appId == "floating" || refuses)
         app->registEventsHandler("QueryClose", receiver, "onQueryClose");
     QVariantMap values = info.params;
     values.insert({{"id", info.appId}, {"source", info.src}, {"files", info.files.join(';')}});
     relay("started", values);
     return true;
+}
+
+extern "C" Q_DECL_EXPORT void Destroy(const QVariantMap &)
+{
+    relay("destroyed", {});
+    while (hangsInDestroy)
+        ::pause();
 }
 
 extern "C" Q_DECL_EXPORT QWidget *CreateClientWidget(QWidget *parent)

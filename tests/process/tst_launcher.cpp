@@ -81,6 +81,9 @@ QByteArray contentsOf(const QString &path)
 
 } // namespace
 
+#include <csignal>
+#include <list>
+
 class TestLauncher : public QObject
 {
     Q_OBJECT
@@ -90,6 +93,37 @@ class TestLauncher : public QObject
         QTest::addColumn<QString>("frmtype");
         QTest::newRow("in the host") << "component";
         QTest::newRow("independent") << "independent";
+    }
+
+    static QByteArrayList environmentOf(const QString &pid)
+    {
+        QFile file("/proc/" + pid + "/environ");
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QByteArrayList();
+    }
+
+    /// The web engine's renderers under \a pid: the processes that its zygotes fork.
+    static QStringList renderersOf(qint64 pid)
+    {
+        QMultiHash<QString, QString> children;
+        for (const QString &child : QDir("/proc").entryList({"[0-9]*"})) {
+            QFile stat("/proc/" + child + "/stat");
+            // "pid (name) state ppid …", where the name may hold spaces and parentheses.
+            if (stat.open(QIODevice::ReadOnly))
+                children.insert(QString(stat.readAll()).section(')', -1).section(' ', 2, 2), child);
+        }
+        const auto isEngine = [](const QString &process) {
+            return QFile::symLinkTarget("/proc/" + process + "/exe").endsWith("/QtWebEngineProcess");
+        };
+        QStringList found;
+        for (QStringList next{QString::number(pid)}; !next.isEmpty();) {
+            const QString parent = next.takeFirst();
+            for (const QString &child : children.values(parent)) {
+                next << child;
+                if (isEngine(parent) && isEngine(child))
+                    found << child;
+            }
+        }
+        return found;
     }
 
     static void expectFailure(const QStringList &arguments, const QString &reason)
@@ -474,6 +508,103 @@ private slots:
         runTool("wmctrl", {"-i", "-c", window});
         QCOMPARE(host.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("askedToClose").size(), 1);
+    }
+
+    void aTerminatedProcessEndsAsAClose_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("apps");
+        QTest::newRow("in the host") << QStringList{"open", "hosted"} << 1;
+        QTest::newRow("independent") << QStringList{"open", "alone"} << 1;
+        QTest::newRow("in the host, refusing to close") << QStringList{"open", "hosted", "/refuse=1"} << 1;
+        QTest::newRow("independent, refusing to close") << QStringList{"open", "alone", "/refuse=1"} << 1;
+        QTest::newRow("the host window") << QStringList() << 0;
+    }
+
+    void aTerminatedProcessEndsAsAClose()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, apps);
+        const ProcessHome home;
+        TestPackage("hosted").native("relayapp");
+        TestPackage("alone").native("relayapp").app({{"frmtype", "independent"}});
+        LauncherProcess launcher(arguments);
+        if (arguments.contains("/refuse=1")) {
+            QVERIFY(launcher.closeWindow());
+            EVENTUALLY(!home.telemetry("askedToClose").isEmpty());
+        }
+        QVERIFY(!launcher.waitForWindow().isEmpty());
+
+        launcher.terminate();
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(home.telemetry("destroyed").size(), apps);
+        QCOMPARE(home.telemetry("vas_vortal_apptime").size(), apps);
+    }
+
+    void aSecondTerminationEndsAHangingClose()
+    {
+        const ProcessHome home;
+        TestPackage("alone").native("relayapp").app({{"frmtype", "independent"}});
+        LauncherProcess launcher({"open", "alone", "/hang=1"});
+        QVERIFY(!launcher.waitForWindow().isEmpty());
+        launcher.terminate();
+        EVENTUALLY(!home.telemetry("destroyed").isEmpty());
+        launcher.terminate();
+        QCOMPARE(launcher.waitForExitCode(), -1);
+        QCOMPARE(launcher.exitCode(), SIGTERM);
+    }
+
+    void hostWindowsStartedTogetherMerge()
+    {
+        const ProcessHome home;
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 120000);
+        std::list<LauncherProcess> launchers;
+        for (int i = 0; i < 20; ++i)
+            launchers.emplace_back(QStringList());
+        const auto running = [&] {
+            return std::count_if(launchers.begin(), launchers.end(), std::mem_fn(&LauncherProcess::isRunning));
+        };
+        EVENTUALLY(running() == 1);
+        for (LauncherProcess &launcher : launchers)
+            QVERIFY(launcher.isRunning() || launcher.waitForExitCode() == 0);
+
+        const LauncherProcess &host = *std::find_if(launchers.begin(), launchers.end(),
+                                                    [](const auto &launcher) { return launcher.isRunning(); });
+        EVENTUALLY(host.windows().size() == 1);
+        QCOMPARE(home.processes(), QList<qint64>{host.processId()});
+    }
+
+    void noRendererHoldsTheCredentials()
+    {
+        const ProcessHome home;
+        vorn::KPluginsSettings("quorframe").setValue("prestart", true);
+        TestPackage("page").web().app({{"frmtype", "independent"}});
+        const QByteArrayList credentials{"QUORVANE_ACCESS_ID", "QUORVANE_SECRET_KEY",
+                                         "QUORVANE_OPENPLAT_PC_OFFICE_ACCESS_ID",
+                                         "QUORVANE_OPENPLAT_PC_OFFICE_SECRET_KEY"};
+        for (const QByteArray &name : credentials)
+            qputenv(name.constData(), "credential");
+        const auto restore = qScopeGuard([&] {
+            for (const QByteArray &name : credentials)
+                qunsetenv(name.constData());
+        });
+
+        const LauncherProcess launcher({"open", "page"});
+        QStringList renderers;
+        EVENTUALLY(!(renderers = renderersOf(launcher.processId())).isEmpty());
+        const QByteArray homeEntry = "QUORVANE_HOME=" + QFile::encodeName(home.path());
+        for (const QString &renderer : renderers) {
+            const QByteArrayList environment = environmentOf(renderer);
+            QVERIFY(environment.contains(homeEntry));
+            for (const QByteArray &name : credentials)
+                QVERIFY2(!environment.contains(name + "=credential"), name.constData());
+        }
+
+        // The program's own processes still sign requests.
+        qint64 spare = 0;
+        EVENTUALLY((spare = listenerOf(vorn::localsocket::SpareName)));
+        for (const QByteArray &name : credentials)
+            QVERIFY2(environmentOf(QString::number(spare)).contains(name + "=credential"), name.constData());
     }
 
     void aDockedAppEndsItsOwnHostWindow_data()

@@ -42,6 +42,29 @@ private slots:
         QCOMPARE(launcher.waitForExitCode(), 0);
     }
 
+    void terminatedUnderADialog_data() { quitUnderADialog_data(); }
+    void terminatedUnderADialog()
+    {
+        QFETCH(QString, method);
+        const TestHome home;
+        LocalServices services;
+        home.setConfig({{"domains", services.domains()}, {"serviceSite", services.url()}});
+        home.writeJson("accounts.json", {{"current", method.endsWith("login") ? "" : "42"},
+                                         {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
+        const QString page = R"html(<script>
+            const call = (method, callback) => velto.fromJSAsynCall(JSON.stringify({method, callback}));
+            function begin() { call("%1"); }
+            call("init", "begin");
+        </script>)html";
+        TestPackage("asker").web(page.arg(method).toUtf8()).app({{"frmtype", "independent"}});
+
+        LauncherProcess launcher({"open", "asker"});
+        QVERIFY(waitUntil([&] { return launcher.windows().size() == 2; }));
+        launcher.terminate();
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(home.telemetry("vas_vortal_apptime").size(), 1);
+    }
+
     void killedWriterLosesNoStoredValue()
     {
         const TestHome home;

@@ -1,11 +1,14 @@
 #include "support/launcherprocess.h"
 
+#include "vorn/process/secrets.h"
+
 #include <QTest>
 
 static constexpr int Patience = 60000;
 
 LauncherProcess::LauncherProcess(const QStringList &arguments, const QString &program)
 {
+    setEnvironment(vorn::secrets::childEnvironment());
     start(program, arguments);
     waitForStarted(Patience);
 }

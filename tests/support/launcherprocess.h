@@ -4,7 +4,8 @@
 
 #include <QProcess>
 
-/// A run of the `quorvane` program in the current TestHome. It is killed with this object, if it still runs.
+/// A run of the `quorvane` program in the current TestHome, with the signing credentials that this process was given.
+/// It is killed with this object, if it still runs.
 class LauncherProcess : public QProcess
 {
 public:

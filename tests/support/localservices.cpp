@@ -1,5 +1,7 @@
 #include "localservices.h"
 
+#include "vorn/process/secrets.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -14,6 +16,7 @@ LocalServices::LocalServices(Mode mode)
     if (mode == UntrustedCertificate)
         arguments.append("--untrusted");
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setEnvironment(vorn::secrets::childEnvironment());
     m_process.start(QUORVANE_SERVICES_PATH, arguments);
     m_baseUrl = QString::fromUtf8(readLine());
     m_domains = QJsonDocument::fromJson(readLine()).object();

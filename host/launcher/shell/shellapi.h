@@ -6,7 +6,8 @@
 /// What the launcher asks of the shell, the library that holds the host's windows.
 struct ShellRequest
 {
-    /// An app to run in this process, which then ends with it. Without one, the host window opens.
+    /// An app to run in this process, which then ends with it. Without one, the host window opens, and the caller
+    /// holds the lock of vorn::shell.
     QString appId;
     QVariantMap params;
 

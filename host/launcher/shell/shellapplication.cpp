@@ -4,7 +4,6 @@
 #include "launcher/shell/homepage.h"
 #include "launcher/shell/hostwindow.h"
 #include "launcher/shell/shellapi.h"
-#include "os/filelock.h"
 #include "tuzlite/apps/kappmgr.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/skin/kskin.h"
@@ -12,7 +11,6 @@
 #include "tuzlite/util/jsonhelper.h"
 #include "vorn/dirs.h"
 #include "vorn/ipc/localserver.h"
-#include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
 #include "vorn/process/kprocess.h"
 
@@ -55,7 +53,6 @@ ShellApplication::~ShellApplication()
 
 void ShellApplication::serveHostWindow(const QString &page, bool minimized)
 {
-    m_runningLock = std::make_unique<os::FileLock>(vorn::shell::lockPath());
     m_requests = std::make_unique<vorn::LocalServer>(&vorn::LocalServer::isWholeJson, [this](const QByteArray &text) {
         const QVariantMap request = JsonHelper::parseVariantMap(QString::fromUtf8(text));
         present(request.value("page").toString(), request.value("minimized").toBool());
@@ -63,6 +60,8 @@ void ShellApplication::serveHostWindow(const QString &page, bool minimized)
     });
     if (!m_requests->listen(ShellSocketName))
         qWarning("Later launches cannot reach this window: %s", qUtf8Printable(m_requests->errorString()));
+    // A launch that comes while the window goes finds nobody, and waits for the lock, rather than for an answer.
+    connect(this, &QCoreApplication::aboutToQuit, m_requests.get(), &vorn::LocalServer::close);
 
     auto *home = new HomePage;
     connect(home, &HomePage::appActivated, this, &ShellApplication::openFromHome);

@@ -8,9 +8,6 @@
 class HostWindow;
 class KSkin;
 
-namespace os {
-class FileLock;
-}
 namespace vorn {
 class LocalServer;
 }
@@ -24,7 +21,8 @@ public:
     ShellApplication(int &argc, char **argv);
     ~ShellApplication() override;
 
-    /// Shows the host window with its home page, and takes the requests of later launchers.
+    /// Shows the host window with its home page, and takes the requests of later launchers. The caller holds the
+    /// lock of vorn::shell for as long as the window runs.
     void serveHostWindow(const QString &page, bool minimized);
     /// Launches one app. A window with tabs appears only if the app needs one, and goes with it.
     bool runApp(const QString &appId, const QVariantMap &params, QString *error);
@@ -42,6 +40,5 @@ private:
     KClientSvrProxy *const m_clientProxy;
     KAppLauncher m_launcher;
     std::unique_ptr<HostWindow> m_window;
-    std::unique_ptr<os::FileLock> m_runningLock;
     std::unique_ptr<vorn::LocalServer> m_requests;
 };

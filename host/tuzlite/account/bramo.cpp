@@ -1,14 +1,16 @@
 #include "tuzlite/account/bramo.h"
 
+#include "vorn/process/secrets.h"
+
 namespace velto::bramo {
 namespace {
 
 QString variable(const QString &application, const QString &scene, const char *name)
 {
     QByteArray prefix = QString("QUORVANE_%1_%2_").arg(application, scene).toUpper().replace('-', '_').toLatin1();
-    if (!qEnvironmentVariableIsSet(QByteArray(prefix + "ACCESS_ID").constData()))
+    if (!vorn::secrets::contains(prefix + "ACCESS_ID"))
         prefix = "QUORVANE_";
-    return qEnvironmentVariable(prefix.append(name).constData());
+    return vorn::secrets::value(prefix.append(name));
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-/// The deployment's signing credentials, taken from the environment: QUORVANE_ACCESS_ID and QUORVANE_SECRET_KEY, or a
-/// pair for one application and scene such as QUORVANE_OPENPLAT_PC_OFFICE_ACCESS_ID and …_SECRET_KEY.
+/// The deployment's signing credentials, taken from the environment (vorn::secrets): QUORVANE_ACCESS_ID and
+/// QUORVANE_SECRET_KEY, or a pair for one application and scene such as QUORVANE_OPENPLAT_PC_OFFICE_ACCESS_ID and
+/// …_SECRET_KEY.
 /// None is built in, so both answers are empty unless configured.
 namespace velto::bramo {
 

@@ -1,5 +1,6 @@
 #include "tuzlite/apps/kcoreapplication.h"
 
+#include "os/terminationsignal.h"
 #include "tuzlite/account/kaccountsdkproxy.h"
 #include "tuzlite/account/kcloudsvrproxy.h"
 #include "tuzlite/account/kdomainmgr.h"
@@ -44,6 +45,7 @@ int &prepareQt(int &argc, const QString &applicationName)
 KCoreApplication::KCoreApplication(int &argc, char **argv, const QString &applicationName)
     : QApplication(prepareQt(argc, applicationName), argv)
 {
+    connect(new os::TerminationSignal(this), &os::TerminationSignal::received, this, &KCoreApplication::endOnRequest);
 }
 
 KCoreApplication::~KCoreApplication()
@@ -54,6 +56,14 @@ KCoreApplication::~KCoreApplication()
         const ServiceEntry newest = std::move(m_services.back());
         m_services.pop_back();
     }
+}
+
+void KCoreApplication::endOnRequest()
+{
+    emit terminationRequested();
+    // After the closes that the apps have queued. Any window that still stands, a modal dialog's loop among them, goes
+    // with the application object.
+    QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 KCoreApplication *KCoreApplication::instance()

@@ -57,12 +57,19 @@ public:
     /// Installs the named translations in the user's language.
     void setupTranslators(const QStringList &names);
 
+signals:
+    /// The process has been asked to end (SIGTERM), as the session's end asks it. Each app closes at once, without
+    /// being asked, and the event loop ends after them.
+    void terminationRequested();
+
 protected:
     /// Carries out every pending deleteLater(), and those that they cause. An app is taken down in several such
     /// steps, and the event loop ends with the first.
     void finishDeferredDeletes();
 
 private:
+    void endOnRequest();
+
     template <typename Service>
     Service *service();
 

@@ -1,6 +1,10 @@
 #include "vorn/process/kprocess.h"
 
 #include "os/detachedprocess.h"
+#include "vorn/dirs.h"
+#include "vorn/process/secrets.h"
+
+#include <QFileInfo>
 
 #include <QUrl>
 
@@ -14,7 +18,9 @@ bool KProcess::checkUrl(const QString &url)
 
 bool KProcess::StartDetach(const QString &program, const QStringList &arguments)
 {
-    return os::startDetached(program, arguments);
+    // Only this program's own processes sign requests.
+    const bool own = QFileInfo(program).canonicalFilePath() == QFileInfo(dirs::launchExePath()).canonicalFilePath();
+    return os::startDetached(program, arguments, own ? secrets::childEnvironment() : QStringList());
 }
 
 } // namespace vorn::guardwell

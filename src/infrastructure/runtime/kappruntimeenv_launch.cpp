@@ -19,6 +19,7 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/apps/kappobj.h"
+#include "tuzlite/apps/kcoreapplication.h"
 #include "vorn/config/cmvx.h"
 #include "window/web/kbrowserdelegateimpl.h"
 #include "window/web/kcommonbrowserdelegateimpl.h"
@@ -96,6 +97,9 @@ IKAppContainer *KAppRuntimeEnv::createAppContainer(QWidget *parent)
     }
 
     connect(containerWidget(), &QObject::destroyed, this, &KAppRuntimeEnv::onAboutToQuit);
+    // The end of the process is the end of the session: nobody is left to answer a question.
+    if (KCoreApplication *application = KCoreApplication::instance())
+        connect(application, &KCoreApplication::terminationRequested, this, &KAppRuntimeEnv::quitApp);
     if (d->eventsHandler)
         d->eventsHandler->setAppContainer(d->container);
     createBrowserDelegate();

@@ -34,7 +34,15 @@ void KFrameWindow::setThemeClass(const QString &themeClass)
 void KFrameWindow::setHasBorder(bool hasBorder)
 {
     m_hasBorder = hasBorder;
+    if (QLayout *box = layout())
+        box->setContentsMargins(borderMargins());
     update();
+}
+
+QMargins KFrameWindow::borderMargins() const
+{
+    // The frame draws its border first, so contents that paint their own background would hide it.
+    return m_hasBorder ? QMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth) : QMargins();
 }
 
 void KFrameWindow::setShadow(KLiteBoxShadow *shadow)
@@ -86,7 +94,7 @@ void KFrameWindow::initUi()
     m_clientWidget = createClientWidget();
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
+    layout->setContentsMargins(borderMargins());
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(m_titleBar);

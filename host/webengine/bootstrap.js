@@ -20,6 +20,19 @@
     const channel = qt.webChannelTransport;
     const send = channel.send.bind(channel);
     const message = `{"type":9,"object":"host","property":1,"value":[${quote(key)},`;
+    const unhandledKey = `{"type":9,"object":"host","property":2,"value":[${quote(key)},`;
+
+    // The engine keeps Escape to itself, even when the document does nothing with it. Once every listener has had
+    // the key, a press whose default nobody prevented goes on to the native widgets, as the engine's other keys do.
+    window.addEventListener("keydown", event => {
+        const bare = !(event.altKey || event.ctrlKey || event.metaKey || event.shiftKey);
+        if (event.key === "Escape" && bare && !event.isComposing) {
+            setTimeout(() => {
+                if (!event.defaultPrevented)
+                    send(`${unhandledKey}"Escape"]}`);
+            });
+        }
+    }, true);
 
     const host = {
         call: text => ask(secret + key, text),

@@ -55,7 +55,9 @@ ChromiumWebPage::~ChromiumWebPage()
 void ChromiumWebPage::connectEngine()
 {
     auto *channel = new QWebChannel(m_page);
-    m_transport = new PageTransport([this](const QString &key, const QString &text) { receivePost(key, text); }, this);
+    m_transport =
+        new PageTransport([this](const QString &key, const QString &text) { receivePost(key, text); },
+                          [this](const QString &key, const QString &name) { receiveUnhandledKey(key, name); }, this);
     channel->registerObject("host", m_transport);
     m_page->setWebChannel(channel);
 

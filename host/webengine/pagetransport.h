@@ -12,18 +12,22 @@
 class PageTransport : public QObject
 {
     Q_OBJECT
-    // bootstrap.js names it by its index, 1.
+    // bootstrap.js names them by their indexes, 1 and 2.
     Q_PROPERTY(QStringList inbox READ inbox WRITE post)
+    Q_PROPERTY(QStringList unhandledKeys READ inbox WRITE passKey)
 
 public:
     using Receiver = std::function<void(const QString &key, const QString &text)>;
 
-    /// A function rather than a signal, because a document could listen to a signal.
-    PageTransport(Receiver receiver, QObject *parent);
+    /// Functions rather than signals, because a document could listen to a signal. \a posts gets what the document
+    /// posts, \a keys the names of the keys that it has left alone.
+    PageTransport(Receiver posts, Receiver keys, QObject *parent);
 
 private:
     QStringList inbox() const { return {}; }
     void post(const QStringList &keyAndText);
+    void passKey(const QStringList &keyAndName);
 
-    const Receiver m_receiver;
+    const Receiver m_posts;
+    const Receiver m_keys;
 };

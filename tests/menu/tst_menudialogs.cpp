@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QStackedWidget>
+#include <QToolTip>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -187,6 +188,46 @@ private slots:
             QVERIFY2(texts.contains(text), text);
         QCOMPARE(m_openedUrls.value(0).host(), "feedback.example");
         QVERIFY(!app.find<KAppAboutDlg>());
+    }
+
+    void aboutKeepsItsFrame_data()
+    {
+        QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<bool>("uploaded");
+        QTest::newRow("loading page") << QJsonObject{{"icon_about", "/gone.png"}} << false;
+        QTest::newRow("log uploaded") << QJsonObject{{"icon_about", "/red.png"}} << true;
+    }
+
+    // Whatever the page shows, the dialog keeps its size and its border on every side.
+    void aboutKeepsItsFrame()
+    {
+        QFETCH(QJsonObject, meta);
+        QFETCH(bool, uploaded);
+        vorn::qzv::setValue(UploadTime, uploaded ? QDateTime::currentDateTime() : QDateTime());
+        const RunningApp app(package(meta));
+        bool looked = false;
+        const auto watch = whenShown([&](QWidget *window) {
+            QCOMPARE(window->size(), QSize(469, 320));
+            const QImage shot = window->grab().toImage();
+            const QRect frame = window->contentsRect();
+            const QColor border = shot.pixelColor(frame.center().x(), frame.top());
+            QCOMPARE(shot.pixelColor(frame.left(), frame.center().y()), border);
+            QCOMPARE(shot.pixelColor(frame.right(), frame.center().y()), border);
+            QCOMPARE(shot.pixelColor(frame.center().x(), frame.bottom()), border);
+
+            // The long text of an upload is cut, and whole in its tool tip.
+            auto *link = window->findChild<KLiteClickableLabel *>();
+            QCOMPARE(link->text().startsWith("The log has been uploaded"), uploaded);
+            if (uploaded) {
+                QHelpEvent help(QEvent::ToolTip, link->rect().center(), link->mapToGlobal(link->rect().center()));
+                QCoreApplication::sendEvent(link, &help);
+                QTRY_COMPARE(QToolTip::text(), link->text());
+            }
+            looked = true;
+        });
+        click(app, "AboutClicked");
+        QVERIFY(looked);
+        vorn::qzv::setValue(UploadTime, QDateTime());
     }
 
     void aboutWithoutLogoShowsTheLoadingPage()

@@ -3,6 +3,51 @@
 #include <QAbstractButton>
 #include <QJsonArray>
 
+namespace {
+
+/// A page that keeps the first Escapes that it is told to, and reports through telemetry: "ready" once it listens
+/// for the close question, each Escape that it gets, and the number of Escapes it had when it was asked. Asked, it
+/// quits. It drives whichever script object its client gives it.
+constexpr char EscapePage[] = R"(<!DOCTYPE html><title>Escape</title><p>Escape
+<script>
+const plain = {
+    call: (method, params, callback = "") => velto.fromJSAsynCall(JSON.stringify({method, params, callback})),
+    listen(asked, ready) {
+        window.onAsked = asked;
+        window.onListening = ready;
+        this.call("init", {});
+        this.call("builtin.event.addEventListener", {eventName: "builtin.event.queryclose", callbackName: "onAsked"},
+                  "onListening");
+    },
+    report(params) { this.call("builtin.dc.collect", {event: "escapepage", params}); },
+    quit() { this.call("builtin.application.quit", {}); },
+};
+const engine = {
+    listen(asked, ready) {
+        AppFrameWork.Application.addAppEventListener({eventName: "builtin.event.queryclose"}, asked);
+        ready();
+    },
+    report(params) { AppFrameWork.Dc.collect({event: "escapepage", params}); },
+    quit() { AppFrameWork.Application.quit(); },
+};
+const client = window.AppFrameWork ? engine : plain;
+const kept = %1;
+let escapes = 0;
+document.addEventListener("keydown", event => {
+    if (event.key !== "Escape")
+        return;
+    if (++escapes <= kept)
+        event.preventDefault();
+    client.report({step: "escape", escapes: String(escapes)});
+});
+client.listen(() => {
+    client.report({step: "asked", escapes: String(escapes)});
+    client.quit();
+}, () => client.report({step: "ready"}));
+</script>)";
+
+} // namespace
+
 class TestClosePolicy : public QObject
 {
     Q_OBJECT
@@ -55,6 +100,52 @@ private slots:
         QTEST(closeReports().first().value("count"), "clicks");
         QCOMPARE(closeReports().first().value("forceclosebyclickcount"), "false");
         QCOMPARE(TestHome::current().log().contains("received native close event"), road == "manager");
+    }
+
+    void escapeLeftToTheWebPageAsksIt_data()
+    {
+        QTest::addColumn<QString>("apptype");
+        QTest::addColumn<int>("kept");
+        for (const char *apptype : {"", "newweb"}) {
+            for (const int kept : {0, 1}) {
+                const QString name = QString("%1 page keeps %2").arg(*apptype ? apptype : "plain").arg(kept);
+                QTest::newRow(qPrintable(name)) << QString(apptype) << kept;
+            }
+        }
+    }
+
+    // The engine would keep every Escape for itself. One that the page keeps must not close the window, and the
+    // next must ask the page, which then quits.
+    void escapeLeftToTheWebPageAsksIt()
+    {
+        QFETCH(QString, apptype);
+        QFETCH(int, kept);
+        const TestHome home;
+        const TestPackage package = TestPackage("escape")
+                                        .web(QByteArray(EscapePage).replace("%1", QByteArray::number(kept)))
+                                        .app({{"frmtype", "independent"}, {"wndsize", "400,300"}})
+                                        .meta({{"apptype", apptype}});
+        const auto steps = [&home](const QString &step) {
+            QStringList escapes;
+            for (const TelemetryFields &fields : home.telemetry("escapepage")) {
+                if (fields.value("step") == step)
+                    escapes << fields.value("escapes");
+            }
+            return escapes;
+        };
+
+        LauncherProcess launcher({"open", package.id()});
+        const QString window = launcher.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(steps("ready").size(), 1, Patience);
+        // Into the page, so that it has the keys.
+        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        for (int escape = 1; escape <= kept + 1; ++escape) {
+            runTool("xdotool", {"key", "Escape"});
+            QTRY_COMPARE_WITH_TIMEOUT(steps("escape").size(), escape, Patience);
+        }
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(steps("asked"), QStringList{QString::number(kept + 1)});
     }
 
     void repeatedClicksOverruleTheApp()

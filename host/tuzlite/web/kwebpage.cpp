@@ -5,6 +5,8 @@
 #include "tuzlite/web/kwebpackage.h"
 #include "vorn/process/kprocess.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QUuid>
 
 namespace {
@@ -98,6 +100,21 @@ void KWebPage::receivePost(const QString &key, const QString &text)
     if (accepts(key))
         QMetaObject::invokeMethod(
             this, [this, text] { emit messagePosted(text); }, Qt::QueuedConnection);
+}
+
+void KWebPage::receiveUnhandledKey(const QString &key, const QString &name)
+{
+    // The other keys that the engine does not use come back on their own. Queued for the reason given above: the
+    // parent may well ask the user something.
+    if (!accepts(key) || name != "Escape")
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(this, &press);
+        },
+        Qt::QueuedConnection);
 }
 
 bool KWebPage::trusts(const QUrl &url) const

@@ -15,6 +15,9 @@ class QNetworkCookie;
 /// is that of the address given to load() or lies in the deployment's web domains. Only trusted documents get the
 /// document scripts, are heard by the handlers, and run what runJavaScript() is given.
 ///
+/// Keys that a document leaves alone go on to the page's parent, as any widget's do. Escape among them: when a trusted
+/// document does not prevent its default, the parent gets a key press of its own for it.
+///
 /// The page may be deleted at any time, even from a nested event loop inside one of its handlers.
 class TUZLITE_EXPORT KWebPage : public QWidget
 {
@@ -114,6 +117,8 @@ protected:
     /// The answer of the call handler, or a null text when the caller is refused. May delete the page.
     QString receiveCall(const QUrl &origin, const QString &key, const QString &request);
     void receivePost(const QString &key, const QString &text);
+    /// The document has left the key of that DOM name alone.
+    void receiveUnhandledKey(const QString &key, const QString &name);
 
 private:
     bool trusts(const QUrl &url) const;

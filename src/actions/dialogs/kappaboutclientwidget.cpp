@@ -141,7 +141,6 @@ void KAppAboutClientWidget::setUploaded(bool uploaded)
 {
     m_upload->setEnabled(!uploaded);
     m_upload->setCursor(uploaded ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    m_upload->setWordWrap(uploaded);
     m_upload->setText(uploaded ? tr("The log has been uploaded. If you have any functional issues, please contact our "
                                     "customer service for assistance.")
                                : tr("Upload Log"));

@@ -73,6 +73,8 @@ QLayout *KAppAboutClientWidget::createHeader(QWidget *page)
     m_upload = new KLiteClickableLabel(page);
     m_upload->applyThemeClass("KLiteClickableLabel");
     m_upload->setUnderlineMode(KLiteClickableLabel::UnderlineOnHover);
+    // Wrapped, the long text of the uploaded state would make the dialog taller than its fixed size.
+    m_upload->setElideMode(Qt::ElideRight);
     connect(m_upload, &KLiteClickableLabel::labelClickFinished, this, &KAppAboutClientWidget::onShowConfirmDialog);
 
     auto *versionRow = bareLayout<QHBoxLayout>();

@@ -36,7 +36,7 @@ void KAppDeclarationDlg::showDialog(QWidget *parent, const QVariantMap &meta)
 void KAppDeclarationDlg::showEvent(QShowEvent *event)
 {
     KFrameWindow::showEvent(event);
-    centerOn(this, parentWidget());
+    keepCentredOn(this, parentWidget());
 }
 
 void KAppDeclarationDlg::beforeInitUi()

@@ -77,7 +77,7 @@ void KAppQRCodeBox::setVisible(bool visible)
         if (m_closeButton)
             m_closeButton->move(boxRect().topRight() + QPoint(-dp(20) - m_closeButton->iconSize().width(), dp(10)));
         if (!actsAsPopup())
-            centerOn(this, parentWidget());
+            keepCentredOn(this, parentWidget());
         setProperty("qtspyName", "KAppQRCodeBox");
     }
     QWidget::setVisible(visible);

@@ -11,38 +11,9 @@
 #include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <functional>
-
-namespace {
-
-/// Centres a dialog again when its owner appears: until the window manager has placed that, nobody knows where it is.
-class LateCentering : public QObject
-{
-public:
-    LateCentering(QWidget *dialog, QWindow *owner)
-        : QObject(dialog)
-        , m_dialog(dialog)
-    {
-        owner->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *owner, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose) {
-            centerOn(m_dialog, m_dialog->parentWidget() ? m_dialog->parentWidget()->window() : nullptr);
-            owner->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    QWidget *const m_dialog;
-};
-
-} // namespace
 
 KFrameWindow::KFrameWindow(QWidget *parent)
     : KFrameDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -63,7 +34,15 @@ void KFrameWindow::setThemeClass(const QString &themeClass)
 void KFrameWindow::setHasBorder(bool hasBorder)
 {
     m_hasBorder = hasBorder;
+    if (QLayout *box = layout())
+        box->setContentsMargins(borderMargins());
     update();
+}
+
+QMargins KFrameWindow::borderMargins() const
+{
+    // The frame draws its border first, so contents that paint their own background would hide it.
+    return m_hasBorder ? QMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth) : QMargins();
 }
 
 void KFrameWindow::setShadow(KLiteBoxShadow *shadow)
@@ -94,12 +73,9 @@ void KFrameWindow::setVisible(bool visible)
         std::for_each(layouts.rbegin(), layouts.rend(), std::mem_fn(&QLayout::activate));
         fitToContents();
         // QDialog's own placement allows for a frame that this window does not have.
-        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (owner && owner->isVisible() && !isVisible() && !testAttribute(Qt::WA_Moved)) {
-            centerOn(this, owner);
-            if (QWindow *handle = owner->windowHandle(); handle && !handle->isExposed())
-                new LateCentering(this, handle);
-        }
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible() && !isVisible() && !testAttribute(Qt::WA_Moved))
+            keepCentredOn(this, owner);
     }
     KFrameDialog::setVisible(visible);
 }
@@ -118,7 +94,7 @@ void KFrameWindow::initUi()
     m_clientWidget = createClientWidget();
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
+    layout->setContentsMargins(borderMargins());
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(m_titleBar);

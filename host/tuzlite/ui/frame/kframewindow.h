@@ -22,6 +22,7 @@ public:
     QString getThemeClass() const override;
     void setThemeClass(const QString &themeClass) override;
 
+    /// A window with a border, as by default, keeps its title bar and client area inside it.
     void setHasBorder(bool hasBorder);
     /// Takes over \a shadow in place of the previous one.
     void setShadow(KLiteBoxShadow *shadow);
@@ -51,6 +52,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// The border is a hairline, drawn inside the window's contents rectangle.
+    static constexpr int BorderWidth = 1;
+
+    QMargins borderMargins() const;
     void fitToContents();
 
     bool m_built = false;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
+#include <QToolTip>
 
 KLiteClickableLabel::KLiteClickableLabel(QWidget *parent)
     : KLiteLabel(parent)
@@ -20,6 +21,39 @@ void KLiteClickableLabel::setUnderlineMode(UnderlineMode mode)
     update();
 }
 
+void KLiteClickableLabel::setElideMode(Qt::TextElideMode mode)
+{
+    m_elideMode = mode;
+    updateGeometry();
+    update();
+}
+
+QSize KLiteClickableLabel::minimumSizeHint() const
+{
+    QSize size = KLiteLabel::minimumSizeHint();
+    if (m_elideMode != Qt::ElideNone)
+        size.setWidth(qMin(size.width(), fontMetrics().horizontalAdvance(QChar(0x2026)) + contentsMargins().left()
+                                             + contentsMargins().right()));
+    return size;
+}
+
+bool KLiteClickableLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && m_elideMode != Qt::ElideNone && toolTip().isEmpty()) {
+        if (isElided())
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return KLiteLabel::event(event);
+}
+
+bool KLiteClickableLabel::isElided() const
+{
+    return m_elideMode != Qt::ElideNone && fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
 void KLiteClickableLabel::paintEvent(QPaintEvent *)
 {
     QStyleOption option;
@@ -29,8 +63,9 @@ void KLiteClickableLabel::paintEvent(QPaintEvent *)
     textFont.setUnderline(m_underlineMode == AlwaysUnderline || (m_underlineMode == UnderlineOnHover && hovered));
 
     QPainter painter(this);
-    KDrawHelper::drawText(&painter, contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text(),
-                          textFont, KDrawHelper::surfaceThemeClass(this), &option);
+    const bool wraps = wordWrap() && m_elideMode == Qt::ElideNone;
+    KDrawHelper::drawText(&painter, contentsRect(), int(alignment()) | (wraps ? Qt::TextWordWrap : 0), text(), textFont,
+                          KDrawHelper::surfaceThemeClass(this), &option, m_elideMode);
 }
 
 void KLiteClickableLabel::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitebutton.h"
+#include "tuzlite/ui/placement.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -47,8 +48,10 @@ KxCommonWebDialog::~KxCommonWebDialog() = default;
 
 void KxCommonWebDialog::showWindow(const QString &url)
 {
-    const QRect around = parentWidget() ? parentWidget()->window()->geometry() : screen()->availableGeometry();
-    move(around.center() - rect().center());
+    if (parentWidget())
+        keepCentredOn(this, parentWidget()->window());
+    else
+        move(screen()->availableGeometry().center() - rect().center());
     loadUrl(QUrl(url));
     show();
     activateWindow();

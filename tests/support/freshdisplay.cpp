@@ -1,0 +1,75 @@
+#include "support/freshdisplay.h"
+
+#include "support/testpaths.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+#include <tuple>
+
+namespace {
+
+constexpr int Patience = 60000;
+
+/// Tells the display and the process id, then becomes the program.
+constexpr char Announce[] = R"(echo "$DISPLAY $$"; exec "$@")";
+
+} // namespace
+
+FreshDisplay::FreshDisplay(const QStringList &command)
+{
+    m_display.start(TestPaths::source("scripts/with-display"), QStringList{"sh", "-c", Announce, "sh"} + command);
+    if (!m_display.waitForStarted(Patience)
+        || !QTest::qWaitFor([this] { return m_display.canReadLine() || m_display.state() == QProcess::NotRunning; },
+                            Patience)
+        || !m_display.canReadLine())
+        return;
+    const QStringList announced = QString::fromUtf8(m_display.readLine()).split(' ');
+    m_name = announced.value(0).trimmed();
+    m_programPid = announced.value(1).trimmed().toLongLong();
+}
+
+FreshDisplay::~FreshDisplay()
+{
+    // The script cleans its display up once its program has gone; killed itself, it could not.
+    if (m_programPid > 0)
+        ::kill(pid_t(m_programPid), SIGTERM);
+    if (!m_display.waitForFinished(Patience))
+        m_display.kill();
+}
+
+QString FreshDisplay::runTool(const QString &program, const QStringList &arguments) const
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_name);
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, Patience))
+        qWarning("%s did not end", qPrintable(program));
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+QString FreshDisplay::waitForWindow(const QString &title) const
+{
+    const QString pattern = '^' + QRegularExpression::escape(title) + '$';
+    QString id;
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            id = runTool("xdotool", {"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+            return !id.isEmpty() || m_display.state() == QProcess::NotRunning;
+        },
+        Patience);
+    return id;
+}
+
+QRect FreshDisplay::geometry(const QString &window) const
+{
+    static const QRegularExpression fields(R"(Absolute upper-left X: +(-?\d+)\s+Absolute upper-left Y: +(-?\d+))"
+                                           R"([\s\S]*Width: +(\d+)\s+Height: +(\d+))");
+    const auto match = fields.match(runTool("xwininfo", {"-id", window}));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
+}

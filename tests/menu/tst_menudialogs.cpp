@@ -217,7 +217,7 @@ private slots:
 
             // The long text of an upload is cut, and whole in its tool tip.
             auto *link = window->findChild<KLiteClickableLabel *>();
-            QCOMPARE(link->text().startsWith("The log has been uploaded"), uploaded);
+            QCOMPARE(link->text().startsWith("The logs have been saved"), uploaded);
             if (uploaded) {
                 QHelpEvent help(QEvent::ToolTip, link->rect().center(), link->mapToGlobal(link->rect().center()));
                 QCoreApplication::sendEvent(link, &help);

@@ -1,5 +1,6 @@
 #include "webengine/enginepage.h"
 
+#include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebpackage.h"
 
@@ -91,6 +92,21 @@ void EnginePage::javaScriptAlert(const QUrl &origin, const QString &message)
 {
     const auto busy = markBusy();
     QWebEnginePage::javaScriptAlert(origin, message);
+}
+
+void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                          const QString &source)
+{
+    // console.log, .info and .debug are information; console.error and uncaught exceptions are errors.
+    const auto write = level == ErrorMessageLevel     ? &KxLoggerLite::writeError
+                       : level == WarningMessageLevel ? &KxLoggerLite::writeWarning
+                                                      : &KxLoggerLite::writeInfo;
+    // In one arg(): a message of the page may hold "%1" itself.
+    write("console",
+          QString("[%1] %2 source: %3, line: %4")
+              .arg(m_appId.isEmpty() ? "page" : m_appId, message, KWebAddress::forLog(source), QString::number(line)));
+    // The engine's own echo, in the category "js", stays for whoever watches the program's output.
+    QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
 }
 
 QStringList EnginePage::chooseFiles(FileSelectionMode mode, const QStringList &oldFiles, const QStringList &types)

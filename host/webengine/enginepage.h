@@ -33,6 +33,9 @@ protected:
     bool javaScriptPrompt(const QUrl &origin, const QString &message, const QString &text, QString *answer) override;
     bool javaScriptConfirm(const QUrl &origin, const QString &message) override;
     void javaScriptAlert(const QUrl &origin, const QString &message) override;
+    /// Written to the host's log under "console", at the level of the message, as well as to the program's output.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override;
     QStringList chooseFiles(FileSelectionMode mode, const QStringList &oldFiles, const QStringList &types) override;
 
 private:

@@ -144,8 +144,10 @@ private slots:
             QTest::newRow(row) << QStringList{"open", app} << reason;
         };
         open("unknown id", "nobody", "no app \"nobody\" is installed");
-        open("slash", "good/x", "not a valid app id");
-        open("dots", "../good", "not a valid app id");
+        open("slash", "good/x", "there is no folder good/x");
+        open("dots", "../good", "there is no folder ../good");
+        open("a folder that does not exist", "/no/such/package", "there is no folder /no/such/package");
+        open("a file", "/dev/null", "/dev/null is not a folder");
         open("line break", "a\nb", "not a valid app id");
         open("a settings group of the host", "QuorFrame", "not a valid app id");
         open("folder without a record", "/", "app.json is missing");
@@ -185,14 +187,80 @@ private slots:
     {
         QFETCH(QString, frmtype);
         const ProcessHome home;
-        TestPackage("broken").native("relayapp").app({{"frmtype", frmtype}, {"library", "missing.so"}});
+        const TestPackage package =
+            TestPackage("broken").native("relayapp").app({{"frmtype", frmtype}, {"library", "missing.so"}});
         LauncherProcess launcher({"open", "broken"});
         // The window list names the app, though its metadata never loaded.
         EVENTUALLY(runTool("xdotool", {"getwindowname", launcher.waitForWindow()}) == "Test App");
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 1);
-        QCOMPARE(launcher.readAllStandardError(),
-                 "quorvane: the package of \"broken\" could not be loaded; see logs/host.log\n");
+        QCOMPARE(QString(launcher.readAllStandardError()),
+                 QString("quorvane: the package of \"broken\" could not be loaded: there is no file %1/missing.so; "
+                         "see logs/host.log\n")
+                     .arg(package.folder()));
+    }
+
+    void aPackageThatCannotStartSaysWhy_data()
+    {
+        // A package "bad": a web app, or one with a library of the tests, then these keys. Each row gives a part of the
+        // line on stderr and one of the warning in the log.
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QJsonObject>("app");
+        QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("logLine");
+        const auto page = [](const char *row, const QString &url, const char *reason, const char *logLine) {
+            QTest::newRow(row) << QString() << QJsonObject() << QJsonObject{{"weburl", url}} << reason << logLine;
+        };
+        page("address outside the web domains", "https://a.outside.example/index.html",
+             R"(: the "weburl" "https://a.outside.example/index.html" is not in webDomains; see)",
+             "warning quorvane: [KAppPluginWrappr::_buildAppConfig] Web app main url is illegal. appId: bad, url: "
+             "https://a.outside.example/index.html, rule: not in webDomains");
+        page("host read as a scheme", "app.maker.localhost:8080/index.html",
+             R"(is not in webDomains ("app.maker.localhost" reads as a scheme: begin the address with https://))",
+             R"(url: app.maker.localhost:8080/index.html, rule: not in webDomains ("app.maker.localhost" reads as)");
+        page("no address", "", R"(: the configuration has no "weburl"; see)",
+             R"(warning quorvane: [KAppPluginWrappr::checkWebPage] the configuration has no "weburl" appId: bad)");
+        page("no such page file", "indx.html", "/bad/indx.html does not exist; see",
+             "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ");
+
+        const auto code = [](const char *row, const char *library, const QJsonObject &app, const char *reason,
+                             const char *logLine) {
+            QTest::newRow(row) << library << app << QJsonObject() << reason << logLine;
+        };
+        code("no such library", "relayapp", {{"library", "missing.so"}}, "/bad/missing.so; see",
+             "warning quorvane: [KAppPluginWrappr::_loadPlugin] load plugin ");
+        code("not a library", "relayapp", {{"library", "notes.so"}}, "notes.so: invalid ELF header); see",
+             "failed error: Cannot load library ");
+        code("no Initialize", "emptyapp", {}, "/bad/emptyapp.so does not export Initialize; see",
+             "warning quorvane: [KAppPluginWrappr::_loadPlugin] dll not export Initialize function library: ");
+    }
+
+    void aPackageThatCannotStartSaysWhy()
+    {
+        QFETCH(QString, library);
+        QFETCH(QJsonObject, app);
+        QFETCH(QJsonObject, meta);
+        QFETCH(QString, reason);
+        QFETCH(QString, logLine);
+        const ProcessHome home;
+        home.setConfigValue("webDomains", QJsonArray{".maker.localhost"});
+        TestPackage package("bad");
+        (library.isEmpty() ? package.web() : package.native(library)).app(app).meta(meta);
+        package.file("notes.so", QByteArray("Not a library, though its name says so.\n").repeated(4));
+
+        LauncherProcess launcher({"open", "bad"});
+        EVENTUALLY(home.telemetry("vas_vortal_start", "action").contains("client_failed"));
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 1);
+        const QString output = launcher.readAllStandardError();
+        QVERIFY2(output.startsWith("quorvane: the package of \"bad\" could not be loaded: ") && output.count('\n') == 1
+                     && output.contains(reason),
+                 qPrintable(output));
+        const QString log = home.log();
+        QVERIFY2(log.contains(logLine), qPrintable(log));
+        // The reason alone: a library that does not load is not also said to lack its Initialize.
+        QCOMPARE(log.contains("dll not export"), logLine.contains("dll not export"));
     }
 
     void aMalformedFileIsNamedAndKept_data()

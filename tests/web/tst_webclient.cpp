@@ -19,6 +19,7 @@
 #include "tuzlite/web/kwebpage.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
 #include "vorn/config/settings.h"
+#include "window/pages/kloadingfailedclientwidget.h"
 #include "window/pages/kwebnetworkerrpage.h"
 #include "window/web/kwebclientwidget.h"
 
@@ -166,11 +167,11 @@ private slots:
         QCOMPARE(successReports(), 0);
     }
 
-    void aRefusedAddressNeverLeavesTheLoadingPage()
+    void aRefusedAddressEndsOnTheFailurePage()
     {
         const RunningApp app(TestPackage("foreign").web().meta({{"weburl", m_services.url("/page")}}));
-        QTRY_VERIFY_WITH_TIMEOUT(m_home.log().contains("d->webPane && d->webPane->defaultUrl = true"), Patience);
-        QCOMPARE(app.find<KWebClientWidget>()->currentPageType(), PG_LoadingPane);
+        QTRY_VERIFY_WITH_TIMEOUT(app.find<KLoadingFailedClientWidget>(), Patience);
+        QVERIFY(!app.find<KWebClientWidget>());
         QVERIFY(m_services.requests().isEmpty() && successReports() == 0);
     }
 

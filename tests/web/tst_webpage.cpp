@@ -287,6 +287,24 @@ private slots:
         QCOMPARE(visit("first"), "xx");
     }
 
+    void writesItsConsoleToTheLog()
+    {
+        // One call a line, so that each message names its own.
+        serve("/console", "<script>\nconsole.log('said %1');\nconsole.warn('warned');\nconsole.error('failed');\n"
+                          "missingFunction();\n</script>");
+        Browser browser("talker");
+        QVERIFY(browser.open(m_services.url("/console?key=secret")));
+        const QString source = " source: " + m_services.url("/console") + ", line: ";
+        const QStringList lines{
+            "info console: [talker] said %1" + source + '2',
+            "warning console: [talker] warned" + source + '3',
+            "error console: [talker] failed" + source + '4',
+            "error console: [talker] Uncaught ReferenceError: missingFunction is not defined" + source + '5',
+        };
+        for (const QString &line : lines)
+            QTRY_VERIFY2(TestHome::current().log().contains(line), qPrintable(line));
+    }
+
     void reportsLoads_data()
     {
         QTest::addColumn<QString>("address");

@@ -65,6 +65,9 @@ AppRecord AppRecord::installed(const QString &appId)
 
 AppRecord AppRecord::find(const QString &idOrFolder)
 {
+    // No id holds a slash: this names a folder.
+    if (const QFileInfo folder(idOrFolder); idOrFolder.contains('/') && !folder.isDir())
+        return failure(QString(folder.exists() ? "%1 is not a folder" : "there is no folder %1").arg(idOrFolder));
     const AppRecord record = installed(idOrFolder);
     if (record.isValid() || idOrFolder.isEmpty() || !QFileInfo(idOrFolder).isDir())
         return record;

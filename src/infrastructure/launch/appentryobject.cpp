@@ -5,6 +5,7 @@
 #include "infrastructure/launch/launchtimetracker.h"
 #include "infrastructure/launch/runmonitor.h"
 #include "infrastructure/launch/startinfo.h"
+#include "infrastructure/package/kapppluginwrappr.h"
 #include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kveycoreapplication.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
@@ -35,8 +36,11 @@ void prepareWindow(QWidget *window, const KAppRuntimeEnv &env, const QString &ap
 /// An app that ends on its error page has failed, although its window came up. A later retry may still mend that.
 void tellHostOfLoadResult(KAppRuntimeEnv *env, const QString &appId)
 {
-    QObject::connect(env, &KAppRuntimeEnv::pluginLoadFailed, env, [appId] {
-        reportFailureToHost(QString("the package of \"%1\" could not be loaded; see logs/host.log").arg(appId));
+    QObject::connect(env, &KAppRuntimeEnv::pluginLoadFailed, env, [env, appId] {
+        const KAppPluginWrappr *package = env->getPlugin();
+        const QString reason = package ? package->failureReason() : QString();
+        reportFailureToHost(QString("the package of \"%1\" could not be loaded%2; see logs/host.log")
+                                .arg(appId, reason.isEmpty() ? QString() : ": " + reason));
     });
     QObject::connect(env, &KAppRuntimeEnv::pluginLoadSucceeded, env, [] { reportFailureToHost({}); });
 }
@@ -72,6 +76,7 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
     };
     const auto fail = [&](const QString &result) {
         report(result);
+        logWarning(Operation, result, {{"appId", context->appId}, {"src", context->src}});
         return false;
     };
     const auto log = [context](const QString &message) {

@@ -52,7 +52,7 @@ void KAppPluginLoader::onAppLoadSuccess()
     // The app's Initialize may run an event loop, and the app may end in it.
     const QPointer<KAppPluginLoader> alive(this);
     const bool loaded = m_app && loadPlugin();
-    logInfo(where, "loadPlugin finished", {{"result", loaded}});
+    (loaded ? logInfo : logWarning)(where, "loadPlugin finished", {{"result", loaded}});
     if (alive)
         emit(loaded ? pluginLoadSucceeded() : pluginLoadFailed());
 }
@@ -63,7 +63,9 @@ bool KAppPluginLoader::loadPlugin()
     if (!package || !package->load())
         return false;
     LaunchTimeTracker::instance().mark(LaunchTimeTracker::PackageLoaded);
-    return package->initialize(m_env, {});
+    // A page that cannot be shown would leave the app on its loading page for good.
+    const QPointer<KAppRuntimeEnv> env(m_env);
+    return package->initialize(m_env, {}) && env && (!env->browserDelegate() || package->checkWebPage(env));
 }
 
 KAppPluginWrappr *KAppPluginLoader::pluginWrapperFor()

@@ -8,6 +8,7 @@
 #include "infrastructure/util/logline.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/ui/kdrawhelper.h"
+#include "tuzlite/web/kwebaddress.h"
 #include "vorn/config/cmvx.h"
 #include "vorn/config/jsonshape.h"
 #include "vorn/i18n.h"
@@ -84,10 +85,12 @@ void KAppPluginWrappr::_buildAppConfig(const QDir &packageDir)
     QVariantMap config = meta.toVariantMap();
 
     const bool isOpenApp = m_env && m_env->getAppStartInfo().params.value("openapp").toBool();
+    m_refusedUrl.clear();
     if (const QString url = config.value("weburl").toString(); !isOpenApp && !isAllowedWebUrl(url)) {
-        logInfo("KAppPluginWrappr::_buildAppConfig", "Web app main url is illegal.",
-                {{"appId", m_appId}, {"url", url}});
-        config.insert("weburl", "about:blank");
+        logWarning("KAppPluginWrappr::_buildAppConfig", "Web app main url is illegal.",
+                   {{"appId", m_appId}, {"url", url}, {"rule", webDomainsRule(url)}});
+        config.insert("weburl", KWebAddress::Blank);
+        m_refusedUrl = url;
     }
 
     m_iconPath = packageFilePath(packageDir.path(), config.value("appIcon", "mui/default/title.ico").toString());

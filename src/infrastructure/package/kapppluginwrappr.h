@@ -48,6 +48,9 @@ public:
     /// Whether the address names a place on the web rather than a file of the package.
     static bool isRemoteUrl(const QString &address);
     static bool isAllowedWebUrl(const QString &address);
+    /// Whether the page that the app opens can be shown: it has an address, not one that the configuration refused,
+    /// and a file of the package that exists. When not, failureReason() says why.
+    bool checkWebPage(AppFrameWork::IKAppAdapter *adapter);
 
     // --- The app's code
 
@@ -61,6 +64,8 @@ public:
     /// The script that the app wants run in its page; empty for none.
     QString injectJsProvider();
     void destroy(const QVariantMap &params);
+    /// Why the last load(), initialize() or checkWebPage() failed, in words for the app's writer; empty when none has.
+    QString failureReason() const { return m_failure; }
 
 public slots:
     void onSetAppConfig(const QVariantMap &) {}
@@ -91,6 +96,8 @@ private:
     /// The package folder and the library of a module; an empty library when there is none.
     QPair<QString, QString> modulePath(const JsApiModule &module) const;
     void addApiFactory(QFunctionPointer factory);
+    /// The rule that a refused address broke, with a hint where the address is likely meant otherwise.
+    static QString webDomainsRule(const QString &address);
 
     QPointer<KAppObj> m_app;
     KAppRuntimeEnv *const m_env;
@@ -105,4 +112,7 @@ private:
     EntryPoints m_entries;
     QVector<ApiFactory> m_apiFactories;
     bool m_handlersInitialised = false;
+    /// The configured address that the configuration replaced, empty when none was.
+    QString m_refusedUrl;
+    QString m_failure;
 };

@@ -2,11 +2,14 @@
 
 #include "infrastructure/package/kappmetadata.h"
 #include "infrastructure/util/kveyutil.h"
+#include "infrastructure/util/logline.h"
 #include "tuzlite/account/kdomainmgr.h"
 #include "tuzlite/appframework/ikappadapter.h"
+#include "tuzlite/web/kwebaddress.h"
 #include "vorn/config/deployment.h"
 #include "vorn/config/settings.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 static constexpr unsigned EmptyUrlError = 0x803D0020;
@@ -29,6 +32,36 @@ bool KAppPluginWrappr::isAllowedWebUrl(const QString &address)
     const QUrl url(address);
     const bool isBare = url.host().isEmpty() && url.scheme().isEmpty();
     return vorn::deployment::isWebDomainHost((isBare ? QUrl("http://" + address) : url).host());
+}
+
+QString KAppPluginWrappr::webDomainsRule(const QString &address)
+{
+    static const QString rule = QStringLiteral("not in webDomains");
+    // "host:8080/page" is a scheme "host" with the path "8080/page": the writer has left out "https://".
+    const QUrl url(address);
+    if (!url.host().isEmpty() || QUrl("http://" + address).port() < 0)
+        return rule;
+    return rule + QString(" (\"%1\" reads as a scheme: begin the address with https://)").arg(url.scheme());
+}
+
+bool KAppPluginWrappr::checkWebPage(AppFrameWork::IKAppAdapter *adapter)
+{
+    const QString url = getWebURL(adapter);
+    const auto fail = [this](const QString &reason) {
+        m_failure = reason;
+        logWarning("KAppPluginWrappr::checkWebPage", reason, {{"appId", m_appId}});
+        return false;
+    };
+    if (url.isEmpty())
+        return fail("the configuration has no \"weburl\"");
+    if (url == KWebAddress::Blank && !m_refusedUrl.isEmpty()) {
+        // The configuration's build has logged the refusal.
+        m_failure = QString("the \"weburl\" \"%1\" is %2").arg(m_refusedUrl, webDomainsRule(m_refusedUrl));
+        return false;
+    }
+    if (const QUrl page(url); page.isLocalFile() && !QFileInfo(page.toLocalFile()).isFile())
+        return fail(QString("the page file %1 does not exist").arg(page.toLocalFile()));
+    return true;
 }
 
 QString KAppPluginWrappr::debugUrl(const QString &appId)

@@ -27,12 +27,11 @@ class PackageLibrary : public QLibrary
 public:
     PackageLibrary(const QString &folder, const QString &path)
         : QLibrary(path)
+        , m_inside(!vorn::packagefile::pathInside(folder, path).isEmpty())
     {
         setLoadHints(ResolveAllSymbolsHint | PreventUnloadHint);
-        if (!vorn::packagefile::pathInside(folder, path).isEmpty() && QFileInfo(path).isFile())
+        if (m_inside && QFileInfo(path).isFile())
             load();
-        else if (QFileInfo::exists(path))
-            logInfo(LoadOperation, QString("%1 is not a file inside its package").arg(path));
     }
 
     template <typename Function>
@@ -40,6 +39,20 @@ public:
     {
         function = isLoaded() ? reinterpret_cast<Function>(resolve(name)) : nullptr;
     }
+
+    /// Why the library did not load.
+    QString failure() const
+    {
+        const QFileInfo file(fileName());
+        if (!file.exists())
+            return QString("there is no file %1").arg(fileName());
+        if (!file.isFile())
+            return QString("%1 is not a file").arg(fileName());
+        return m_inside ? errorString() : QString("%1 lies outside its package").arg(fileName());
+    }
+
+private:
+    bool m_inside;
 };
 
 } // namespace
@@ -49,10 +62,11 @@ bool KAppPluginWrappr::load()
     if (!KPluginManager::getInstance() || m_pluginFolder.isEmpty())
         return false;
     const auto logged = [this](const char *step, bool result) {
-        logInfo(LoadOperation, step, {{"result", result}, {"_pluginFolder", m_pluginFolder}});
+        (result ? logInfo : logWarning)(LoadOperation, step, {{"result", result}, {"_pluginFolder", m_pluginFolder}});
         return result;
     };
 
+    m_failure.clear();
     const QDir packageDir(m_pluginFolder);
     _buildAppConfig(packageDir);
     if (hasNoDll(packageDir)) {
@@ -99,11 +113,15 @@ bool KAppPluginWrappr::_loadPlugin()
         return true;
 
     PackageLibrary library(m_pluginFolder, m_pluginPath);
-    if (!library.isLoaded())
-        logInfo(where, QString("load plugin %1 failed").arg(m_pluginPath));
     library.bind(m_entries.initialize, "Initialize");
+    if (!library.isLoaded()) {
+        m_failure = library.failure();
+        logWarning(where, QString("load plugin %1 failed").arg(m_pluginPath), {{"error", m_failure}});
+        return false;
+    }
     if (!m_entries.initialize) {
-        logInfo(where, "dll not export Initialize function");
+        m_failure = QString("the library %1 does not export Initialize").arg(m_pluginPath);
+        logWarning(where, "dll not export Initialize function", {{"library", m_pluginPath}});
         return false;
     }
     library.bind(m_entries.createClientWidget, "CreateClientWidget");
@@ -124,7 +142,7 @@ bool KAppPluginWrappr::loadJsApiModule()
         if (PackageLibrary library(folder, path); library.isLoaded())
             addApiFactory(library.resolve(ApiFactoryExport));
         else
-            logInfo(where, "load plugin failed");
+            logWarning(where, "load plugin failed", {{"error", library.failure()}});
     }
     return true;
 }
@@ -173,7 +191,14 @@ bool KAppPluginWrappr::initialize(AppFrameWork::IKAppAdapter *adapter, const QVa
         return false;
     if (m_env)
         markLaunchStep(m_env->startParams(), m_app, BeginInitStep);
-    return m_entries.initialize(adapter, params);
+    // The app may end in its Initialize, and take this wrapper with it.
+    const QPointer<KAppPluginWrappr> alive(this);
+    const bool started = m_entries.initialize(adapter, params);
+    if (started || !alive)
+        return started;
+    m_failure = QString("Initialize of %1 returned false").arg(m_pluginPath);
+    logWarning("KAppPluginWrappr::initialize", m_failure);
+    return false;
 }
 
 bool KAppPluginWrappr::initHandlers(KVeyJsApi *api)

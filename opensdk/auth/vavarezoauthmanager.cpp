@@ -8,10 +8,12 @@
 #include "opensdk/network/vavarezonetworkmanager.h"
 #include "opensdk/tabappevent.h"
 
+#include <QEvent>
 #include <QJsonArray>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace opensdk;
 
@@ -34,8 +36,11 @@ VAvarEzoAuthManager::VAvarEzoAuthManager(QObject *parent, QWidget *dialogParent,
     : QObject(parent)
     , m_app{appId, appName, showAgreement, privacyPolicyName, userProtocolName}
     , m_dialogParent(dialogParent)
+    , m_hasWindow(dialogParent)
     , m_network(new VAvarEzoNetworkManager(this))
 {
+    if (dialogParent)
+        dialogParent->installEventFilter(this);
     connect(m_network, &VAvarEzoNetworkManager::requestFinished, this, &VAvarEzoAuthManager::onRequestFinished);
     connectToLoginInfoChanged(this, SLOT(onLoginInfoChanged()));
     m_ready = !isLoggedIn();
@@ -46,7 +51,7 @@ int VAvarEzoAuthManager::requestAuth(const QString &method, QWidget *parent, boo
 {
     const QString scope = methodScopes(method);
     const QString userId = currentUserId();
-    if (scope.isEmpty() || userId.isEmpty())
+    if (scope.isEmpty() || userId.isEmpty() || windowGone())
         return AuthItem::NotGranted;
     if (!silent && authStateOf(userId, scope) != AuthItem::Granted)
         return askUser(userId, scope, parent ? parent : m_dialogParent.data());
@@ -61,12 +66,13 @@ int VAvarEzoAuthManager::askUser(const QString &userId, const QString &scope, QW
     const QPointer<VAvarEzoAuthManager> self(this);
     const QPointer<KAuthConfirmDlg> dialog = new KAuthConfirmDlg(parent, m_app, scope);
     connect(this, &QObject::destroyed, dialog, &QDialog::reject);
+    connect(this, &VAvarEzoAuthManager::windowClosed, dialog, &QDialog::reject);
 
     postTabAppEvent("show", m_app.appId, "pagename", "authwindow", "data1", telemetryName);
     const bool agreed = dialog->exec() == QDialog::Accepted;
     const bool survived = self && dialog;
     delete dialog;
-    if (!survived)
+    if (!survived || windowGone())
         return AuthItem::NotGranted;
 
     postTabAppEvent("click", m_app.appId, "buttonname", agreed ? "authallow" : "authrefuse", "data1", telemetryName);
@@ -79,6 +85,27 @@ int VAvarEzoAuthManager::askUser(const QString &userId, const QString &scope, QW
     else
         setAuthState(userId, scope, AuthItem::NotGranted);
     return agreed ? AuthItem::Granted : AuthItem::NotGranted;
+}
+
+bool VAvarEzoAuthManager::windowGone() const
+{
+    return m_hasWindow && (!m_dialogParent || m_windowClosed);
+}
+
+bool VAvarEzoAuthManager::eventFilter(QObject *watched, QEvent *event)
+{
+    // A closed window is hidden at once but deleted later, from the event loop. A dialog asked for in between, or one
+    // that was open, would stand alone on the screen, and the calls that waited would each open one in turn while
+    // the app could not end. A minimised window is hidden by the system alone, which is spontaneous.
+    if (watched == m_dialogParent && m_dialogParent->isWindow()) {
+        if (event->type() == QEvent::Show) {
+            m_windowClosed = false;
+        } else if (event->type() == QEvent::Hide && !event->spontaneous() && m_dialogParent->isHidden()
+                   && !std::exchange(m_windowClosed, true)) {
+            emit windowClosed();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void VAvarEzoAuthManager::showAuthManager(QWidget *parent)

@@ -22,20 +22,23 @@ struct AuthItem
 
 /// Decides whether one app's script methods may use the signed-in user's account scopes, asks the user where they
 /// are not yet granted, and keeps the grants in step with the server. Nothing is stored on disk.
+///
+/// Once the app's window has been closed or destroyed, nothing is granted and nobody is asked: the calls that were
+/// waiting for an answer are refused, and an open consent dialog is dismissed.
 class OPENSDK_AUTOTEST_EXPORT VAvarEzoAuthManager : public QObject
 {
     Q_OBJECT
 
 public:
-    /// \a dialogParent is the window over which the dialogs open when a caller names none.
+    /// \a dialogParent is the app's window, over which the dialogs open when a caller names none.
     VAvarEzoAuthManager(QObject *parent, QWidget *dialogParent, const QString &appId, const QString &appName,
                         bool showAgreement, const QString &privacyPolicyName, const QString &userProtocolName);
 
     /// Whether the server's records have arrived, or were waited for long enough. It never turns false again.
     bool authState() const { return m_ready; }
 
-    /// 1 when \a method may run, else 0. Unless \a silent, it may run the consent dialog in a nested event loop,
-    /// during which the manager can be destroyed.
+    /// 1 when \a method may run, else 0; always 0 once the app's window has gone. Unless \a silent, it may run the
+    /// consent dialog in a nested event loop, during which the manager can be destroyed.
     int requestAuth(const QString &method, QWidget *parent, bool silent);
     /// Opens the authorisations manager dialog and returns at once.
     void showAuthManager(QWidget *parent);
@@ -58,6 +61,8 @@ signals:
     void authChanged();
     /// The first answer of the server since the user signed in has been recorded.
     void syncAuthFinished();
+    /// The app's window has been closed; it may still be deleted later.
+    void windowClosed();
 
 public slots:
     /// Grants or withdraws \a scope for the signed-in user.
@@ -67,13 +72,19 @@ private slots:
     void onLoginInfoChanged();
     void onRequestFinished(const opensdk::RequestTask &task);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool windowGone() const;
     int askUser(const QString &userId, const QString &scope, QWidget *parent);
     void applySync(const QString &userId, const QStringList &scopes);
     void becomeReady();
 
     const opensdk::OpenAppInfo m_app;
     const QPointer<QWidget> m_dialogParent;
+    const bool m_hasWindow;
+    bool m_windowClosed = false;
     VAvarEzoNetworkManager *const m_network;
     QString m_userId;
     bool m_ready = false;

@@ -100,6 +100,8 @@ private slots:
     void theMetadataAsksForTheAgreement();
     void withoutAWindowProtectedCallsAreRefused();
     void theAppMayEndDuringTheDialog();
+    void aClosedWindowIsNotAskedFor_data();
+    void aClosedWindowIsNotAskedFor();
     void cookiesAndAccountEvents();
     void anAccountSwitchEndsAnAppThatCannotFollowIt();
     void aSilentOrGarbledServerLeavesItToTheUser();
@@ -287,6 +289,46 @@ void tst_OpenApp::theAppMayEndDuringTheDialog()
     QTRY_VERIFY_WITH_TIMEOUT(!app.env(), PatienceMs);
     QCOMPARE(user.timesAsked(), 1);
     QVERIFY(m_platform.empower("PUT").isEmpty());
+}
+
+void tst_OpenApp::aClosedWindowIsNotAskedFor_data()
+{
+    QTest::addColumn<bool>("whileAsking");
+    QTest::newRow("while the calls wait for the grants") << false;
+    QTest::newRow("while the first call asks") << true;
+}
+
+/// Ten calls wait for an answer when the user closes the window, which is deleted only later: every call is refused,
+/// and no consent dialog opens once the window has been closed.
+void tst_OpenApp::aClosedWindowIsNotAskedFor()
+{
+    QFETCH(bool, whileAsking);
+    if (!whileAsking)
+        m_platform.hold("/app/empower");
+    OpenApp app(openPackage());
+    QWidget *window = app.window();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    int askedOnceClosed = 0;
+    const ConsentUser user([&](QDialog *dialog) {
+        if (window->isVisible())
+            window->close();
+        else
+            ++askedOnceClosed;
+        if (dialog)
+            dialog->reject();
+    });
+
+    constexpr int Calls = 10;
+    app.evaluate(QString("for (let i = 0; i < %1; ++i) call('%2', 'c' + i)").arg(Calls).arg(GetUserInfo));
+    if (!whileAsking) {
+        QTRY_VERIFY(!m_platform.requests("/app/empower").isEmpty());
+        window->close();
+        m_platform.release("/app/empower");
+    }
+    for (int i = 0; i < Calls; ++i)
+        QCOMPARE(app.nextReply()["code"], 1005);
+    QCOMPARE(askedOnceClosed, 0);
+    QCOMPARE(user.timesAsked(), whileAsking ? 1 : 0);
 }
 
 void tst_OpenApp::cookiesAndAccountEvents()

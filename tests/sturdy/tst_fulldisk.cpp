@@ -67,6 +67,14 @@ constexpr auto SigningOutPage = R"html(<script>
     call("init", "begin");
 </script>)html";
 
+/// A page that stores a setting, and tells the services once it has.
+constexpr auto StoringPage = R"html(<script>
+    const call = (method, params, callback) => velto.fromJSAsynCall(JSON.stringify({method, params, callback}));
+    function tell(reply) { new Image().src = "%1?reply=" + encodeURIComponent(reply); }
+    function begin() { call("builtin.utility.setRegValue", {key: "count", value: "%2"}, "tell"); }
+    call("init", {}, "begin");
+</script>)html";
+
 } // namespace
 
 /// The disk is full under the home: nothing that was there is lost, and nothing is left half written.
@@ -135,6 +143,26 @@ private slots:
         QCOMPARE(services.waitForExitCode(), EXIT_FAILURE);
         QVERIFY(services.readAllStandardError().contains("cannot update"));
         QCOMPARE(home.read("config.json"), config);
+    }
+
+    void aSettingKeepsTheSettingsFile()
+    {
+        const TestHome home;
+        const SmallDisk disk(home.path());
+        if (!disk.isMounted())
+            QSKIP("a full disk is a small tmpfs, which only root can mount");
+        LocalServices services;
+        home.write("plugins.ini", "[kappmgr]\nisNeedReport=true\n\n[keeper]\nname=Ada\n");
+        TestPackage("keeper").web(QString(StoringPage).arg(services.url("/heard"), "2").toUtf8());
+        const QByteArray settings = home.read("plugins.ini");
+        disk.fill();
+
+        LauncherProcess launcher({"open", "keeper"});
+        QVERIFY(!heardReply(services).isEmpty());
+        QCOMPARE(home.read("plugins.ini"), settings);
+        QByteArray output;
+        QVERIFY(waitUntil(
+            [&] { return (output += launcher.readAllStandardError()).contains("plugins.ini: cannot be written"); }));
     }
 
     void recordsAreWholeLines()

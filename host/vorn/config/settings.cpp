@@ -92,6 +92,9 @@ SettingsFile::~SettingsFile()
     if (lock.isHeld())
         QFile::remove(m_settings.fileName() + ".lock");
     m_settings.sync();
+    // On a full disk, for one, QSettings keeps the old file.
+    if (m_settings.status() == QSettings::AccessError)
+        reportOnce(m_settings.fileName() + ": cannot be written; it is left as it was");
 }
 
 QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const

@@ -5,7 +5,6 @@ include(CMakePackageConfigHelpers)
 
 install(PROGRAMS ${QUORVANE_BIN_DIR}/quorvane DESTINATION bin)
 install(DIRECTORY ${QUORVANE_LIB_DIR} DESTINATION lib USE_SOURCE_PERMISSIONS)
-install(DIRECTORY ${QUORVANE_SAMPLE_DIR} DESTINATION share/quorvane USE_SOURCE_PERMISSIONS)
 
 # Installs a header, named as it is included, and those of ours that it includes.
 function(_quorvane_install_header name)

@@ -1,12 +1,17 @@
 # quorvane_add_package(<id> [LIBRARY <name>] [DESTINATION <folder>])
 #
 # Builds the current source folder into an app package, by default <id> in the current build folder. The sources in
-# src/ become <name>.so, each mui/<language>/*.ts a translation, and every other file is copied. This file is installed,
-# for apps that are built elsewhere.
+# src/ become <name>.so, each mui/<language>/*.ts a translation, and the package's other files are copied: all but
+# CMakeLists.txt, src/, hidden entries, logs (*.log) and build folders. The target <id> builds the whole package, and
+# the library's target is <name>, which may equal <id>. This file is installed, for apps that are built elsewhere.
 function(quorvane_add_package id)
     cmake_parse_arguments(arg "" "LIBRARY;DESTINATION" "" ${ARGN})
     if(NOT arg_DESTINATION)
         set(arg_DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/${id})
+    endif()
+    if(CMAKE_CURRENT_BINARY_DIR STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+        # The build's own files would be taken for the package's.
+        message(FATAL_ERROR "quorvane_add_package(${id}) needs a build folder apart from the sources")
     endif()
 
     set(files)
@@ -16,10 +21,11 @@ function(quorvane_add_package id)
     file(GLOB entries CONFIGURE_DEPENDS *)
     list(FILTER entries EXCLUDE REGEX "/(src|CMakeLists\\.txt|\\.[^/]*)$")
     foreach(entry IN LISTS entries)
-        cmake_path(IS_PREFIX entry ${CMAKE_BINARY_DIR} is_build_folder)
+        cmake_path(IS_PREFIX entry ${CMAKE_BINARY_DIR} holds_this_build)
+        cmake_path(IS_PREFIX entry ${arg_DESTINATION} holds_package)
         if(NOT IS_DIRECTORY ${entry})
             list(APPEND files ${entry})
-        elseif(NOT is_build_folder)
+        elseif(NOT holds_this_build AND NOT holds_package AND NOT EXISTS ${entry}/CMakeFiles)
             file(GLOB_RECURSE below CONFIGURE_DEPENDS ${entry}/*)
             list(APPEND files ${below})
         endif()
@@ -27,6 +33,9 @@ function(quorvane_add_package id)
 
     foreach(file IN LISTS files)
         cmake_path(RELATIVE_PATH file OUTPUT_VARIABLE name)
+        if(name MATCHES "(^|/)\\.|\\.log$")
+            continue()
+        endif()
         set(output ${arg_DESTINATION}/${name})
         if(name MATCHES "^mui/[^/]+/[^/]+\\.ts$")
             find_package(Qt5LinguistTools REQUIRED)
@@ -41,7 +50,13 @@ function(quorvane_add_package id)
         endif()
         list(APPEND outputs ${output})
     endforeach()
-    add_custom_target(${id} ALL DEPENDS ${outputs})
+
+    # The library takes the name <id> when the two are equal, and the files then go to a target of their own.
+    set(files_target ${id})
+    if(arg_LIBRARY STREQUAL id)
+        set(files_target ${id}_files)
+    endif()
+    add_custom_target(${files_target} ALL DEPENDS ${outputs})
 
     if(arg_LIBRARY)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp src/*.qrc)
@@ -51,6 +66,10 @@ function(quorvane_add_package id)
         set_target_properties(${arg_LIBRARY} PROPERTIES
             PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${arg_DESTINATION} AUTOMOC ON AUTORCC ON CXX_VISIBILITY_PRESET hidden
             BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH $ORIGIN)
-        add_dependencies(${id} ${arg_LIBRARY})
+        if(files_target STREQUAL id)
+            add_dependencies(${id} ${arg_LIBRARY})
+        else()
+            add_dependencies(${id} ${files_target})
+        endif()
     endif()
 endfunction()

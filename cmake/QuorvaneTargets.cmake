@@ -78,8 +78,10 @@ function(quorvane_add_plugin name)
     add_dependencies(product ${name})
 endfunction()
 
-# quorvane_add_sample(<id> [LIBRARY <name>]): a package that is part of the product, in build/samples/<id>.
+# quorvane_add_sample(<id> [LIBRARY <name>]): a package that is part of the product, in build/samples/<id>, and
+# installed as share/quorvane/samples/<id>.
 function(quorvane_add_sample id)
     quorvane_add_package(${id} DESTINATION ${QUORVANE_SAMPLE_DIR}/${id} ${ARGN})
     add_dependencies(product ${id})
+    install(DIRECTORY ${QUORVANE_SAMPLE_DIR}/${id} DESTINATION share/quorvane/samples USE_SOURCE_PERMISSIONS)
 endfunction()

@@ -1,26 +1,84 @@
 #include "support/testmain.h"
 
+#include <QDirIterator>
+
+namespace {
+
+// What a build leaves in its own folder, and never in an installed tree or a package.
+const QRegularExpression
+    BuildLeftover("^(CMakeFiles|CMakeCache\\.txt|cmake_install\\.cmake|build\\.ninja|.*_autogen)$");
+
+// The files below a folder, relative to it and sorted.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files += QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
 class InstallTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void sampleBuildsAndRunsAgainstAMovedInstallation()
+    void initTestCase()
     {
         const TestHome &home = TestHome::current();
-        const QString prefix = home.path("moved");
         QVERIFY(cmake({"--install", BUILD_DIR, "--prefix", home.path("installed")}));
-        QVERIFY(QDir().rename(home.path("installed"), prefix));
+        QVERIFY(QDir().rename(home.path("installed"), prefix()));
+    }
 
-        const QString source = home.path("own-app");
+    void installedTreeHoldsNoBuildLeftovers()
+    {
+        QStringList leftovers;
+        for (QDirIterator it(prefix(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            if (BuildLeftover.match(QFileInfo(it.next()).fileName()).hasMatch())
+                leftovers += QDir(prefix()).relativeFilePath(it.filePath());
+        }
+        QCOMPARE(leftovers, QStringList());
+        QVERIFY(filesBelow(samplePackage()).contains("tally.so"));
+        QVERIFY(QFile::exists(prefix() + "/share/quorvane/samples/sample-web/index.html"));
+    }
+
+    void sampleBuildsAndRunsAgainstAMovedInstallation_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("named apart from its library") << "sample-native";
+        QTest::newRow("named like its library") << "tally";
+    }
+
+    void sampleBuildsAndRunsAgainstAMovedInstallation()
+    {
+        QFETCH(QString, id);
+        const TestHome &home = TestHome::current();
+        const QString folder = "own-" + id;
+        const QString source = home.path(folder);
         QVERIFY(cmake({"-E", "copy_directory", TestPaths::source("samples/sample-native"), source}));
-        QVERIFY(cmake({"-S", source, "-B", source + "/build", "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix}));
-        QVERIFY(cmake({"--build", source + "/build"}));
+        QByteArray lists = home.read(folder + "/CMakeLists.txt");
+        QVERIFY(lists.contains("quorvane_add_package(sample-native "));
+        home.write(folder + "/CMakeLists.txt",
+                   lists.replace("quorvane_add_package(sample-native ", "quorvane_add_package(" + id.toUtf8() + ' '));
+        // What a writer's folder holds beside the package: none of it belongs in the package.
+        home.write(folder + "/build.log", "[1/9] Building CXX object\n");
+        home.write(folder + "/.editorconfig", "root = true\n");
+        home.write(folder + "/old-build/CMakeCache.txt", "");
+        home.write(folder + "/old-build/CMakeFiles/rules.ninja", "");
 
-        LauncherProcess launcher({"open", source + "/build/sample-native"}, prefix + "/bin/quorvane");
+        QVERIFY(cmake({"-S", source, "-B", source + "/build", "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix()}));
+        QVERIFY(cmake({"--build", source + "/build"}));
+        const QString package = source + "/build/" + id;
+        QCOMPARE(filesBelow(package), filesBelow(samplePackage()));
+
+        LauncherProcess launcher({"open", package}, prefix() + "/bin/quorvane");
         QVERIFY(!launcher.waitForWindow().isEmpty());
         const QByteArray mapped = home.read(QString("/proc/%1/maps").arg(launcher.processId()));
-        QVERIFY(mapped.contains("own-app/build/sample-native/tally.so"));
+        QVERIFY(mapped.contains(QString("%1/build/%2/tally.so").arg(folder, id).toUtf8()));
         QVERIFY(!mapped.contains(BUILD_DIR));
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);
@@ -28,6 +86,9 @@ private slots:
     }
 
 private:
+    static QString prefix() { return TestHome::current().path("moved"); }
+    static QString samplePackage() { return prefix() + "/share/quorvane/samples/sample-native"; }
+
     static bool cmake(const QStringList &arguments)
     {
         QProcess process;

@@ -22,7 +22,11 @@ KLiteLabel *makeLabel(const QString &text, const QString &themeClass, int spaceA
 {
     auto *label = new KLiteLabel(text, parent);
     label->applyThemeClass(themeClass);
-    label->setContentsMargins(dp(AppCardView::CardMargin, spaceAbove, 0, 4));
+    // The space above is room in the label rather than a margin: a frame drops its contents margins whenever they do
+    // not fit its size of the moment, and at a large scale they can exceed a label's default height.
+    label->setContentsMargins(dp(AppCardView::CardMargin, 0, 0, 4));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setMinimumHeight(label->sizeHint().height() + dp(spaceAbove));
     return label;
 }
 

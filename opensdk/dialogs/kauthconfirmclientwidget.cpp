@@ -33,8 +33,6 @@ KAuthConfirmClientWidget::KAuthConfirmClientWidget(KAuthConfirmDlg *dialog, cons
 {
     connect(this, &KAuthConfirmClientWidget::userAuthorized, dialog, &QDialog::accept);
     connect(dialog, &KAuthConfirmDlg::updateProtocolUrl, this, &KAuthConfirmClientWidget::onUpdateProtocolUrl);
-    // The dialog appears unasked, so a key that was meant for the page must not land on "Agree".
-    setFocus();
 }
 
 QString KAuthConfirmClientWidget::themeClass() const
@@ -129,7 +127,10 @@ QLayout *KAuthConfirmClientWidget::createButtonRow()
     for (QPushButton *button : {m_agree, m_reject}) {
         button->setFixedSize(dp(72, 32));
         button->setCursor(Qt::PointingHandCursor);
+        // A consent is given by a deliberate press. Enter presses nothing here, and only Tab brings the focus to a
+        // button, which then shows it: a mouse press that slid off would leave an unseen focus for Space.
         button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
         row->addWidget(button);
     }
     return row;

@@ -2,6 +2,7 @@
 #include "actions/dialogs/kappdeclarationdlg.h"
 #include "actions/dialogs/kappqrcodebox.h"
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "support/keyboard.h"
 #include "support/mouse.h"
 #include "support/testmain.h"
 #include "support/whenshown.h"
@@ -89,6 +90,67 @@ private slots:
     {
         m_openedUrls.clear();
         TestHome::current().clearRecords();
+    }
+
+    void keyboardAlone_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("about: Enter") << "AboutClicked"
+                                      << "" << QString() << "Return" << true << 0;
+        // OK is the only stop, so a second Tab stays on it.
+        QTest::newRow("about: Tab to OK") << "AboutClicked"
+                                          << "Tab Tab"
+                                          << "OK"
+                                          << "Return" << true << 0;
+        QTest::newRow("declaration: Enter") << "DeclareClicked"
+                                            << "" << QString() << "Return" << true << 0;
+        QTest::newRow("declaration: Tab to OK") << "DeclareClicked"
+                                                << "Tab"
+                                                << "OK"
+                                                << "space" << true << 0;
+        QTest::newRow("declaration: Tab to the operation") << "DeclareClicked"
+                                                           << "Tab Tab"
+                                                           << "Terms"
+                                                           << "Return" << false << 1;
+    }
+
+    void keyboardAlone()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QString, focused);
+        QFETCH(QString, press);
+        const RunningApp app(package({{"icon_about", "/red.png"},
+                                      {"usedDeclaration", "Use with care."},
+                                      {"hasOperation", true},
+                                      {"operationText", "Terms"},
+                                      {"operatorURL", "https://operator.example/terms"}}));
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        const auto watch = whenShown([&](QWidget *window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            const auto buttons = window->findChildren<KLiteButton *>();
+            QVERIFY(!buttons.isEmpty());
+            if (!moves.isEmpty())
+                Keyboard::press(moves);
+            const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                             [&](const KLiteButton *each) { return each->text() == focused; });
+            if (button != buttons.end())
+                QTRY_COMPARE(window->focusWidget(), *button);
+            for (KLiteButton *each : buttons)
+                QCOMPARE(Keyboard::showsFocusRing(each), each->text() == focused);
+
+            Keyboard::press(press);
+            QFETCH(int, opened);
+            QTRY_COMPARE(m_openedUrls.size(), opened);
+            QFETCH(bool, closes);
+            QTRY_COMPARE(!window->isVisible(), closes);
+        });
+        QFETCH(QString, event);
+        click(app, event);
     }
 
     void receiverTakesTheClickFromTheDefault()

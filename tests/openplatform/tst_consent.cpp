@@ -4,6 +4,7 @@
 #include "opensdk/account/kaccountwidgets.h"
 #include "opensdk/account/kappaccountstatusmonitor.h"
 #include "opensdk/auth/vavarezoauthmanager.h"
+#include "support/keyboard.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
 #include "tuzlite/ui/frame/kframewindow.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 
@@ -58,6 +61,8 @@ private slots:
     void aSyncRecordsOnlyKnownScopes();
     void whatNeedsNoDialog();
     void rejectThenAgree();
+    void keysAgreeOnlyWhereTheFocusShows_data();
+    void keysAgreeOnlyWhereTheFocusShows();
     void anAnswerCountsOnlyForTheUserWhoWasAsked();
     void windowOrManagerMayGoDuringTheDialog();
     void agreementMustBeTicked();
@@ -214,6 +219,64 @@ void tst_Consent::rejectThenAgree()
     QCOMPARE(TestHome::current().telemetry("vas_tabapp_click").last(),
              (TelemetryFields{{"appid", m_appId}, {"buttonname", "authallow"}, {"data1", "account"}}));
     QVERIFY(m_platform.requests(ProtocolPath).isEmpty());
+}
+
+void tst_Consent::keysAgreeOnlyWhereTheFocusShows_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("answer");
+    // Escape follows a press that has left the dialog open.
+    QTest::newRow("Enter") << "light"
+                           << "" << QString() << "Return" << 0;
+    QTest::newRow("Enter on Agree") << "light"
+                                    << "Tab"
+                                    << "Agree"
+                                    << "Return" << 0;
+    QTest::newRow("Space on Agree") << "light"
+                                    << "Tab"
+                                    << "Agree"
+                                    << "space" << 1;
+    QTest::newRow("Space on Reject, dark") << "dark"
+                                           << "Tab Tab"
+                                           << "Reject"
+                                           << "space" << 0;
+    QTest::newRow("back to Agree, dark") << "dark"
+                                         << "Tab Tab shift+Tab"
+                                         << "Agree"
+                                         << "space" << 1;
+}
+
+void tst_Consent::keysAgreeOnlyWhereTheFocusShows()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, moves);
+    QFETCH(QString, focused);
+    QFETCH(QString, press);
+    KSkin *skins = qApp->findChild<KSkin *>();
+    skins->switchSkin(skin);
+    const auto restore = qScopeGuard([skins] { skins->switchSkin("light"); });
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    createManager();
+    const ConsentUser user([&](QDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const auto buttons = dialog->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 2);
+        if (!moves.isEmpty())
+            Keyboard::press(moves);
+        for (QPushButton *button : buttons) {
+            if (button->text() == focused)
+                QTRY_COMPARE(dialog->focusWidget(), button);
+        }
+        for (QPushButton *button : buttons)
+            QCOMPARE(Keyboard::showsFocusRing(button), button->text() == focused);
+        Keyboard::press(press);
+        if (dialog->isVisible())
+            Keyboard::press("Escape");
+    });
+    QTEST(ask(), "answer");
 }
 
 void tst_Consent::anAnswerCountsOnlyForTheUserWhoWasAsked()

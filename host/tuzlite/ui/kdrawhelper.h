@@ -96,6 +96,9 @@ public:
     /// Paints the "background" (a colour or a gradient) and "border" of a theme class, in the option's state.
     static void drawPanel(QPainter *painter, const QRect &rect, const QString &themeClass,
                           const QStyleOption *option = nullptr);
+    /// Marks the control in \a rect as the one with the keyboard focus: a ring in the "border" colour of the theme
+    /// class "KLiteFocusRing", lined inside with its "inner" colour, so that it shows on a filled control too.
+    static void drawFocusRing(QPainter *painter, const QRect &rect, const QObject *context = nullptr);
     static void drawIcon(QPainter *painter, const QRect &rect, const QIcon &icon, const QStyleOption *option = nullptr);
     /// Draws \a text in the "text" colour of a theme class.
     static void drawText(QPainter *painter, const QRect &rect, int flags, const QString &text, const QFont &font,

@@ -69,6 +69,29 @@ void KDrawHelper::drawPanel(QPainter *painter, const QRect &rect, const QString 
     painter->restore();
 }
 
+void KDrawHelper::drawFocusRing(QPainter *painter, const QRect &rect, const QObject *context)
+{
+    constexpr int RingWidth = 2;
+    constexpr int LiningWidth = 1;
+    const QString themeClass = surfaceThemeClass(context, "KLiteFocusRing");
+    const qreal outer = dp(getHintFromTheme(themeClass, Prop_BorderWidth, RingWidth));
+    const qreal inner = dp(getHintFromTheme(themeClass, "inner-width", LiningWidth));
+    const qreal radius = qMin<qreal>(dp(getHintFromTheme(themeClass, Prop_BorderRadius)), rect.height() / 2.0);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    const auto stroke = [&](qreal inset, qreal width, const QColor &color) {
+        const qreal middle = inset + width / 2;
+        painter->setPen(QPen(color, width));
+        painter->drawRoundedRect(QRectF(rect).adjusted(middle, middle, -middle, -middle), qMax(0.0, radius - middle),
+                                 qMax(0.0, radius - middle));
+    };
+    stroke(0, outer, getColorFromTheme(themeClass, Prop_Border));
+    stroke(outer, inner, getColorFromTheme(themeClass, "inner"));
+    painter->restore();
+}
+
 void KDrawHelper::drawIcon(QPainter *painter, const QRect &rect, const QIcon &icon, const QStyleOption *option)
 {
     const bool enabled = !option || option->state & QStyle::State_Enabled;

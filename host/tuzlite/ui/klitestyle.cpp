@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleOption>
 #include <QWidget>
@@ -174,6 +175,14 @@ void KLiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     case PE_PanelMenu:
         return KDrawHelper::drawPanel(painter, option->rect, menuClass(widget));
     case PE_FrameMenu:
+        return;
+    case PE_FrameFocusRect:
+        // Only a focus that the keyboard moved is shown, as the kit's own controls do. A push button's ring runs
+        // along its edge, as that of the kit's buttons, whatever border its style sheet gives it.
+        if (option->state & State_KeyboardFocusChange) {
+            const bool isButton = qobject_cast<const QPushButton *>(widget);
+            KDrawHelper::drawFocusRing(painter, isButton ? widget->rect() : option->rect, widget);
+        }
         return;
     case PE_PanelTipLabel:
         return painter->fillRect(option->rect, option->palette.toolTipBase());

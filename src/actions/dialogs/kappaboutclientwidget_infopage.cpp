@@ -5,6 +5,7 @@
 #include "actions/dialogs/dialogparts.h"
 #include "opensdk/dialogs/stylesheets.h"
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kframewindow.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/ui/kit/kliteclickablelabel.h"
@@ -103,6 +104,8 @@ QWidget *KAppAboutClientWidget::createDetails(QWidget *page)
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setStyleSheet("QScrollArea{background-color:transparent;border:none}");
     m_scrollArea->viewport()->setStyleSheet("background-color:transparent;");
+    // Read-only text that the mouse scrolls: a stop for Tab here would be one without a visible focus.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
 
     auto *details = new QWidget(m_scrollArea);
     m_details = bareLayout<QGridLayout>(details);
@@ -154,6 +157,8 @@ QLayout *KAppAboutClientWidget::createFooter(QWidget *page)
     confirm->setMinimumWidth(dp(80));
     confirm->setContentsMargins(dp(12, 10, 12, 10));
     connect(confirm, &KLiteButton::clicked, this, &KAppAboutClientWidget::confirmClicked);
+    if (KFrameWindow *window = mainWindow())
+        window->setDefaultButton(confirm);
 
     auto *footer = bareLayout<QHBoxLayout>();
     footer->addWidget(m_feedback);

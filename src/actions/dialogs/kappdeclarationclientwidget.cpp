@@ -2,6 +2,7 @@
 
 #include "actions/dialogs/dialogparts.h"
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kframewindow.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 
@@ -28,6 +29,8 @@ KAppDeclarationClientWidget::KAppDeclarationClientWidget(QWidget *parent, const 
     KLiteButton *ok = createButton(tr("Ok"), "KLiteButton_Text_Major");
     connect(ok, &KLiteButton::clicked, this, &KAppDeclarationClientWidget::confirmClicked);
     buttons->addWidget(ok);
+    if (KFrameWindow *window = mainWindow())
+        window->setDefaultButton(ok);
     if (operationText) {
         KLiteButton *operation = createButton(*operationText, "KLiteButton_Text_Assist");
         connect(operation, &KLiteButton::clicked, this, &KAppDeclarationClientWidget::operationClicked);

@@ -8,7 +8,8 @@
 #include "tuzlite/ui/placement.h"
 #include "tuzlite/ui/shadow/kliteboxshadow.h"
 
-#include <QEvent>
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -100,6 +101,9 @@ void KFrameWindow::initUi()
     layout->addWidget(m_titleBar);
     layout->addWidget(m_clientWidget, 1);
     new KNcHitTestFilter(this);
+    // Were a button to start with the focus, Space would answer for a user who was still typing elsewhere.
+    if (!focusWidget())
+        m_clientWidget->setFocus();
 }
 
 KFrameTitleBar *KFrameWindow::createTitleBar()
@@ -117,6 +121,21 @@ bool KFrameWindow::event(QEvent *event)
     if (event->type() == QEvent::LayoutRequest)
         fitToContents();
     return KFrameDialog::event(event);
+}
+
+void KFrameWindow::setDefaultButton(QAbstractButton *button)
+{
+    m_defaultButton = button;
+}
+
+void KFrameWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (isEnter && plain && m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled())
+        m_defaultButton->click();
+    else
+        KFrameDialog::keyPressEvent(event);
 }
 
 void KFrameWindow::paintEvent(QPaintEvent *)

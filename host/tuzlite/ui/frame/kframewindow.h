@@ -6,12 +6,15 @@
 #include <QPointer>
 
 class KFrameClientWidget;
+class QAbstractButton;
 class KFrameTitleBar;
 class KLiteBoxShadow;
 
 /// A frameless dialog with a title bar, a close button and a client area.
 ///
-/// It is built just before it is first shown: beforeInitUi(), createTitleBar(), then createClientWidget().
+/// It is built just before it is first shown: beforeInitUi(), createTitleBar(), then createClientWidget(). It opens
+/// with the focus on no control, so that a key meant for the window below answers nothing here. Enter presses the
+/// default button, Escape rejects.
 class TUZLITE_EXPORT KFrameWindow : public KFrameDialog, public IThemeObject
 {
     Q_OBJECT
@@ -35,6 +38,11 @@ public:
     KFrameTitleBar *titleBar() const { return m_titleBar; }
     KFrameClientWidget *clientWidget() const { return m_clientWidget; }
 
+    /// The button that Enter presses wherever the focus is, unless a control there takes Enter itself; none by
+    /// default. A hidden or disabled default answers nothing.
+    void setDefaultButton(QAbstractButton *button);
+    QAbstractButton *defaultButton() const { return m_defaultButton; }
+
     void setVisible(bool visible) override;
 
 public slots:
@@ -49,6 +57,7 @@ protected:
     virtual KFrameClientWidget *createClientWidget();
 
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -62,6 +71,7 @@ private:
     bool m_hasBorder = true;
     QSize m_clientSize;
     QPointer<KLiteBoxShadow> m_shadow;
+    QPointer<QAbstractButton> m_defaultButton;
     KFrameTitleBar *m_titleBar = nullptr;
     KFrameClientWidget *m_clientWidget = nullptr;
 };

@@ -126,7 +126,7 @@ void KLiteButton::paintEvent(QPaintEvent *)
                           textFont(), drawnClass(), &option, Qt::ElideRight);
 
     if (option.state & QStyle::State_HasFocus && option.state & QStyle::State_KeyboardFocusChange)
-        KDrawHelper::drawPanel(&painter, rect(), KDrawHelper::surfaceThemeClass(this, "KLiteFocusRing"));
+        KDrawHelper::drawFocusRing(&painter, rect(), this);
 }
 
 void KLiteButton::keyPressEvent(QKeyEvent *event)

@@ -7,7 +7,6 @@
 #include "tuzlite/ui/kit/klitelabel.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,8 +49,6 @@ KLiteContentDlg::KLiteContentDlg(QWidget *parent)
     layout->addLayout(m_body, 1);
     layout->addLayout(footer);
 
-    // No button starts with the focus, where Space would answer for a user who is still typing.
-    client->setFocus();
     setDefaultButton(0);
     setContentWidth(dp(DefaultWidth));
 }
@@ -92,7 +89,7 @@ void KLiteContentDlg::setButtonResult(int place, int result)
 
 void KLiteContentDlg::setDefaultButton(int place)
 {
-    m_defaultButton = place;
+    KFrameWindow::setDefaultButton(place >= 0 && place < ButtonCount ? m_buttons[place] : nullptr);
     for (int i = 0; i < ButtonCount; ++i)
         m_buttons[i]->applyThemeClass(i == place ? "KLiteButton_Text_Major" : "KLiteButton_Text_Assist");
 }
@@ -120,13 +117,4 @@ bool KLiteContentDlg::isChecked() const
 void KLiteContentDlg::reject()
 {
     done(m_closeResult);
-}
-
-void KLiteContentDlg::keyPressEvent(QKeyEvent *event)
-{
-    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isEnter && m_defaultButton >= 0 && button(m_defaultButton)->isVisible())
-        button(m_defaultButton)->click();
-    else
-        KFrameWindow::keyPressEvent(event);
 }

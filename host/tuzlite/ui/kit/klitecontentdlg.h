@@ -44,15 +44,11 @@ public:
 
     void reject() override;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QVBoxLayout *m_body;
     KLiteLabel *m_content;
     QCheckBox *m_checkBox;
     std::array<KLiteButton *, ButtonCount> m_buttons{};
     std::array<int, ButtonCount> m_results{1, 0, 0};
-    int m_defaultButton = -1;
     int m_closeResult = 0;
 };

@@ -76,3 +76,10 @@ function(quorvane_add_sample id)
     add_dependencies(product ${id})
     install(DIRECTORY ${QUORVANE_SAMPLE_DIR}/${id} DESTINATION share/quorvane/samples USE_SOURCE_PERMISSIONS)
 endfunction()
+
+# quorvane_add_public_headers(<header>…): headers of the current folder that an app includes. They are installed under
+# include/quorvane by the name that they are included with.
+function(quorvane_add_public_headers)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_property(GLOBAL APPEND PROPERTY QUORVANE_PUBLIC_HEADERS ${ARGN})
+endfunction()

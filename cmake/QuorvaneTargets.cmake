@@ -25,14 +25,6 @@ function(quorvane_add_subdirectories)
     endforeach()
 endfunction()
 
-# Gives the target every source below the current folder.
-function(quorvane_glob_sources target)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.qrc)
-    target_sources(${target} PRIVATE ${sources})
-    # AUTOMOC runs again only when a file that it already knows has changed, and so would miss new classes.
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-endfunction()
-
 # quorvane_use_pch(<target> core|widgets): also links that Qt module.
 function(quorvane_use_pch target kind)
     target_link_libraries(${target} PRIVATE $<IF:$<STREQUAL:${kind},core>,Qt5::Core,Qt5::Widgets>)
@@ -47,10 +39,9 @@ function(quorvane_embed_version target version)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host)
 endfunction()
 
-# quorvane_add_host_library(<name> core|widgets): a layer of the host, from the sources of the current folder.
+# quorvane_add_host_library(<name> core|widgets <sources>…): a layer of the host.
 function(quorvane_add_host_library name kind)
-    add_library(${name} SHARED)
-    quorvane_glob_sources(${name})
+    add_library(${name} SHARED ${ARGN})
     quorvane_use_pch(${name} ${kind})
     quorvane_embed_version(${name} ${PROJECT_VERSION})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/host>)
@@ -67,14 +58,14 @@ function(quorvane_add_module name folder)
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${folder} BUILD_RPATH $ORIGIN)
 endfunction()
 
-# quorvane_add_plugin(<name> [BESIDE_FRAMEWORK]): a sibling plug-in, from the sources of the current folder.
+# quorvane_add_plugin(<name> [BESIDE_FRAMEWORK] <sources>…): a sibling plug-in.
 function(quorvane_add_plugin name)
-    if(BESIDE_FRAMEWORK IN_LIST ARGN)
-        quorvane_add_module(${name} ${QUORVANE_MODULE_DIR})
+    cmake_parse_arguments(arg "BESIDE_FRAMEWORK" "" "" ${ARGN})
+    if(arg_BESIDE_FRAMEWORK)
+        quorvane_add_module(${name} ${QUORVANE_MODULE_DIR} ${arg_UNPARSED_ARGUMENTS})
     else()
-        quorvane_add_module(${name} ${QUORVANE_PLUGIN_DIR}/${name})
+        quorvane_add_module(${name} ${QUORVANE_PLUGIN_DIR}/${name} ${arg_UNPARSED_ARGUMENTS})
     endif()
-    quorvane_glob_sources(${name})
     add_dependencies(product ${name})
 endfunction()
 
@@ -84,4 +75,11 @@ function(quorvane_add_sample id)
     quorvane_add_package(${id} DESTINATION ${QUORVANE_SAMPLE_DIR}/${id} ${ARGN})
     add_dependencies(product ${id})
     install(DIRECTORY ${QUORVANE_SAMPLE_DIR}/${id} DESTINATION share/quorvane/samples USE_SOURCE_PERMISSIONS)
+endfunction()
+
+# quorvane_add_public_headers(<header>…): headers of the current folder that an app includes. They are installed under
+# include/quorvane by the name that they are included with.
+function(quorvane_add_public_headers)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_property(GLOBAL APPEND PROPERTY QUORVANE_PUBLIC_HEADERS ${ARGN})
 endfunction()

@@ -22,13 +22,17 @@ build_folder() {
     if [[ $1 == release ]]; then echo "$root/build"; else echo "$root/build/$1"; fi
 }
 
-# build <preset> <target>
+# build <preset> <target>: configures first when the folder is new or the presets changed since it was configured.
 build() {
-    local folder
+    local folder presets configure=
     folder=$(build_folder "$1")
     install_missing_packages
-    [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$1" -DQUORVANE_WERROR="${CI:-OFF}"
-    cmake --build "$folder" --target "$2"
+    [[ -f $folder/build.ninja ]] || configure=yes
+    for presets in "$root"/CMakePresets.json "$root"/CMakeUserPresets.json; do
+        [[ ! $presets -nt $folder/CMakeCache.txt ]] || configure=yes
+    done
+    [[ -z $configure ]] || cmake -S "$root" --preset "$1" -DQUORVANE_WERROR="${CI:-OFF}"
+    cmake --build --preset "$1" --target "$2"
 }
 
 # Without a GPU, probing for OpenGL doubles the start time of a web app; as root, Chromium's sandbox cannot start.

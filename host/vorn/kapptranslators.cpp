@@ -24,6 +24,11 @@ void KAppTranslators::uninstallTranslation(const QString &name)
     m_sets.erase(name); // A translator removes itself from the application.
 }
 
+bool KAppTranslators::hasTranslator(const QString &language) const
+{
+    return i18n::languages().contains(language);
+}
+
 void KAppTranslators::install(const QString &name, const QString &muiFolder, const QStringList &files)
 {
     uninstallTranslation(name);

@@ -24,6 +24,10 @@ public:
     void installPluginTranslation(const QString &name, const QStringList &files, const void *address);
     void uninstallTranslation(const QString &name);
 
+    /// Whether the set translates into \a language, a folder name below "mui": one of i18n::languages(), the folders
+    /// that every installation looks in, whether or not it finds a file there.
+    bool hasTranslator(const QString &language) const;
+
 private:
     void install(const QString &name, const QString &muiFolder, const QStringList &files);
 

@@ -48,16 +48,20 @@ private slots:
         QTest::addColumn<int>("hint");
         QTest::newRow("root folder") << "/" << QStringList{"fr_FR"} << false << 0;
         QTest::newRow("no languages") << "mui/" << QStringList() << false << 0;
-        QTest::newRow("no files") << "mui/" << QStringList{"de_DE"} << true << 0;
-        QTest::newRow("a theme") << "mui/" << QStringList{"de_DE", "fr_FR"} << true << 5;
+        QTest::newRow("no files") << "mui/" << QStringList{"en_US"} << true << 0;
+        QTest::newRow("a language without translations") << "mui/" << QStringList{"fr_FR"} << true << 0;
+        QTest::newRow("a theme") << "mui/" << QStringList{"de_DE", "zh_CN"} << true << 5;
     }
 
     void resourcesNeedAFolderAndALanguage()
     {
         QFETCH(QString, dir);
         QFETCH(QStringList, languages);
-        const TestPackage package =
-            TestPackage("languages").native().file("mui/fr_FR/theme/langs.qthm", R"({"classes": {"Langs": {"b": 5}}})");
+        // The home's language is zh_CN, so translations are installed for zh_CN, en_US and default.
+        const TestPackage package = TestPackage("languages")
+                                        .native()
+                                        .file("mui/zh_CN/theme/langs.qthm", R"({"classes": {"Langs": {"b": 5}}})")
+                                        .file("mui/fr_FR/theme/langs.qthm", R"({"classes": {"Langs": {"b": 7}}})");
         const RunningApp app(package);
         QVERIFY(app.launched());
         if (dir != "/")

@@ -262,18 +262,22 @@ private slots:
         QVERIFY(!done[0][0].toBool());
     }
 
-    void notificationThatNobodySawDoesNothing()
+    void notificationWithoutToolboxCountsAsBlockedAndClosesTheApp()
     {
         home().setSwitch("AppVeyal/showAppNotifyAfterLoad", true);
         home().setConfigValue("disabledPlugins", QJsonArray{"tinselbox"});
         m_services.answer(NotificationPath, notificationReply({notification()}));
-        const RunningApp app(TestPackage("noted").native());
-        const QSignalSpy quit(app.env(), &KAppRuntimeEnv::onAppNotifyFocusQuitApp);
-
-        QTRY_VERIFY(!app.env()->findChild<KAppNotifyCommonRequest *>());
+        {
+            const RunningApp app(TestPackage("noted").native());
+            const QSignalSpy quit(app.env(), &KAppRuntimeEnv::onAppNotifyFocusQuitApp);
+            QTRY_VERIFY(!app.env());
+            QCOMPARE(quit.size(), 1);
+        }
         QCOMPARE(m_services.requests(NotificationPath).size(), 1);
-        QVERIFY(quit.isEmpty());
-        QVERIFY(home().telemetry("vas_popups_click").isEmpty());
+        QCOMPARE(home().telemetry("vas_popups_show", "show"), QStringList{"show"});
+        const TelemetryFields click{
+            {"app", "noted"}, {"button", "block"}, {"frame", "uni_vas"}, {"id", "5000000000"}, {"type", "caution"}};
+        QCOMPARE(home().telemetry("vas_popups_click"), QList<TelemetryFields>{click});
     }
 
     void advertsGoToTheirAppsOnly()

@@ -151,7 +151,7 @@ private slots:
     void repeatedClicksOverruleTheApp()
     {
         // A remote count that is no number leaves the default of five. It is read when the first series ends.
-        const QJsonObject malformed{{"params", QJsonObject{{"forceClickCount", "2"}}}};
+        const QJsonObject malformed{{"params", QJsonObject{{"forceClickCount", "2x"}}}};
         TestHome::current().setConfigValue("remoteConfig", QJsonObject{{"65259", QJsonArray{malformed}}});
         const ShownApp app(TestPackage("stubborn").native());
         QVERIFY(app.ready());
@@ -222,15 +222,15 @@ private slots:
         QVERIFY(closeReports().isEmpty());
     }
 
-    // Both settings are read once per process.
+    // Both settings are read once per process; a count given as text counts as its number.
     void settingsOfAnIndependentProcess()
     {
         const TestHome home;
         home.write("plugins.ini", "[quorvane]\nignoreNativeClose=true\n");
-        const auto entry = [](bool valid, int count) {
+        const auto entry = [](bool valid, const QJsonValue &count) {
             return QJsonObject{{"valid", valid}, {"params", QJsonObject{{"forceClickCount", count}}}};
         };
-        home.setConfigValue("remoteConfig", QJsonObject{{"65259", QJsonArray{entry(false, 9), entry(true, 2)}}});
+        home.setConfigValue("remoteConfig", QJsonObject{{"65259", QJsonArray{entry(false, 9), entry(true, "2")}}});
         const TestPackage package =
             TestPackage("own").native("refusingapp").app({{"frmtype", "independent"}, {"wndsize", "400,300"}});
 

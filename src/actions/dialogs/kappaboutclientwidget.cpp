@@ -78,6 +78,9 @@ bool KAppAboutClientWidget::eventFilter(QObject *watched, QEvent *event)
             updateFeedbackLink();
         }
     }
+    // Wrapped text has its height only once its label is laid out to be shown.
+    if (event->type() == QEvent::Show && (watched == m_author || watched == m_category || watched == m_declaration))
+        updateDetailsHeight();
     return KFrameClientWidget::eventFilter(watched, event);
 }
 

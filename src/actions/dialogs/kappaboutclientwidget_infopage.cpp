@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int TextSize = 12;
+constexpr int FeedbackLineHeight = 15;
 
 template <typename Layout>
 Layout *bareLayout(QWidget *parent = nullptr)
@@ -119,6 +120,7 @@ QWidget *KAppAboutClientWidget::createDetails(QWidget *page)
         auto *value = new KLiteLabel(details);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         value->setContentsMargins(dp(0, 0, 0, 4));
+        value->installEventFilter(this);
         m_details->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
         return value;
     };
@@ -186,11 +188,15 @@ void KAppAboutClientWidget::updateFeedbackLink()
     option.state = m_linkState;
     const QColor color = KDrawHelper::getColorFromTheme(
         themeClass, KDrawHelper::attachPropState("FeedbackLink", &option), DialogTextColor);
-    m_feedback->setText(QString("<a href=\"feedbacklink\" style=\"text-decoration:%1;\">"
-                                "<font family=\"Microsoft YaHei\" style=\"color:%2; font-size:%3px;\">%4</font></a>")
-                            .arg("underline", KDrawHelper::colorToQssRgba(color),
-                                 QString::number(themePixelSize(themeClass, "FeedbackLink")),
-                                 tr("Please comment on the service and give your feedback")));
+    const QString link = QString("<a href=\"feedbacklink\" style=\"text-decoration:%1;\">"
+                                 "<font family=\"Microsoft YaHei\" style=\"color:%2; font-size:%3px;\">%4</font></a>")
+                             .arg("underline", KDrawHelper::colorToQssRgba(color),
+                                  QString::number(themePixelSize(themeClass, "FeedbackLink")),
+                                  tr("Please comment on the service and give your feedback"));
+    // A line height in px alone is only a minimum in Qt's rich text.
+    m_feedback->setText(QString("<p style=\"margin:0; line-height:%1px; -qt-line-height-type:fixed;\">%2</p>")
+                            .arg(dp(FeedbackLineHeight))
+                            .arg(link));
 }
 
 void KAppAboutClientWidget::updateDetailsHeight()

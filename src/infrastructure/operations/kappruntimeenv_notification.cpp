@@ -8,6 +8,8 @@
 
 using AppFrameWork::VIruVididOvuzNewsMsgData;
 
+static constexpr int MissingToolboxResult = -1;
+
 static QString clickReason(int result)
 {
     if (result & tinselbox::NotifyBlocked)
@@ -30,9 +32,6 @@ void KAppRuntimeEnv::onGetAppNotifyConfigFinished(bool success, const QList<VIru
 {
     if (!success || messages.isEmpty())
         return;
-    const auto showWindow = resolveToolboxEntries().show_notify_wnd;
-    if (!showWindow)
-        return;
 
     VIruVididOvuzNewsMsgData message = messages.first();
     message.extra.insert("appId", d->appInfo.appId);
@@ -45,8 +44,10 @@ void KAppRuntimeEnv::onGetAppNotifyConfigFinished(bool success, const QList<VIru
 
     post("vas_popups_show", {{"show", "show"}, {"frame", "tab_vas"}});
     const QPointer<KAppRuntimeEnv> alive(this);
-    const int result =
-        showWindow(containerWidget(), &message, parseContainerType(d->app) == AppFrameWork::DocTaskpanel);
+    // Without the toolbox the answer has every flag set: the notice counts as blocked, and the app quits.
+    int result = MissingToolboxResult;
+    if (const auto showWindow = resolveToolboxEntries().show_notify_wnd)
+        result = showWindow(containerWidget(), &message, parseContainerType(d->app) == AppFrameWork::DocTaskpanel);
     if (alive && (result & tinselbox::NotifyQuitApp))
         emit onAppNotifyFocusQuitApp();
     post("vas_popups_click", {{"button", clickReason(result)}, {"frame", "uni_vas"}});

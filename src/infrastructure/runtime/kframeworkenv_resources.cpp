@@ -30,14 +30,17 @@ bool isUsableFolder(const QString &dir)
     return !dir.isEmpty() && dir != "/" && dir != "\\";
 }
 
-/// The existing files "<dir><language>/<fileName>", in the order of \a languages. A pipe of that name would block the
-/// launch on its first read, so only regular files count, and only those that stay in the package of the folder \a dir
-/// once links are resolved.
-QStringList languageFiles(const QString &dir, const QString &fileName, const QStringList &languages)
+/// The existing files "<dir><language>/<fileName>", in the order of \a languages, of the languages that \a set
+/// translates into. A pipe of that name would block the launch on its first read, so only regular files count, and only
+/// those that stay in the package of the folder \a dir once links are resolved.
+QStringList languageFiles(const vorn::KAppTranslators &set, const QString &dir, const QString &fileName,
+                          const QStringList &languages)
 {
     const QString package = QFileInfo(QDir::cleanPath(dir)).path();
     QStringList files;
     for (const QString &language : languages) {
+        if (!set.hasTranslator(language))
+            continue;
         const QString path = vorn::packagefile::pathInside(package, dir + language + '/' + fileName);
         if (!path.isEmpty() && QFileInfo(path).isFile())
             files << path;
@@ -128,12 +131,13 @@ bool KFrameworkEnv::installPluginTheme(const QString &dir, const QString &name, 
 {
     if (!isUsableFolder(dir))
         return false;
-    if (!translators())
+    const vorn::KAppTranslators *set = translators();
+    if (!set)
         return true;
     if (languages.isEmpty())
         return false;
     // Of two themes the later wins, so the preferred language goes last.
-    QStringList files = languageFiles(dir, "theme/" + name + ".qthm", languages);
+    QStringList files = languageFiles(*set, dir, "theme/" + name + ".qthm", languages);
     std::reverse(files.begin(), files.end());
     return std::all_of(files.begin(), files.end(),
                        [this](const QString &file) { return m_skin && m_skin->installTheme(file); });
@@ -148,12 +152,13 @@ bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name, co
 {
     if (!isUsableFolder(dir))
         return false;
-    if (!translators())
+    const vorn::KAppTranslators *set = translators();
+    if (!set)
         return true;
     if (languages.isEmpty())
         return false;
     // Of two resources the earlier wins.
-    for (const QString &file : languageFiles(dir, name + ".data", languages)) {
+    for (const QString &file : languageFiles(*set, dir, name + ".data", languages)) {
         if (!m_iconResources.contains(file) && QResource::registerResource(file))
             m_iconResources << file;
     }

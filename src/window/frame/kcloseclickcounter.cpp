@@ -2,8 +2,6 @@
 
 #include "tuzlite/apps/kfpccomb.h"
 
-#include <QJsonValue>
-
 namespace {
 
 constexpr int SeriesMs = 1000;
@@ -22,10 +20,10 @@ int readForceClickCount()
         const auto value = entry.params.constFind("forceClickCount");
         if (!entry.valid || value == entry.params.cend())
             continue;
-        // Read as 0, a value of another type would force every close, overruling an app that keeps unsaved work.
-        if (!QJsonValue::fromVariant(*value).isDouble())
-            return DefaultCount;
-        return qRound(qBound(0.0, value->toDouble(), 1e6));
+        // Read as 0, a value that is no number would force every close, overruling an app that keeps unsaved work.
+        bool isNumber = false;
+        const double count = value->toDouble(&isNumber);
+        return isNumber ? qRound(qBound(0.0, count, 1e6)) : DefaultCount;
     }
     return DefaultCount;
 }

@@ -8,6 +8,14 @@ class EndingProcessTest : public QObject
 {
     Q_OBJECT
 
+    /// The services, and a user who is signed in unless \a method signs in.
+    static void prepareHome(const TestHome &home, const LocalServices &services, const QString &method)
+    {
+        home.setConfig({{"domains", services.domains()}, {"serviceSite", services.url()}});
+        home.writeJson("accounts.json", {{"current", method.endsWith("login") ? "" : "42"},
+                                         {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
+    }
+
 private slots:
     void quitUnderADialog_data()
     {
@@ -22,9 +30,7 @@ private slots:
         QFETCH(QString, method);
         const TestHome home;
         LocalServices services;
-        home.setConfig({{"domains", services.domains()}, {"serviceSite", services.url()}});
-        home.writeJson("accounts.json", {{"current", method.endsWith("login") ? "" : "42"},
-                                         {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
+        prepareHome(home, services, method);
         services.hold("/quit");
         const QString page = R"html(<script>
             const call = (method, callback) => velto.fromJSAsynCall(JSON.stringify({method, callback}));
@@ -48,9 +54,7 @@ private slots:
         QFETCH(QString, method);
         const TestHome home;
         LocalServices services;
-        home.setConfig({{"domains", services.domains()}, {"serviceSite", services.url()}});
-        home.writeJson("accounts.json", {{"current", method.endsWith("login") ? "" : "42"},
-                                         {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
+        prepareHome(home, services, method);
         const QString page = R"html(<script>
             const call = (method, callback) => velto.fromJSAsynCall(JSON.stringify({method, callback}));
             function begin() { call("%1"); }

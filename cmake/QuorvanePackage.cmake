@@ -2,8 +2,10 @@
 #
 # Builds the current source folder into an app package, by default <id> in the current build folder. The sources in
 # src/ become <name>.so, each mui/<language>/*.ts a translation, and the package's other files are copied: all but
-# CMakeLists.txt, src/, hidden entries, logs (*.log) and build folders. The target <id> builds the whole package, and
-# the library's target is <name>, which may equal <id>. This file is installed, for apps that are built elsewhere.
+# CMakeLists.txt, src/, hidden entries, logs (*.log), build folders and folders with a CMakeLists.txt of their own,
+# which are built rather than copied. The target <id> builds the whole package, and the library's target is <name>,
+# which may equal <id>. The property QUORVANE_PACKAGE_DIR of the target <id> is the package's folder, where a further
+# library of the project goes. This file is installed, for apps that are built elsewhere.
 function(quorvane_add_package id)
     cmake_parse_arguments(arg "" "LIBRARY;DESTINATION" "" ${ARGN})
     if(NOT arg_DESTINATION)
@@ -25,7 +27,8 @@ function(quorvane_add_package id)
         cmake_path(IS_PREFIX entry ${arg_DESTINATION} holds_package)
         if(NOT IS_DIRECTORY ${entry})
             list(APPEND files ${entry})
-        elseif(NOT holds_this_build AND NOT holds_package AND NOT EXISTS ${entry}/CMakeFiles)
+        elseif(NOT holds_this_build AND NOT holds_package AND NOT EXISTS ${entry}/CMakeFiles
+               AND NOT EXISTS ${entry}/CMakeLists.txt)
             file(GLOB_RECURSE below CONFIGURE_DEPENDS ${entry}/*)
             list(APPEND files ${below})
         endif()
@@ -72,4 +75,5 @@ function(quorvane_add_package id)
             add_dependencies(${id} ${files_target})
         endif()
     endif()
+    set_property(TARGET ${id} PROPERTY QUORVANE_PACKAGE_DIR ${arg_DESTINATION})
 endfunction()

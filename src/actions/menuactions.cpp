@@ -55,7 +55,7 @@ void KAppEventsHandler::onAboutClicked(const QVariantMap &)
     QString icon = meta.value("appicon").toString();
     if (icon.isEmpty())
         icon = meta.value("appiconpath").toString();
-    KAppAboutDlg::showDialog(KDrawHelper::loadIcon(icon), m_appInfo, meta, m_containerWidget);
+    KAppAboutDlg::showDialog(icon, m_appInfo, meta, m_containerWidget);
 }
 
 void KAppEventsHandler::onDeclareClicked(const QVariantMap &)

@@ -49,13 +49,15 @@ private slots:
     void sampleBuildsAndRunsAgainstAMovedInstallation_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::newRow("named apart from its library") << "sample-native";
-        QTest::newRow("named like its library") << "tally";
+        QTest::addColumn<bool>("withHelper");
+        QTest::newRow("named apart from its library") << "sample-native" << false;
+        QTest::newRow("named like its library") << "tally" << true;
     }
 
     void sampleBuildsAndRunsAgainstAMovedInstallation()
     {
         QFETCH(QString, id);
+        QFETCH(bool, withHelper);
         const TestHome &home = TestHome::current();
         const QString folder = "own-" + id;
         const QString source = home.path(folder);
@@ -69,16 +71,39 @@ private slots:
         home.write(folder + "/.editorconfig", "root = true\n");
         home.write(folder + "/old-build/CMakeCache.txt", "");
         home.write(folder + "/old-build/CMakeFiles/rules.ninja", "");
+        if (withHelper) {
+            // A library of the project's own, which the app's library needs to load: built into the package, and its
+            // sources left out.
+            home.write(folder + "/helper/CMakeLists.txt", "add_library(helper SHARED helper.cpp)\n");
+            home.write(folder + "/helper/helper.cpp", "int helperValue() { return 42; }\n");
+            home.write(folder + "/src/usehelper.cpp", "int helperValue();\n"
+                                                      "extern \"C\" __attribute__((visibility(\"default\"))) int "
+                                                      "useHelper() { return helperValue(); }\n");
+            home.write(folder + "/CMakeLists.txt",
+                       home.read(folder + "/CMakeLists.txt")
+                           + "add_subdirectory(helper)\n"
+                             "get_target_property(package "
+                           + id.toUtf8()
+                           + " QUORVANE_PACKAGE_DIR)\n"
+                             "set_target_properties(helper PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${package})\n"
+                             "target_link_libraries(tally PRIVATE helper)\n");
+        }
 
         QVERIFY(cmake({"-S", source, "-B", source + "/build", "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix()}));
         QVERIFY(cmake({"--build", source + "/build"}));
         const QString package = source + "/build/" + id;
-        QCOMPARE(filesBelow(package), filesBelow(samplePackage()));
+        QStringList expected = filesBelow(samplePackage());
+        if (withHelper) {
+            expected << "libhelper.so";
+            expected.sort();
+        }
+        QCOMPARE(filesBelow(package), expected);
 
         LauncherProcess launcher({"open", package}, prefix() + "/bin/quorvane");
         QVERIFY(!launcher.waitForWindow().isEmpty());
         const QByteArray mapped = home.read(QString("/proc/%1/maps").arg(launcher.processId()));
         QVERIFY(mapped.contains(QString("%1/build/%2/tally.so").arg(folder, id).toUtf8()));
+        QCOMPARE(mapped.contains(QString("%1/build/%2/libhelper.so").arg(folder, id).toUtf8()), withHelper);
         QVERIFY(!mapped.contains(BUILD_DIR));
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);

@@ -230,6 +230,24 @@ private slots:
         click(app, "AboutClicked");
         QTEST(logo.pixelColor(logo.rect().center()), "middle");
         QTEST(logo.pixelColor(0, 0).alpha() == 0, "round");
+        QVERIFY(!TestHome::current().log().contains("no icon can be read"));
+    }
+
+    // The loading page alone would leave the app's writer without a clue.
+    void aboutWithoutAnyIconNamesThem()
+    {
+        const TestPackage notes = package({{"icon_about", "/gone.png"}, {"appIcon", "missing.png"}});
+        const RunningApp app(notes);
+        int page = -1;
+        const auto watch =
+            whenShown([&](QWidget *window) { page = window->findChild<QStackedWidget *>()->currentIndex(); });
+        click(app, "AboutClicked");
+        QCOMPARE(page, int(KAppAboutClientWidget::LoadingPage));
+        const QString log = TestHome::current().log();
+        const QString line =
+            "warning quorvane: [KAppAboutDlg::showDialog] no icon can be read for the logo; the dialog "
+            "shows its loading page icon_about: %1/gone.png, appIcon: %1/missing.png";
+        QVERIFY2(log.contains(line.arg(notes.folder())), qPrintable(log));
     }
 
     void aboutShowsTheMetadata()

@@ -202,31 +202,41 @@ private slots:
 
     void aPackageThatCannotStartSaysWhy_data()
     {
-        // A package "bad": a web app, or one with a library of the tests, then these keys. Each row gives a part of the
-        // line on stderr and one of the warning in the log.
+        // A package "bad": a web app, or one with a library of the tests, then these keys, less a file. Each row gives
+        // a part of the line on stderr and one of the warning in the log.
         QTest::addColumn<QString>("library");
         QTest::addColumn<QJsonObject>("app");
         QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("logLine");
-        const auto page = [](const char *row, const QString &url, const char *reason, const char *logLine) {
-            QTest::newRow(row) << QString() << QJsonObject() << QJsonObject{{"weburl", url}} << reason << logLine;
+        const auto page = [](const char *row, const QString &url, const char *reason, const char *logLine,
+                             QJsonObject meta = {}) {
+            meta.insert("weburl", url);
+            QTest::newRow(row) << QString() << QJsonObject() << meta << QString() << reason << logLine;
         };
         page("address outside the web domains", "https://a.outside.example/index.html",
              R"(: the "weburl" "https://a.outside.example/index.html" is not in webDomains; see)",
              "warning quorvane: [KAppPluginWrappr::_buildAppConfig] Web app main url is illegal. appId: bad, url: "
              "https://a.outside.example/index.html, rule: not in webDomains");
         page("host read as a scheme", "app.maker.localhost:8080/index.html",
-             R"(is not in webDomains ("app.maker.localhost" reads as a scheme: begin the address with https://))",
+             R"(is not in webDomains ("app.maker.localhost" reads as a scheme: begin the address with https://, or )"
+             R"(http:// for a server on this machine))",
              R"(url: app.maker.localhost:8080/index.html, rule: not in webDomains ("app.maker.localhost" reads as)");
         page("no address", "", R"(: the configuration has no "weburl"; see)",
              R"(warning quorvane: [KAppPluginWrappr::checkWebPage] the configuration has no "weburl" appId: bad)");
         page("no such page file", "indx.html", "/bad/indx.html does not exist; see",
              "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ");
+        page("no such page file, served by the local scheme", "indx.html?tab=1", "/bad/indx.html does not exist; see",
+             "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ", {{"useLocalUrl", true}});
+        QTest::newRow("no runinfo.json, no library")
+            << QString() << QJsonObject() << QJsonObject() << "runinfo.json"
+            << R"(: app.json names no "library", and runinfo.json does not say "withnodll": true; see)"
+            << R"(warning quorvane: [KAppPluginWrappr::_loadPlugin] app.json names no "library")";
 
         const auto code = [](const char *row, const char *library, const QJsonObject &app, const char *reason,
                              const char *logLine) {
-            QTest::newRow(row) << library << app << QJsonObject() << reason << logLine;
+            QTest::newRow(row) << library << app << QJsonObject() << QString() << reason << logLine;
         };
         code("no such library", "relayapp", {{"library", "missing.so"}}, "/bad/missing.so; see",
              "warning quorvane: [KAppPluginWrappr::_loadPlugin] load plugin ");
@@ -241,6 +251,7 @@ private slots:
         QFETCH(QString, library);
         QFETCH(QJsonObject, app);
         QFETCH(QJsonObject, meta);
+        QFETCH(QString, removed);
         QFETCH(QString, reason);
         QFETCH(QString, logLine);
         const ProcessHome home;
@@ -248,6 +259,7 @@ private slots:
         TestPackage package("bad");
         (library.isEmpty() ? package.web() : package.native(library)).app(app).meta(meta);
         package.file("notes.so", QByteArray("Not a library, though its name says so.\n").repeated(4));
+        QVERIFY(removed.isEmpty() || QFile::remove(package.folder() + '/' + removed));
 
         LauncherProcess launcher({"open", "bad"});
         EVENTUALLY(home.telemetry("vas_vortal_start", "action").contains("client_failed"));

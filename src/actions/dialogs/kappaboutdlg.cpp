@@ -4,6 +4,7 @@
 #include "infrastructure/package/packagepath.h"
 #include "infrastructure/skin/cleansurface.h"
 #include "infrastructure/util/kveyutil.h"
+#include "infrastructure/util/logline.h"
 #include "tuzlite/appframework/appstartinfo.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kdrawhelper.h"
@@ -24,14 +25,22 @@ struct KAppAboutDlgPrivate
 
 namespace {
 
-QPixmap logoOf(const QVariantMap &meta, const QIcon &appIcon)
+QPixmap logoOf(const QVariantMap &meta, const QString &appIcon)
 {
     const QString name = meta.value("icon_about").toString();
-    const QIcon icon =
-        KDrawHelper::loadIcon(name.startsWith('/') ? packageFilePath(meta.value("pluginDir").toString(), name) : name);
+    const QString path = name.startsWith('/') ? packageFilePath(meta.value("pluginDir").toString(), name) : name;
     const QSize size = dp(KAppAboutClientWidget::LogoSize, KAppAboutClientWidget::LogoSize);
-    const QPixmap pixmap = icon.pixmap(size);
-    return pixmap.isNull() ? appIcon.pixmap(size) : pixmap;
+    const QPixmap pixmap = KDrawHelper::loadIcon(path).pixmap(size);
+    if (!pixmap.isNull())
+        return pixmap;
+    const QPixmap fallback = KDrawHelper::loadIcon(appIcon).pixmap(size);
+    // Without a logo the dialog stays on its loading page, which tells the app's writer nothing.
+    if (fallback.isNull()) {
+        logWarning(
+            "KAppAboutDlg::showDialog", "no icon can be read for the logo; the dialog shows its loading page",
+            {{"icon_about", path.isEmpty() ? "(none)" : path}, {"appIcon", appIcon.isEmpty() ? "(none)" : appIcon}});
+    }
+    return fallback;
 }
 
 } // namespace
@@ -47,7 +56,7 @@ KAppAboutDlg::KAppAboutDlg(QWidget *parent)
 
 KAppAboutDlg::~KAppAboutDlg() = default;
 
-void KAppAboutDlg::showDialog(const QIcon &icon, const AppFrameWork::AppInfo &info, const QVariantMap &meta,
+void KAppAboutDlg::showDialog(const QString &icon, const AppFrameWork::AppInfo &info, const QVariantMap &meta,
                               QWidget *parent)
 {
     auto *dialog = new KAppAboutDlg(parent);

@@ -24,8 +24,9 @@ public:
     explicit KAppAboutDlg(QWidget *parent = nullptr);
     ~KAppAboutDlg() override;
 
-    /// Runs a dialog filled from the app's metadata. \a icon stands in for a missing "icon_about".
-    static void showDialog(const QIcon &icon, const AppFrameWork::AppInfo &info, const QVariantMap &meta,
+    /// Runs a dialog filled from the app's metadata. The app's \a icon, a file or an icon of the theme, stands in for a
+    /// missing "icon_about".
+    static void showDialog(const QString &icon, const AppFrameWork::AppInfo &info, const QVariantMap &meta,
                            QWidget *parent);
 
     QString appId() const;

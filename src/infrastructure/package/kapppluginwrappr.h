@@ -96,6 +96,10 @@ private:
     /// The package folder and the library of a module; an empty library when there is none.
     QPair<QString, QString> modulePath(const JsApiModule &module) const;
     void addApiFactory(QFunctionPointer factory);
+    /// The file of the package that a page address names, by "file" or the local scheme; empty for a page elsewhere.
+    QString pageFile(const QString &url) const;
+    /// Where the local scheme serves the package's own files, with a closing "/".
+    QString localPageBase() const;
     /// The rule that a refused address broke, with a hint where the address is likely meant otherwise.
     static QString webDomainsRule(const QString &address);
 

@@ -41,7 +41,10 @@ QString KAppPluginWrappr::webDomainsRule(const QString &address)
     const QUrl url(address);
     if (!url.host().isEmpty() || QUrl("http://" + address).port() < 0)
         return rule;
-    return rule + QString(" (\"%1\" reads as a scheme: begin the address with https://)").arg(url.scheme());
+    return rule
+           + QString(" (\"%1\" reads as a scheme: begin the address with https://, or http:// for a server on this "
+                     "machine)")
+                 .arg(url.scheme());
 }
 
 bool KAppPluginWrappr::checkWebPage(AppFrameWork::IKAppAdapter *adapter)
@@ -59,9 +62,25 @@ bool KAppPluginWrappr::checkWebPage(AppFrameWork::IKAppAdapter *adapter)
         m_failure = QString("the \"weburl\" \"%1\" is %2").arg(m_refusedUrl, webDomainsRule(m_refusedUrl));
         return false;
     }
-    if (const QUrl page(url); page.isLocalFile() && !QFileInfo(page.toLocalFile()).isFile())
-        return fail(QString("the page file %1 does not exist").arg(page.toLocalFile()));
+    if (const QString file = pageFile(url); !file.isEmpty() && !QFileInfo(file).isFile())
+        return fail(QString("the page file %1 does not exist").arg(file));
     return true;
+}
+
+QString KAppPluginWrappr::pageFile(const QString &url) const
+{
+    if (const QUrl page(url); page.isLocalFile())
+        return page.toLocalFile();
+    // The local scheme serves the package's files under the address that getWebURL() gives them.
+    const QString local = localPageBase();
+    if (!url.startsWith(local))
+        return {};
+    return m_pluginFolder + '/' + QUrl(url.mid(local.size())).path(QUrl::FullyDecoded);
+}
+
+QString KAppPluginWrappr::localPageBase() const
+{
+    return KDomainMgr::getDomainUrl("personallocal") + "/addons/" + m_pluginName + '/';
 }
 
 QString KAppPluginWrappr::debugUrl(const QString &appId)
@@ -87,7 +106,7 @@ QString KAppPluginWrappr::getWebURL(AppFrameWork::IKAppAdapter *adapter) const
     if (isRemoteUrl(url) || QUrl(url).isLocalFile())
         return url;
     if (m_metaData->boolValue("useLocalUrl"))
-        return KDomainMgr::getDomainUrl("personallocal") + "/addons/" + m_pluginName + '/' + url;
+        return localPageBase() + url;
     // Only the folder is encoded: the address may have a query and a fragment.
     return QUrl::fromLocalFile(m_pluginFolder).toString() + (url.startsWith('/') ? url : '/' + url);
 }

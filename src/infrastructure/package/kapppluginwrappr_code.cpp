@@ -112,6 +112,12 @@ bool KAppPluginWrappr::_loadPlugin()
     if (isNewWebApp())
         return true;
 
+    if (m_pluginPath.isEmpty()) {
+        // Nothing to load: the package is most likely a web app that does not say so.
+        m_failure = "app.json names no \"library\", and runinfo.json does not say \"withnodll\": true";
+        logWarning(where, m_failure);
+        return false;
+    }
     PackageLibrary library(m_pluginFolder, m_pluginPath);
     library.bind(m_entries.initialize, "Initialize");
     if (!library.isLoaded()) {

@@ -705,6 +705,64 @@ private slots:
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("vas_vortal_apptime").size(), 1);
     }
+
+    void aRefusedCloseKeepsADockedApp_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<bool>("byItsTab");
+        QTest::addColumn<bool>("refuses");
+        for (const char *container : {"halyonPage", "MainwindTaskpanel"}) {
+            for (const bool byItsTab : {false, true}) {
+                for (const bool refuses : {true, false}) {
+                    QTest::addRow("%s, %s, %s", container, byItsTab ? "its tab" : "the window manager",
+                                  refuses ? "refusing" : "agreeing")
+                        << container << byItsTab << refuses;
+                }
+            }
+        }
+    }
+
+    /// The app is asked by its own code and, in a tab, by the framework, which agrees at once.
+    void aRefusedCloseKeepsADockedApp()
+    {
+        QFETCH(QString, container);
+        QFETCH(bool, byItsTab);
+        QFETCH(bool, refuses);
+        // A name too long for any tab makes the tab its widest, which puts its close button here.
+        constexpr QPoint CloseButtonOfAWidestTab(197, 22);
+        const ProcessHome home;
+        TestPackage("docked")
+            .native("relayapp")
+            .app({{"container", container}, {"name", "A name far too long for any tab of the host window"}})
+            .meta({{"weburl", "index.html"}})
+            .file("index.html", "<p>Docked");
+        LauncherProcess launcher({"open", "docked", refuses ? "/refuse=1" : "/refuse=0"});
+        const QString window = launcher.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        EVENTUALLY(!home.telemetry("started").isEmpty());
+
+        const auto close = [&] {
+            if (byItsTab) {
+                runTool("xdotool", {"mousemove", "--window", window, QString::number(CloseButtonOfAWidestTab.x()),
+                                    QString::number(CloseButtonOfAWidestTab.y()), "click", "1"});
+            } else {
+                runTool("wmctrl", {"-i", "-c", window});
+            }
+        };
+        close();
+        if (!refuses) {
+            QCOMPARE(launcher.waitForExitCode(), 0);
+            QCOMPARE(home.telemetry("destroyed").size(), 1);
+            return;
+        }
+        // A second close finds the app still there, and asks it again.
+        EVENTUALLY(home.telemetry("askedToClose").size() == 1 || !launcher.isRunning());
+        close();
+        EVENTUALLY(home.telemetry("askedToClose").size() == 2 || !launcher.isRunning());
+        QVERIFY(launcher.isRunning());
+        QCOMPARE(launcher.windows(), QStringList{window});
+        QVERIFY(home.telemetry("destroyed").isEmpty());
+    }
 };
 
 QUORVANE_TEST_MAIN(TestLauncher)

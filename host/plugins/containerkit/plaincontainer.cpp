@@ -21,6 +21,8 @@ constexpr int InsistentCloseIntervalMs = 1000;
 
 constexpr int MaxSide = 8192;
 
+constexpr char QueryCloseReceivers[] = "queryCloseReceivers";
+
 } // namespace
 
 PlainContainer::PlainContainer(QWidget *parent, std::optional<KClientSvrProxy::DockArea> area, const QSize &defaultSize)
@@ -55,7 +57,7 @@ bool PlainContainer::init(IKAppRuntimeEnv *env, KAppContext *)
     connect(env, &IKAppRuntimeEnv::clientViewCreated, this, &PlainContainer::setView);
     connect(env, &IKAppRuntimeEnv::pluginLoadFailed, m_status, &StatusPage::showFailure);
     connect(env, &IKAppRuntimeEnv::pluginLoadSucceeded, m_status, &StatusPage::showFailure); // seen without a view only
-    connect(env, &IKAppRuntimeEnv::onAppNotifyFocusQuitApp, this, [this] { answerQueryClose(true); });
+    connect(env, &IKAppRuntimeEnv::onAppNotifyFocusQuitApp, this, &PlainContainer::closeNow);
     return env->adapter()->registEventsHandler(AppEvent::DoClose, this, "onDoClose");
 }
 
@@ -90,9 +92,19 @@ bool PlainContainer::showContainer(int windowState)
 
 void PlainContainer::answerQueryClose(bool canClose)
 {
-    m_mayClose = canClose;
-    if (canClose)
-        close();
+    // Each receiver answers for itself: the framework's own one may agree at once while the app's still holds the
+    // close, and that hold must win. A refusal is no answer yet: the app may agree later, when its work is safe.
+    if (!canClose)
+        m_mayClose = false;
+    else if (--m_awaitedAnswers <= 0)
+        closeNow();
+}
+
+void PlainContainer::closeNow()
+{
+    m_awaitedAnswers = 0;
+    m_mayClose = true;
+    close();
 }
 
 void PlainContainer::setView(QWidget *view)
@@ -136,15 +148,16 @@ void PlainContainer::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    // The answer may also come through answerQueryClose(), even before the call returns.
+    // The answers may also come through answerQueryClose(), even before the call returns.
     const QPointer<PlainContainer> alive(this);
+    m_awaitedAnswers = m_env->queryProperty(QueryCloseReceivers).toInt();
     const bool allowed = m_env->queryClose({});
     event->setAccepted(allowed || !alive || m_mayClose);
 }
 
 void PlainContainer::onDoClose(const QVariantMap &)
 {
-    answerQueryClose(true);
+    closeNow();
 }
 
 bool PlainContainer::userInsists()

@@ -16,6 +16,9 @@ class StatusPage;
 
 /// An app container without a title bar of its own: a page of the host window, or a window that the window manager
 /// frames. It shows the app's client view, and deletes itself when it is closed.
+///
+/// A close asks the app first. When the app's receivers take the question, the container closes once every one of
+/// them has agreed through answerQueryClose(), however late; the app's own request to end closes it at once.
 class PlainContainer : public QWidget, public AppFrameWork::IKAppContainer
 {
     Q_OBJECT
@@ -48,6 +51,8 @@ private slots:
     void onDoClose(const QVariantMap &);
 
 private:
+    /// Closes without asking again: the app itself wants to end.
+    void closeNow();
     bool userInsists();
 
     const std::optional<KClientSvrProxy::DockArea> m_area;
@@ -57,6 +62,7 @@ private:
     QPointer<QWidget> m_view;
     QElapsedTimer m_sinceCloseRequest;
     int m_closeRequests = 0;
+    int m_awaitedAnswers = 0; ///< of the receivers asked last, those that have not agreed yet
     bool m_mayClose = false;
 };
 

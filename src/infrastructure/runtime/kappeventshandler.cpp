@@ -72,6 +72,12 @@ bool KAppEventsHandler::transferEvents(const QString &name, const QVariantMap &p
     return !subscriptions.isEmpty();
 }
 
+int KAppEventsHandler::liveSubscribers(const QString &name) const
+{
+    const auto [first, last] = m_subscriptions.equal_range(name);
+    return int(std::count_if(first, last, [](const EventSubscription &s) { return !s.receiver.isNull(); }));
+}
+
 void KAppEventsHandler::setAppContainer(AppFrameWork::IKAppContainer *container)
 {
     if (container)

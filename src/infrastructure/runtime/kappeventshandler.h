@@ -30,6 +30,8 @@ public:
     bool registerEvent(const QString &name, QObject *receiver, const QString &method);
     /// Calls the subscribers, newest first. True when the name has ever been subscribed to.
     Q_INVOKABLE bool transferEvents(const QString &name, const QVariantMap &payload = {});
+    /// The subscribers of \a name that still exist, which transferEvents() would call.
+    int liveSubscribers(const QString &name) const;
     /// Makes the container's widget the parent of the dialogs that the built-in receivers open.
     void setAppContainer(AppFrameWork::IKAppContainer *container);
 

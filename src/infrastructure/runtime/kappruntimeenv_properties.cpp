@@ -4,11 +4,13 @@
 #include "infrastructure/launch/startinfo.h"
 #include "infrastructure/package/kapppluginloader.h"
 #include "infrastructure/package/kapppluginwrappr.h"
+#include "infrastructure/runtime/kappeventshandler.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/runtime/kveywidgetfactory.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/kveyutil.h"
 #include "infrastructure/util/moduleinfo.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/apps/kappobj.h"
@@ -90,6 +92,11 @@ QVariant KAppRuntimeEnv::queryProperty(const QString &name)
         {"frmtype", [](Env &env) { return appValue(env, "frmtype"); }},
         {"lauchNullParent", [](Env &env) { return appValue(env, "lauchNullParent"); }},
         {"pageType", [](Env &env) { return QVariant(env.d->pageType); }},
+        // How many answers a container waits for when the app's receivers take the close question.
+        {"queryCloseReceivers",
+         [](Env &env) {
+             return QVariant(env.d->eventsHandler ? env.d->eventsHandler->liveSubscribers(AppEvent::QueryClose) : 0);
+         }},
     };
     const auto read = properties.value(name);
     return read ? read(*this) : QVariant();

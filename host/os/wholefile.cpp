@@ -52,21 +52,50 @@ bool commitWholeFile(QSaveFile &file)
 
 bool appendWholeRecord(const QString &path, const QByteArray &record)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0)
+    return RecordFile(path).append(record);
+}
+
+RecordFile::RecordFile(const QString &path)
+    : m_path(QFile::encodeName(path))
+{
+}
+
+RecordFile::~RecordFile()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+bool RecordFile::isCurrent() const
+{
+    struct stat named = {};
+    struct stat open = {};
+    return ::stat(m_path.constData(), &named) == 0 && ::fstat(m_descriptor, &open) == 0 && named.st_dev == open.st_dev
+           && named.st_ino == open.st_ino;
+}
+
+bool RecordFile::append(const QByteArray &record)
+{
+    if (m_descriptor >= 0 && !isCurrent()) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+    }
+    if (m_descriptor < 0)
+        m_descriptor = ::open(m_path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (m_descriptor < 0)
         return false;
 
     // Writers take turns, so nothing can follow a record that is cut short, and cutting it off restores the file.
     struct stat before = {};
     bool whole = false;
-    if (::flock(descriptor, LOCK_EX) == 0 && ::fstat(descriptor, &before) == 0) {
-        const qint64 written = writeAll(descriptor, record);
+    if (::flock(m_descriptor, LOCK_EX) == 0 && ::fstat(m_descriptor, &before) == 0) {
+        const qint64 written = writeAll(m_descriptor, record);
         whole = written == record.size();
         if (written > 0 && !whole) {
-            [[maybe_unused]] const int cutOff = ::ftruncate(descriptor, before.st_size);
+            [[maybe_unused]] const int cutOff = ::ftruncate(m_descriptor, before.st_size);
         }
+        ::flock(m_descriptor, LOCK_UN);
     }
-    ::close(descriptor);
     return whole;
 }
 

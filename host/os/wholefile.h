@@ -20,4 +20,24 @@ OS_EXPORT bool commitWholeFile(QSaveFile &file);
 /// nothing when the disk cannot take it all, so that a reader never meets a cut record.
 OS_EXPORT bool appendWholeRecord(const QString &path, const QByteArray &record);
 
+/// A file that records are appended to as by appendWholeRecord(), kept open between them. When another process has
+/// moved the file away or removed it, as a rotation does, the next record goes to a new file under the path. Not for
+/// several threads at once.
+class OS_EXPORT RecordFile
+{
+public:
+    explicit RecordFile(const QString &path);
+    ~RecordFile();
+    Q_DISABLE_COPY_MOVE(RecordFile)
+
+    bool append(const QByteArray &record);
+
+private:
+    /// Whether the open file is still the one that the path names.
+    bool isCurrent() const;
+
+    const QByteArray m_path;
+    int m_descriptor = -1;
+};
+
 } // namespace os

@@ -5,9 +5,13 @@
 #include <QByteArray>
 #include <QMap>
 
+struct xcb_connection_t;
+
 namespace os {
 
-/// Sets text properties, by name, on a window of the X display. False when there is no such display or window.
-OS_EXPORT bool setWindowProperties(quintptr window, const QMap<QByteArray, QByteArray> &properties);
+/// Sets text properties, by name, on a window of the X display that \a connection leads to, usually the application's
+/// own. False when there is no connection, no such window or a property could not be set.
+OS_EXPORT bool setWindowProperties(xcb_connection_t *connection, quintptr window,
+                                   const QMap<QByteArray, QByteArray> &properties);
 
 } // namespace os

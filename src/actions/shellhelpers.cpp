@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QX11Info>
 
 namespace {
 
@@ -83,7 +84,7 @@ void setWindowShellProperties(const KAppUserModelInfo &info, bool allowPinning)
     } else {
         add("_QUORVANE_PREVENT_PINNING", "1");
     }
-    if (os::setWindowProperties(info.window, properties))
+    if (os::setWindowProperties(QX11Info::connection(), info.window, properties))
         scanPinnedShortcuts(info);
 }
 

@@ -64,6 +64,22 @@ private slots:
         QVERIFY(home.log().endsWith(" info module: one\\ntwo\n"));
     }
 
+    void logFollowsARotationByAnotherProcess()
+    {
+        const TestHome home;
+        KxLoggerLite::writeInfo("module", "first");
+        QVERIFY(QFile::rename(home.path("logs/host.log"), home.path("logs/host.log.1")));
+        KxLoggerLite::writeInfo("module", "second");
+        QVERIFY(QFile::remove(home.path("logs/host.log")));
+        KxLoggerLite::writeInfo("module", "third");
+
+        const QByteArray moved = home.read("logs/host.log.1");
+        QVERIFY(moved.endsWith(" info module: first\n"));
+        QVERIFY(!moved.contains("second"));
+        QVERIFY(home.log().endsWith(" info module: third\n"));
+        QCOMPARE(home.log().count('\n'), 1);
+    }
+
     void onlyWebAddressesPassTheCheck()
     {
         using vorn::guardwell::KProcess;

@@ -2,6 +2,7 @@
 #include "infrastructure/package/kappmetadata.h"
 #include "infrastructure/package/kapppluginwrappr.h"
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/util/kveyutil.h"
 #include "jsapi/kveyjsapi.h"
 #include "support/testmain.h"
 #include "tuzlite/apps/kappobj.h"
@@ -10,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -38,6 +40,47 @@ private slots:
         QCOMPARE(meta["q"].toList(), QVariantList{3});
         QCOMPARE(meta["appiconpath"].toString(), meta["pluginDir"].toString() + "/img/a.png");
         QCOMPARE(KDrawHelper::getHintFromTheme("Own", "b"), 2);
+    }
+
+    void folderNameGivesNameAndVersion_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("no version") << "plain"
+                                    << "plain"
+                                    << "";
+        QTest::newRow("versioned") << "notes_1.2.3.4"
+                                   << "notes"
+                                   << "1.2.3.4";
+        QTest::newRow("underscores in the name") << "my_app_10.0.0.21"
+                                                 << "my_app"
+                                                 << "10.0.0.21";
+        QTest::newRow("the last version wins") << "x_1.2.3.4_5.6.7.8"
+                                               << "x_1.2.3.4"
+                                               << "5.6.7.8";
+        QTest::newRow("a suffix is ignored") << "x_1.2.3.4-beta"
+                                             << "x"
+                                             << "1.2.3.4";
+        QTest::newRow("any separator") << "x_1-2-3-4"
+                                       << "x"
+                                       << "1-2-3-4";
+        QTest::newRow("three parts") << "x_1.2.3"
+                                     << "x_1.2.3"
+                                     << "";
+        QTest::newRow("other digits") << "x_\u0661.\u0662.\u0663.\u0664"
+                                      << "x_\u0661.\u0662.\u0663.\u0664"
+                                      << "";
+    }
+
+    void folderNameGivesNameAndVersion()
+    {
+        QFETCH(QString, folder);
+        const QTemporaryDir parent;
+        QVERIFY(QDir(parent.path()).mkdir(folder));
+        const QPair<QString, QString> parts = KVeyUtil::splitNameVersion(parent.filePath(folder));
+        QTEST(parts.first, "name");
+        QTEST(parts.second, "version");
     }
 
     void resourcesNeedAFolderAndALanguage_data()

@@ -16,8 +16,13 @@
 #include <QLocalSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
 #include <list>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace vorn::localsocket;
 
@@ -332,6 +337,31 @@ private slots:
         silent.connectToServer(path(longName));
         QCOMPARE(silent.state(), QLocalSocket::ConnectedState);
         EVENTUALLY(silent.state() == QLocalSocket::UnconnectedState);
+    }
+
+    void aSocketLeftBehindIsReplaced()
+    {
+        // Bound and closed without removing its file, as by a process that was killed.
+        const QByteArray file = QFile::encodeName(path("left"));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(file.size()) < sizeof address.sun_path);
+        std::copy(file.begin(), file.end(), address.sun_path);
+        const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QCOMPARE(bind(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        close(descriptor);
+
+        QByteArray received;
+        vorn::LocalServer server(&vorn::LocalServer::isWholeJson, [&](const QByteArray &message) {
+            received = message;
+            return true;
+        });
+        QVERIFY(server.listen("left"));
+        QLocalSocket peer;
+        peer.connectToServer(path("left"));
+        peer.write("{}");
+        peer.flush();
+        EVENTUALLY(received == "{}");
     }
 
     void aPeerThatClosesHasEndedItsMessage()

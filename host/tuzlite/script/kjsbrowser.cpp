@@ -59,8 +59,7 @@ QString KJSBrowser::handleRequest(const QString &request)
 {
     // A copy, so that the document outlives a close during the call.
     const std::shared_ptr<KJSDocument> document = m_document;
-    return JsonHelper::convertQJsonToString(
-        document ? document->handle(QJsonDocument::fromJson(request.toUtf8()).object()) : QJsonObject());
+    return document ? document->handle(QJsonDocument::fromJson(request.toUtf8()).object()) : QStringLiteral("{}");
 }
 
 void KJSBrowser::openDocument()

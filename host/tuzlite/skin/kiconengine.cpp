@@ -5,7 +5,10 @@
 #include "tuzlite/skin/ktheme.h"
 #include "tuzlite/ui/kdrawhelper.h"
 
+#include <QCache>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -19,12 +22,39 @@ bool isSvg(const QString &path)
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
-QByteArray coloredSource(const QString &path, const QColor &currentColor, bool dark)
+/// The text of the icon file at \a path. A window shows the same few icons in several places and sizes, so each
+/// file is read once for as long as it keeps its time and size.
+QByteArray readSource(const QString &path)
 {
+    struct Source
+    {
+        QDateTime modified;
+        qint64 size;
+        QByteArray text;
+    };
+    constexpr int CachedBytes = 1 << 20;
+    thread_local QCache<QString, Source> sources(CachedBytes);
+
+    const QFileInfo info(path);
+    if (const Source *known = sources.object(path);
+        known && known->modified == info.lastModified() && known->size == info.size()) {
+        return known->text;
+    }
     QFile file(path);
     if (!os::openRegularFile(file))
         return {};
-    QByteArray source = file.readAll().replace("currentColor", currentColor.name().toLatin1());
+    auto *source = new Source{info.lastModified(), info.size(), file.readAll()};
+    const QByteArray text = source->text;
+    sources.insert(path, source, qMax(1, text.size()));
+    return text;
+}
+
+QByteArray coloredSource(const QString &path, const QColor &currentColor, bool dark)
+{
+    QByteArray source = readSource(path);
+    if (source.isNull())
+        return {};
+    source.replace("currentColor", currentColor.name().toLatin1());
 
     const QByteArray opening = "var(--";
     for (int at = source.indexOf(opening); at >= 0; at = source.indexOf(opening, at + 1)) {

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+
+#include <map>
 
 namespace {
 
@@ -27,8 +30,15 @@ void rotateIfFull(const QString &path)
 
 void appendToRotatingFile(const QString &path, const QByteArray &line)
 {
+    // Each file stays open: a log line or an event used to cost an open and a close besides its write.
+    // Never destroyed, because a destructor at exit may still log.
+    static QBasicMutex mutex;
+    static auto *const files = new std::map<QString, os::RecordFile>;
+    const QMutexLocker locker(&mutex);
+
     rotateIfFull(path);
+    os::RecordFile &file = files->try_emplace(path, path).first->second;
     const QByteArray record = line + '\n';
-    if (!os::appendWholeRecord(path, record) && QDir().mkpath(QFileInfo(path).path()))
-        os::appendWholeRecord(path, record);
+    if (!file.append(record) && QDir().mkpath(QFileInfo(path).path()))
+        file.append(record);
 }

@@ -21,6 +21,58 @@ QString convertVariantToString(const QVariant &value)
     return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
+QString quote(const QString &text)
+{
+    // In one pass, where a QJsonDocument would take a copy into an array and a conversion to UTF-8 and back. The two
+    // line separators end a line in older engines, and a lone surrogate is escaped, as Qt does.
+    constexpr char Hex[] = "0123456789abcdef";
+    QString literal;
+    literal.reserve(text.size() + 2);
+    literal += QLatin1Char('"');
+    const QChar *const end = text.constEnd();
+    for (const QChar *it = text.constBegin(); it != end; ++it) {
+        const char16_t unit = it->unicode();
+        switch (unit) {
+        case u'"':
+            literal += QLatin1String("\\\"");
+            continue;
+        case u'\\':
+            literal += QLatin1String("\\\\");
+            continue;
+        case u'\b':
+            literal += QLatin1String("\\b");
+            continue;
+        case u'\f':
+            literal += QLatin1String("\\f");
+            continue;
+        case u'\n':
+            literal += QLatin1String("\\n");
+            continue;
+        case u'\r':
+            literal += QLatin1String("\\r");
+            continue;
+        case u'\t':
+            literal += QLatin1String("\\t");
+            continue;
+        default:
+            break;
+        }
+        const bool pair = it->isHighSurrogate() && it + 1 != end && (it + 1)->isLowSurrogate();
+        if (unit < 0x20 || unit == 0x2028 || unit == 0x2029 || (it->isSurrogate() && !pair)) {
+            const char escape[] = {'\\',           'u', Hex[unit >> 12], Hex[(unit >> 8) & 0xf], Hex[(unit >> 4) & 0xf],
+                                   Hex[unit & 0xf]};
+            literal += QLatin1String(escape, sizeof escape);
+        } else if (pair) {
+            literal += *it;
+            literal += *++it;
+        } else {
+            literal += *it;
+        }
+    }
+    literal += QLatin1Char('"');
+    return literal;
+}
+
 QString variantMapSerialize(const QVariantMap &map)
 {
     return convertQJsonToString(QJsonObject::fromVariantMap(map));

@@ -14,6 +14,8 @@ namespace JsonHelper {
 
 TUZLITE_EXPORT QString convertQJsonToString(const QJsonObject &object);
 TUZLITE_EXPORT QString convertVariantToString(const QVariant &value);
+/// \a text as a JSON string, quotes included, which is also a JavaScript string literal: line separators are escaped.
+TUZLITE_EXPORT QString quote(const QString &text);
 TUZLITE_EXPORT QString variantMapSerialize(const QVariantMap &map);
 /// Empty unless \a text is a JSON object.
 TUZLITE_EXPORT QVariantMap parseVariantMap(const QString &text);

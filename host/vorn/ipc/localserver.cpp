@@ -16,8 +16,6 @@ LocalServer::LocalServer(Framing framing, Handler handler, QObject *parent)
     , m_handler(std::move(handler))
     , m_server(new QLocalServer(this))
 {
-    // With this option Qt binds elsewhere and renames the socket into place, which also replaces a stale one.
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &LocalServer::acceptConnections);
 }
 
@@ -33,7 +31,16 @@ bool LocalServer::isWholeJson(const QByteArray &bytes)
 
 bool LocalServer::listen(const QString &name)
 {
-    return m_server->listen(localsocket::path(name));
+    // The socket lies in our private folder, so it needs no access rights of its own; with UserAccessOption Qt would
+    // make, chmod, rename and remove a folder for it. A socket already there, such as one left by a process that ended,
+    // is replaced, as that rename into place did.
+    const QString path = localsocket::path(name);
+    if (m_server->listen(path))
+        return true;
+    if (path.isEmpty() || m_server->serverError() != QAbstractSocket::AddressInUseError)
+        return false;
+    QLocalServer::removeServer(path);
+    return m_server->listen(path);
 }
 
 void LocalServer::close()

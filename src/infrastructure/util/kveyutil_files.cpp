@@ -10,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 namespace {
 
@@ -28,6 +27,30 @@ QJsonDocument readJson(const QString &path)
     if (!document.isObject())
         KVeyUtil::reportBadFile(vorn::JsonFile::read(path).error);
     return document;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// The end of the version that starts at \a from in \a text, or -1. Each run of digits is as long as it can be.
+int versionEnd(const QString &text, int from, int runs = 4)
+{
+    int end = from;
+    while (end < text.size() && isAsciiDigit(text.at(end)))
+        ++end;
+    for (; end > from; --end) {
+        if (runs == 1)
+            return end;
+        if (end == text.size() || text.at(end) == '\n')
+            continue;
+        const int separator = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const int found = versionEnd(text, end + separator, runs - 1);
+        if (found >= 0)
+            return found;
+    }
+    return -1;
 }
 
 } // namespace
@@ -89,11 +112,16 @@ QPair<QString, QString> KVeyUtil::splitNameVersion(const QString &folderPath)
     const QDir folder(QDir::cleanPath(folderPath));
     if (folderPath.isEmpty() || !folder.exists())
         return {};
-    static const QRegularExpression versioned(R"((^.*)_(\d+.\d+.\d+.\d+))");
-    const QRegularExpressionMatch match = versioned.match(folder.dirName());
-    if (!match.hasMatch())
-        return {folder.dirName(), QString()};
-    return {match.captured(1), match.captured(2)};
+    const QString name = folder.dirName();
+    // The name runs up to the last "_" that four runs of digits follow, each run parted from the next by any one
+    // character; what follows the fourth run is ignored. By hand, because this runs at every start.
+    for (int underscore = name.lastIndexOf('_'); underscore >= 0;
+         underscore = underscore > 0 ? name.lastIndexOf('_', underscore - 1) : -1) {
+        const int end = versionEnd(name, underscore + 1);
+        if (end >= 0 && !name.leftRef(underscore).contains('\n'))
+            return {name.left(underscore), name.mid(underscore + 1, end - underscore - 1)};
+    }
+    return {name, QString()};
 }
 
 bool KVeyUtil::lnkExists(const QString &folder, const QString &name)

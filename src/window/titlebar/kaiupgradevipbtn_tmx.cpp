@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr char ThemeClass[] = "KAppTitleBar_KAiUpgradeVipBtn_tmx";
@@ -16,7 +18,14 @@ KAiUpgradeVipBtn_tmx::KAiUpgradeVipBtn_tmx(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
     setFixedHeight(dp(24));
-    setFixedWidth(fontMetrics().horizontalAdvance(text) + dp(2 * Padding));
+}
+
+void KAiUpgradeVipBtn_tmx::setVisible(bool visible)
+{
+    // Measuring loads the font, which a button that is never shown does not need.
+    if (visible && !std::exchange(m_measured, true))
+        setFixedWidth(fontMetrics().horizontalAdvance(text()) + dp(2 * Padding));
+    QPushButton::setVisible(visible);
 }
 
 void KAiUpgradeVipBtn_tmx::enterEvent(QEvent *event)

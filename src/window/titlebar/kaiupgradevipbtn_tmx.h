@@ -13,6 +13,8 @@ class QUORVANE_AUTOTEST_EXPORT KAiUpgradeVipBtn_tmx : public QPushButton
 public:
     KAiUpgradeVipBtn_tmx(const QString &text, QWidget *parent);
 
+    void setVisible(bool visible) override;
+
 signals:
     /// The mouse has entered ("show" true) or left the button, which is "AiUpgrade".
     void AiUpgradeHover_tmx(const QVariantMap &args);
@@ -24,4 +26,6 @@ protected:
 
 private:
     void announceHover(bool show);
+
+    bool m_measured = false;
 };

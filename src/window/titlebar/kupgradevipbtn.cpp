@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 
 constexpr char ButtonStyle[] =
@@ -28,14 +30,8 @@ KUpgradeVipBtn::KUpgradeVipBtn(QWidget *parent)
     setMinimumWidth(dp(50));
     setFixedHeight(dp(24));
     setContentsMargins(dp(8, 0, 8, 0));
-    setStyleSheet(QString(ButtonStyle).arg(KLiteStyle::dpiScaled(12.0)).arg(KLiteStyle::dpiScaled(10.0)));
-
     m_logo->setFixedSize(dp(12, 16));
-    m_logo->setPixmap(KDrawHelper::loadIcon("veltopro_btn_logo").pixmap(m_logo->size()));
-    m_logo->setStyleSheet("background-color: transparent;");
-
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setStyleSheet(QString(TextStyle).arg(dp(12)));
     m_text->setFixedHeight(dp(17));
     m_text->setAlignment(Qt::AlignCenter);
 
@@ -50,9 +46,28 @@ KUpgradeVipBtn::KUpgradeVipBtn(QWidget *parent)
 void KUpgradeVipBtn::setText(const QString &text)
 {
     m_text->setText(text);
+    setAccessibleName(text);
+    if (m_dressed)
+        fitText();
+}
+
+void KUpgradeVipBtn::setVisible(bool visible)
+{
+    // Most windows never show the button: its style sheets, logo and text width wait until one does.
+    if (visible && !std::exchange(m_dressed, true)) {
+        setStyleSheet(QString(ButtonStyle).arg(KLiteStyle::dpiScaled(12.0)).arg(KLiteStyle::dpiScaled(10.0)));
+        m_logo->setPixmap(KDrawHelper::loadIcon("veltopro_btn_logo").pixmap(m_logo->size()));
+        m_logo->setStyleSheet("background-color: transparent;");
+        m_text->setStyleSheet(QString(TextStyle).arg(dp(12)));
+        fitText();
+    }
+    QPushButton::setVisible(visible);
+}
+
+void KUpgradeVipBtn::fitText()
+{
     m_text->ensurePolished(); // its font comes from the style sheet
-    const int textWidth = m_text->fontMetrics().horizontalAdvance(text);
+    const int textWidth = m_text->fontMetrics().horizontalAdvance(m_text->text());
     m_text->setFixedWidth(textWidth);
     setFixedWidth(dp(35) + m_logo->width() + textWidth);
-    setAccessibleName(text);
 }

@@ -15,7 +15,13 @@ public:
     /// Shows \a text and fits the button's width to it.
     void setText(const QString &text);
 
+    void setVisible(bool visible) override;
+
 private:
+    void fitText();
+
     QLabel *m_logo;
     QLabel *m_text;
+    /// Whether the style sheets and the logo are set, which they are from the first show on.
+    bool m_dressed = false;
 };

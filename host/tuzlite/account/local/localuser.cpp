@@ -4,7 +4,8 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +13,14 @@ namespace {
 QString text(const QJsonValue &value)
 {
     return value.toVariant().toString();
+}
+
+/// One to eighteen ASCII digits, so that the id also fits a 64-bit number.
+bool isDecimalId(const QString &id)
+{
+    constexpr int MaxDigits = 18;
+    return !id.isEmpty() && id.size() <= MaxDigits
+           && std::all_of(id.begin(), id.end(), [](QChar c) { return c >= '0' && c <= '9'; });
 }
 
 QDateTime dateTime(const QJsonValue &value)
@@ -25,8 +34,7 @@ LocalUser::LocalUser(const QJsonObject &record)
 {
     if (record.isEmpty())
         return;
-    static const QRegularExpression decimal(QRegularExpression::anchoredPattern("[0-9]{1,18}"));
-    if (const QString id = text(record["id"]); decimal.match(id).hasMatch()) {
+    if (const QString id = text(record["id"]); isDecimalId(id)) {
         m_id = id;
         m_record = record;
     }

@@ -3,10 +3,14 @@
 #include "tuzlite/script/core/kjscore.h"
 #include "tuzlite/script/kjsonvalue.h"
 #include "tuzlite/script/kveltoextentionapimgr.h"
+#include "tuzlite/util/jsonhelper.h"
 
+#include <QJsonDocument>
+#include <QLocale>
 #include <QScopedValueRollback>
 
 #include <cmath>
+#include <map>
 #include <type_traits>
 
 namespace {
@@ -31,6 +35,13 @@ QJsonValue encodeNumber(double number)
     if (std::isfinite(number))
         return number;
     return QJsonObject{{"number", std::isnan(number) ? "NaN" : number > 0 ? "Infinity" : "-Infinity"}};
+}
+
+QString jsonText(const QJsonValue &value)
+{
+    // A document cannot hold a bare value, so it is written inside an array whose brackets are cut off.
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.constData() + 1, array.size() - 2);
 }
 
 double decodeSpecialNumber(const QString &name)
@@ -72,15 +83,15 @@ KJSDocument::KJSDocument(int browserId, std::function<void()> wake)
 {
 }
 
-QJsonObject KJSDocument::handle(const QJsonObject &request)
+QString KJSDocument::handle(const QJsonObject &request)
 {
     const QString operation = request["op"].toString();
     if (operation == QLatin1String("poll"))
-        return takeQueued();
+        return JsonHelper::convertQJsonToString(takeQueued());
     if (operation == QLatin1String("release")) {
         for (const QJsonValue &handle : request["handles"].toArray())
             m_objects.remove(handle.toVariant().toLongLong());
-        return {};
+        return QStringLiteral("{}");
     }
 
     KJSVariant result;
@@ -89,16 +100,28 @@ QJsonObject KJSDocument::handle(const QJsonObject &request)
         const QScopedValueRollback inCall(m_inCall, true);
         execute(operation, request, result, error);
     }
-    QJsonObject reply;
+    // Written here rather than through a QJsonObject: this is the road of every synchronous call, and most replies are
+    // a plain value. The keys come in the order that a QJsonObject would give them.
+    QString reply = QStringLiteral("{");
     if (m_closed)
-        return reply;
-    if (!m_callsWithReply.isEmpty())
-        reply.insert("calls", std::exchange(m_callsWithReply, {}));
-    if (error.vt != VT_EMPTY)
-        reply.insert("error", error.toString());
-    else if (result.vt != VT_EMPTY)
-        reply.insert("value", encode(result));
-    return reply;
+        return reply + '}';
+    const auto key = [&reply](QLatin1String name) {
+        if (reply.size() > 1)
+            reply += ',';
+        reply += '"' + name + QLatin1String("\":");
+    };
+    if (!m_callsWithReply.isEmpty()) {
+        key(QLatin1String("calls"));
+        reply += QString::fromUtf8(QJsonDocument(std::exchange(m_callsWithReply, {})).toJson(QJsonDocument::Compact));
+    }
+    if (error.vt != VT_EMPTY) {
+        key(QLatin1String("error"));
+        reply += JsonHelper::quote(error.toString());
+    } else if (result.vt != VT_EMPTY) {
+        key(QLatin1String("value"));
+        write(reply, result);
+    }
+    return reply + '}';
 }
 
 void KJSDocument::close()
@@ -277,4 +300,47 @@ QJsonValue KJSDocument::encodeInterface(IUnknown *unknown, int depth)
     // A function of another document cannot be called from this one.
     const int id = m_functions.key(ComPtr<IJSFunction>::query(unknown).get());
     return id ? QJsonObject{{"function", id}} : undefinedValue();
+}
+
+void KJSDocument::write(QString &text, const VARIANT &variant, int depth)
+{
+    // The text of encode(): what that gives inside its own objects is written the same way, the rest through it.
+    const VARIANT &value = VariantDeref(variant);
+    const auto json = depth <= MaxDepth && (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) && value.punkVal
+                          ? ComPtr<IJSONValue>::query(value.punkVal)
+                          : ComPtr<IJSONValue>();
+    if (json) {
+        const int count = json->GetCount();
+        KJSVariantList keys(count), values(count);
+        json->GetItems(count, keys.data(), values.data());
+        std::map<QString, size_t> fields; // sorted, and the last of a name wins
+        for (size_t i = 0; i < keys.size(); ++i)
+            fields[keys[i].toString()] = i;
+        text += QLatin1String("{\"object\":{");
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            if (field != fields.begin())
+                text += ',';
+            text += JsonHelper::quote(field->first) + ':';
+            write(text, values[field->second], depth + 1);
+        }
+        text += QLatin1String("}}");
+        return;
+    }
+    const bool written =
+        depth <= MaxDepth && readScalar(value, [&text](auto plain) {
+                                 using Plain = decltype(plain);
+                                 if constexpr (std::is_same_v<Plain, bool>)
+                                     text += plain ? QLatin1String("true") : QLatin1String("false");
+                                 else if constexpr (std::is_same_v<Plain, QString>)
+                                     text += JsonHelper::quote(plain);
+                                 else if constexpr (std::is_same_v<Plain, double>)
+                                     text += std::isfinite(plain)
+                                                 ? QString::number(plain, 'g', QLocale::FloatingPointShortest)
+                                                 : jsonText(encodeNumber(plain));
+                                 else
+                                     text += QString::number(plain);
+                                 return true;
+                             }).value_or(false);
+    if (!written)
+        text += jsonText(encode(variant, depth));
 }

@@ -21,8 +21,8 @@ public:
     const JSContextEnv &context() const { return m_context; }
     int objectCount() const { return m_objects.size(); }
 
-    /// May run an event loop, in which the document may be closed.
-    QJsonObject handle(const QJsonObject &request);
+    /// The reply to \a request, as JSON text. May run an event loop, in which the document may be closed.
+    QString handle(const QJsonObject &request);
     /// Releases everything; from now on its functions do nothing.
     void close();
 
@@ -39,6 +39,8 @@ private:
     KJSVariant decodeFunction(int id);
     QJsonValue encode(const VARIANT &value, int depth = 0);
     QJsonValue encodeInterface(IUnknown *unknown, int depth);
+    /// Appends the JSON text of encode(\a value).
+    void write(QString &text, const VARIANT &value, int depth = 0);
 
     const JSContextEnv m_context;
     const std::function<void()> m_wake;

@@ -31,12 +31,31 @@ void KFrameMenu::applyThemeClass(const QString &themeClass)
 
 void KFrameMenu::actionEvent(QActionEvent *event)
 {
-    if (const auto *action = qobject_cast<KFrameMenuAction *>(event->action())) {
-        const int textWidth = fontMetrics().horizontalAdvance(action->text() + action->additionalText());
-        if (!action->additionalText().isEmpty())
-            setMinimumWidth(qMax(minimumWidth(), textWidth + dp(ItemChrome)));
-    }
+    // Measuring loads the menu's font, which a menu built at start and never opened does not need: until it is
+    // polished, the items are measured all at once when it is.
+    if (event->type() == QEvent::ActionAdded && testAttribute(Qt::WA_WState_Polished))
+        makeRoomFor(event->action());
     QMenu::actionEvent(event);
+}
+
+bool KFrameMenu::event(QEvent *event)
+{
+    const bool handled = QMenu::event(event);
+    if (event->type() == QEvent::Polish) {
+        const QList<QAction *> items = actions();
+        for (QAction *action : items)
+            makeRoomFor(action);
+    }
+    return handled;
+}
+
+void KFrameMenu::makeRoomFor(const QAction *action)
+{
+    const auto *item = qobject_cast<const KFrameMenuAction *>(action);
+    if (!item || item->additionalText().isEmpty())
+        return;
+    const int textWidth = fontMetrics().horizontalAdvance(item->text() + item->additionalText());
+    setMinimumWidth(qMax(minimumWidth(), textWidth + dp(ItemChrome)));
 }
 
 void KFrameMenu::showEvent(QShowEvent *event)

@@ -18,11 +18,15 @@ public:
 
 protected:
     void actionEvent(QActionEvent *event) override;
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// Widens the menu for the second text of \a action, if it has one.
+    void makeRoomFor(const QAction *action);
+
     /// The widget under the pointer when the menu opened, usually the button that opened it.
     QPointer<QWidget> m_opener;
 };

@@ -70,7 +70,9 @@ void KxWebViewAsynJSObject::callbackToJS(const QString &callbackName, const QStr
     if (!m_runner || callbackName.isEmpty())
         return;
     const QString name = KxWebViewJsApiRunner::stringLiteral(callbackName);
-    const QString text = KxWebViewJsApiRunner::stringLiteral(base64 ? QString(data.toUtf8().toBase64()) : data);
-    m_runner->runJavaScript(
-        QStringLiteral("if (typeof window[%1] === 'function') void window[%1](%2);").arg(name, text));
+    // Base64 needs no escape.
+    const QString text =
+        base64 ? '"' + QString::fromLatin1(data.toUtf8().toBase64()) + '"' : KxWebViewJsApiRunner::stringLiteral(data);
+    m_runner->runJavaScript(QLatin1String("if (typeof window[") + name + QLatin1String("] === 'function') void window[")
+                            + name + QLatin1String("](") + text + QLatin1String(");"));
 }

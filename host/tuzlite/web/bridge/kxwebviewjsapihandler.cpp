@@ -3,6 +3,7 @@
 #include "tuzlite/util/jsonhelper.h"
 #include "tuzlite/web/bridge/kxwebviewasynjsobject.h"
 
+#include <QHash>
 #include <QMetaMethod>
 
 KxWebViewJSApiHandler::KxWebViewJSApiHandler(QObject *parent, KxWebViewAsynJSObject *jsObject)
@@ -43,17 +44,24 @@ QPair<QString, KxWebViewJSApiHandler *> KxWebViewJSApiHandler::findHandler(const
 
 int KxWebViewJSApiHandler::scriptMethodIndex(const QString &method) const
 {
-    // The name comes from a page, and the meta-object's own look-up expects a well-formed signature. So compare.
-    const QByteArray name = method.toUtf8();
+    // The name comes from a page, and the meta-object's own look-up expects a well-formed signature. So the slots that
+    // a page may call are listed by name, once for each class; a later slot of a name, a subclass's, wins.
+    using Index = QHash<QString, int>;
+    thread_local QHash<const QMetaObject *, Index> classes;
     const QMetaObject *meta = metaObject();
-    for (int index = meta->methodCount() - 1; index >= 0; --index) {
-        const QMetaMethod candidate = meta->method(index);
-        if (candidate.name() == name && candidate.methodType() == QMetaMethod::Slot
-            && candidate.parameterTypes() == QByteArrayList{"KxWebViewJSContext&"}) {
-            return index;
+    auto found = classes.constFind(meta);
+    if (found == classes.constEnd()) {
+        Index index;
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod candidate = meta->method(i);
+            if (candidate.methodType() == QMetaMethod::Slot
+                && candidate.parameterTypes() == QByteArrayList{"KxWebViewJSContext&"}) {
+                index.insert(QString::fromUtf8(candidate.name()), i);
+            }
         }
+        found = classes.insert(meta, index);
     }
-    return -1;
+    return found->value(method, -1);
 }
 
 bool KxWebViewJSApiHandler::hasScriptMethod(const QString &method) const

@@ -1,9 +1,7 @@
 #include "tuzlite/web/bridge/kxwebviewjsapirunner.h"
 
+#include "tuzlite/util/jsonhelper.h"
 #include "tuzlite/web/bridge/kxwebviewasynjsobject.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 KxWebViewJsApiRunner::KxWebViewJsApiRunner(QObject *parent)
     : QObject(parent)
@@ -24,7 +22,6 @@ KxWebViewAsynJSObject *KxWebViewJsApiRunner::javaScriptObject() const
 
 QString KxWebViewJsApiRunner::stringLiteral(const QString &text)
 {
-    // Every JSON string is a JavaScript string literal, but Qt only writes whole arrays and objects.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.constData() + 1, array.size() - 2);
+    // Every JSON string is a JavaScript string literal.
+    return JsonHelper::quote(text);
 }

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 
 #include <json/writer.h>
+#include <memory>
+#include <sstream>
 
 bool KxWebViewJSContext::parse(const QString &json)
 {
@@ -44,13 +46,16 @@ bool KxWebViewJSContext::isResultBase64() const
 
 QString KxWebViewJSContext::resultText() const
 {
-    static const Json::StreamWriterBuilder compact = [] {
+    // One writer for every reply: Json::writeString would build a new one for each.
+    thread_local const std::unique_ptr<Json::StreamWriter> writer = [] {
         Json::StreamWriterBuilder builder;
         builder["indentation"] = "";
         builder["emitUTF8"] = true;
-        return builder;
+        return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
     }();
-    return QString::fromStdString(Json::writeString(compact, m_result));
+    std::ostringstream text;
+    writer->write(m_result, &text);
+    return QString::fromStdString(text.str());
 }
 
 void KxWebViewJSContext::setError(const QString &message)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace Keyboard {
 namespace {
@@ -32,6 +33,14 @@ void press(const QString &keys)
     // Each key of a chord such as "shift+Tab" is let go on its own.
     const int releases = keys.count(' ') + keys.count('+') + 1;
     const ReleaseCounter counter;
+    // On a busy machine the X focus can lag behind the window that the application holds focused, and keys typed
+    // meanwhile would go to the window that a dialog blocks. So the keys wait until both agree.
+    const auto agreed = [] {
+        const QWindow *focused = QGuiApplication::focusWindow();
+        return !focused || runTool("xdotool", {"getwindowfocus"}) == QString::number(focused->winId());
+    };
+    if (!QTest::qWaitFor(agreed, Patience))
+        qWarning("the X focus is not where the application has it");
     runTool("xdotool", QStringList{"key", "--delay", "20"} + keys.split(' '));
     if (!QTest::qWaitFor([&] { return counter.count >= releases; }, Patience))
         qWarning("the keys %s did not arrive", qPrintable(keys));

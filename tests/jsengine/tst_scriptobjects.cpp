@@ -5,6 +5,7 @@
 #include "jsengine/wrappers/kjsobjectextend.h"
 #include "scriptapp.h"
 #include "support/localservices.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/script/kcefviewwidget.h"
@@ -362,7 +363,7 @@ private slots:
             }
             return QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(payTarget().contains("payconfig=offer"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(payTarget().contains("payconfig=offer"), Patience);
         QVERIFY(!payTarget().contains("dropped"));
         otherWindow(m_app->window())->close();
         TestHome::current().setConfigValue("domains", QJsonObject());

@@ -1,5 +1,6 @@
 #include "fetchora/kdownloadtask.h"
 #include "support/localservices.h"
+#include "support/patience.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -132,7 +133,7 @@ void tst_Fetchora::failuresAreReportedLater()
     for (const auto &row : cases) {
         KDownloadTask task;
         QSignalSpy errors(&task, &KDownloadTask::onError);
-        QVERIFY2(start(task, row.params) && errors.isEmpty() && errors.wait(20000), row.name);
+        QVERIFY2(start(task, row.params) && errors.isEmpty() && errors.wait(Patience), row.name);
         QVERIFY2(errors[0][1].value<KDownloadErrorInfo>().code == row.code, row.name);
     }
     QVERIFY(untrusted.requests().isEmpty());

@@ -4,6 +4,7 @@
 #include "jsapi/openapp/kappjsapi.h"
 #include "support/launcherprocess.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "support/runningapp.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int PatienceMs = 30000;
 const QString GetUserInfo = "sample.profile.getUserInfo";
 
 /// Keeps whatever the framework sends.
@@ -286,7 +286,7 @@ void tst_OpenApp::theAppMayEndDuringTheDialog()
     OpenApp app(openPackage());
     const ConsentUser user([&app](QDialog *) { app.end(); });
     app.evaluate(QString("call('%1', 'a'); call('%1', 'b')").arg(GetUserInfo));
-    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), Patience);
     QCOMPARE(user.timesAsked(), 1);
     QVERIFY(m_platform.empower("PUT").isEmpty());
 }
@@ -379,7 +379,7 @@ void tst_OpenApp::anAccountSwitchEndsAnAppThatCannotFollowIt()
 
     signIn("42");
     signIn("43");
-    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), Patience);
     QCOMPARE(TestHome::current().telemetry("vas_tabapp_closebyaccountswitching", "appid"), QStringList{package.id()});
 }
 
@@ -416,7 +416,7 @@ void tst_OpenApp::anUnreachableServerGrantsNothing()
     // A process of its own, because the service's address is read once.
     TestPackage package = openPackage(Page + "<script>call('" + GetUserInfo.toUtf8() + "', 'reply')</script>");
     LauncherProcess launcher({"open", package.app({{"frmtype", "independent"}}).folder()});
-    QTRY_COMPARE_WITH_TIMEOUT(tabAppEvents(), QStringList{"show:authwindow"}, PatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tabAppEvents(), QStringList{"show:authwindow"}, Patience);
 }
 
 QUORVANE_TEST_MAIN(tst_OpenApp)

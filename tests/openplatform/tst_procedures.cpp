@@ -3,6 +3,7 @@
 #include "opensdk/network/networkprocregistry.h"
 #include "opensdk/network/vavarezonetworkmanager.h"
 #include "support/launcherprocess.h"
+#include "support/patience.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
 #include "vorn/config/settings.h"
@@ -25,7 +26,7 @@ RequestTask finish(const RequestInfo &info)
 {
     VAvarEzoNetworkManager manager;
     QSignalSpy finished(&manager, &VAvarEzoNetworkManager::requestFinished);
-    if (manager.request(info).isEmpty() || !finished.wait(20000))
+    if (manager.request(info).isEmpty() || !finished.wait(Patience))
         return {};
     return finished[0][0].value<RequestTask>();
 }

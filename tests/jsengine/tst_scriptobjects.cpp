@@ -69,7 +69,7 @@ void throws(const char *script, const QString &message)
 } // namespace
 
 /// The members of AppFrameWork, from a real page of a real app.
-class tst_ScriptObjects : public QObject
+class TestScriptObjects : public QObject
 {
     Q_OBJECT
 
@@ -416,7 +416,7 @@ int main(int argc, char **argv)
 {
     // At a scale of 1 a page's lengths would look the same, scaled or not.
     qputenv("QT_FONT_DPI", "144");
-    return runAsHost<tst_ScriptObjects>(argc, argv);
+    return runAsHost<TestScriptObjects>(argc, argv);
 }
 
 #include "tst_scriptobjects.moc"

@@ -46,7 +46,7 @@ const char Grab[] = "Image.ocrGrabText({appId: 'a', src: 'test'})";
 } // namespace
 
 /// The script methods that answer later or run an event loop.
-class tst_ScriptTasks : public QObject
+class TestScriptTasks : public QObject
 {
     Q_OBJECT
 
@@ -286,5 +286,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(tst_ScriptTasks)
+QUORVANE_TEST_MAIN(TestScriptTasks)
 #include "tst_scripttasks.moc"

@@ -63,7 +63,7 @@ void clickReload(const QWidget *view)
 } // namespace
 
 /// The view of a "newweb" app: its pages, its trust, and the life of the objects that its document holds.
-class tst_ScriptView : public QObject
+class TestScriptView : public QObject
 {
     Q_OBJECT
 
@@ -290,5 +290,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(tst_ScriptView)
+QUORVANE_TEST_MAIN(TestScriptView)
 #include "tst_scriptview.moc"

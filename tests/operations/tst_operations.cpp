@@ -48,7 +48,7 @@ QByteArray notificationReply(const QJsonArray &messages)
 
 } // namespace
 
-class OperationsTest : public QObject
+class TestOperations : public QObject
 {
     Q_OBJECT
 
@@ -329,5 +329,5 @@ private:
     LocalServices m_services;
 };
 
-QUORVANE_TEST_MAIN(OperationsTest)
+QUORVANE_TEST_MAIN(TestOperations)
 #include "tst_operations.moc"

@@ -78,7 +78,7 @@ constexpr auto StoringPage = R"html(<script>
 } // namespace
 
 /// The disk is full under the home: nothing that was there is lost, and nothing is left half written.
-class FullDiskTest : public QObject
+class TestFullDisk : public QObject
 {
     Q_OBJECT
 
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(FullDiskTest)
+QUORVANE_TEST_MAIN(TestFullDisk)
 #include "tst_fulldisk.moc"

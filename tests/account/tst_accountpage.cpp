@@ -4,6 +4,7 @@
 #include "jsapi/builtin/kveyjsapi_account.h"
 #include "jsapi/kveyjsapi.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "tuzlite/account/dialogs/kaccountwebdialog.h"
 #include "tuzlite/account/dialogs/ksignindialog.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
@@ -14,8 +15,6 @@
 #include <QJsonArray>
 
 namespace {
-
-constexpr int PageTimeoutMs = 60000;
 
 QByteArray contentsOf(const QString &path)
 {
@@ -89,23 +88,23 @@ private slots:
         const RunningApp app(sample);
         const PageDriver page(app);
         QVERIFY(page.waitFor("document.getElementById('sign').textContent === 'Sign in'"));
-        QTRY_VERIFY_WITH_TIMEOUT(heard("ready"), PageTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(heard("ready"), Patience);
 
         page.evaluate("document.getElementById('sign').click()");
         QTRY_VERIFY(shownWindow<KSignInDialog>());
         shownWindow<KSignInDialog>()->findChild<QAbstractButton *>("user42")->click();
         QVERIFY(page.waitFor("document.getElementById('user').textContent === 'Demo'"));
-        QTRY_COMPARE_WITH_TIMEOUT(heard("login/Demo"), 1, PageTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(heard("login/Demo"), 1, Patience);
 
         openPrivilegePage({});
-        QTRY_VERIFY_WITH_TIMEOUT(!services.requests("/privilege_page").isEmpty(), PageTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!services.requests("/privilege_page").isEmpty(), Patience);
         const QString session = getAccountSessionId();
         QCOMPARE(placesThatHold(session, home.path()), QStringList());
         delete shownWindow<KAccountWebDialog>();
 
         page.evaluate("document.getElementById('sign').click()");
         QVERIFY(page.waitFor("document.getElementById('sign').textContent === 'Sign in'"));
-        QTRY_COMPARE_WITH_TIMEOUT(heard("logout"), 1, PageTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(heard("logout"), 1, Patience);
     }
 
     void replies()
@@ -156,7 +155,7 @@ private slots:
                  json(R"({"a": {"value": 5000000000, "consumed": 2, "cache_available": true, "expire_time": 0}})"));
 
         page.send("builtin.account.upgradeVip", {{"position", "p&payid=mine"}, {"csource", "ignored"}});
-        QTRY_VERIFY_WITH_TIMEOUT(!services.requests("/pay").isEmpty(), PageTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!services.requests("/pay").isEmpty(), Patience);
         const LocalServices::Request request = services.requests("/pay").first();
         QVERIFY2(request.target.startsWith("/pay?s&component="), qPrintable(request.target));
         QCOMPARE(request.query("position"), "p&payid=mine");

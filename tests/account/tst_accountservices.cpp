@@ -4,6 +4,7 @@
 #include "account/layer/kaccountwraper.h"
 #include "account/layer/kcloudsvrproxyimpl.h"
 #include "infrastructure/util/kveyutil.h"
+#include "support/patience.h"
 #include "support/waituntil.h"
 #include "tuzlite/account/kdomainmgr.h"
 #include "tuzlite/account/kxtembrounifypaydlg.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int PageTimeoutMs = 60000;
 constexpr char UsablePath[] = "/partner/invoke/usable";
 
 bool carriesSession(const LocalServices::Request &request)
@@ -151,9 +151,9 @@ private slots:
         auto *dialog = shownWindow<KxTembroUnifyPayDlg>();
         QCOMPARE(dialog->parentWidget(), app.window());
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QVERIFY(QSignalSpy(dialog->webContainer(), &KxWebViewContainer::loadFinished).wait(PageTimeoutMs));
+        QVERIFY(QSignalSpy(dialog->webContainer(), &KxWebViewContainer::loadFinished).wait(Patience));
         dialog->webContainer()->runJavaScript("document.getElementById('svip_month').click()");
-        QTRY_COMPARE_WITH_TIMEOUT(listener.calls, QStringList{"privilege"}, PageTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(listener.calls, QStringList{"privilege"}, Patience);
         QVERIFY(isSuperVip());
         QCOMPARE(getUserMemberIds(), QVector<int>{40});
     }
@@ -219,7 +219,7 @@ private slots:
 
         Listener listener;
         QVERIFY(requestPartnerUsable("p", &listener, "answer"));
-        QTRY_COMPARE_WITH_TIMEOUT(listener.calls, QStringList{QString::number(code) + ' '}, PageTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(listener.calls, QStringList{QString::number(code) + ' '}, Patience);
     }
 
     void aSlowPartnerBlocksNothingAndMayOutliveItsReceiver()

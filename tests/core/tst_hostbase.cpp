@@ -9,7 +9,7 @@
 
 #include <QScopeGuard>
 
-class HostBaseTest : public QObject
+class TestHostBase : public QObject
 {
     Q_OBJECT
 
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(HostBaseTest)
+QUORVANE_TEST_MAIN(TestHostBase)
 #include "tst_hostbase.moc"

@@ -40,7 +40,7 @@ public:
 
 } // namespace
 
-class LaunchTest : public QObject
+class TestLaunch : public QObject
 {
     Q_OBJECT
 
@@ -339,5 +339,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(LaunchTest)
+QUORVANE_TEST_MAIN(TestLaunch)
 #include "tst_launch.moc"

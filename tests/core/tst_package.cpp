@@ -15,7 +15,7 @@
 
 #include <sys/stat.h>
 
-class PackageTest : public QObject
+class TestAppPackage : public QObject
 {
     Q_OBJECT
 
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(PackageTest)
+QUORVANE_TEST_MAIN(TestAppPackage)
 #include "tst_package.moc"

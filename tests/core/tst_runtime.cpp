@@ -22,7 +22,7 @@ std::unique_ptr<KAppRuntimeEnv> bareEnv(const QString &appId, const QString &src
 
 } // namespace
 
-class RuntimeTest : public QObject
+class TestRuntime : public QObject
 {
     Q_OBJECT
 
@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(RuntimeTest)
+QUORVANE_TEST_MAIN(TestRuntime)
 #include "tst_runtime.moc"

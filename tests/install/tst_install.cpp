@@ -20,7 +20,7 @@ QStringList filesBelow(const QString &folder)
 
 } // namespace
 
-class InstallTest : public QObject
+class TestInstall : public QObject
 {
     Q_OBJECT
 
@@ -126,5 +126,5 @@ private:
     }
 };
 
-QUORVANE_TEST_MAIN(InstallTest)
+QUORVANE_TEST_MAIN(TestInstall)
 #include "tst_install.moc"

@@ -1,6 +1,7 @@
 #include "scriptapp.h"
 
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "support/waituntil.h"
 #include "tuzlite/script/kcefviewwidget.h"
 #include "tuzlite/web/kwebpage.h"
@@ -10,8 +11,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-constexpr int PatienceMs = 60000;
 
 QString wrapped(const QString &script)
 {
@@ -35,7 +34,7 @@ QString evaluate(KCefViewWidget *view, const QString &script)
 
 bool waitForWebPage(KCefViewWidget *view)
 {
-    return waitUntil([=] { return view->nativePageState() == KCefViewWidget::WebPageState; }, PatienceMs);
+    return waitUntil([=] { return view->nativePageState() == KCefViewWidget::WebPageState; }, Patience);
 }
 
 TestPackage ScriptApp::package(const QString &id, const QByteArray &body)
@@ -48,7 +47,7 @@ TestPackage ScriptApp::package(const QString &id, const QByteArray &body)
 ScriptApp::ScriptApp(const TestPackage &package, const QVariantMap &params, bool wait)
     : RunningApp(package, params)
 {
-    if (!waitUntil([this] { return view() != nullptr; }, PatienceMs) || (wait && !waitForWebPage(view())))
+    if (!waitUntil([this] { return view() != nullptr; }, Patience) || (wait && !waitForWebPage(view())))
         qFatal("The page of %s did not load", qPrintable(package.id()));
 }
 
@@ -71,5 +70,5 @@ bool ScriptApp::reload() const
 {
     QSignalSpy loaded(view(), &KCefViewWidget::sigLoadFinished);
     view()->reload();
-    return loaded.wait(PatienceMs) && loaded.last().first().toBool();
+    return loaded.wait(Patience) && loaded.last().first().toBool();
 }

@@ -5,6 +5,7 @@
 #include "jsengine/wrappers/kjsobjectextend.h"
 #include "scriptapp.h"
 #include "support/localservices.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/script/kcefviewwidget.h"
@@ -68,7 +69,7 @@ void throws(const char *script, const QString &message)
 } // namespace
 
 /// The members of AppFrameWork, from a real page of a real app.
-class tst_ScriptObjects : public QObject
+class TestScriptObjects : public QObject
 {
     Q_OBJECT
 
@@ -362,7 +363,7 @@ private slots:
             }
             return QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(payTarget().contains("payconfig=offer"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(payTarget().contains("payconfig=offer"), Patience);
         QVERIFY(!payTarget().contains("dropped"));
         otherWindow(m_app->window())->close();
         TestHome::current().setConfigValue("domains", QJsonObject());
@@ -415,7 +416,7 @@ int main(int argc, char **argv)
 {
     // At a scale of 1 a page's lengths would look the same, scaled or not.
     qputenv("QT_FONT_DPI", "144");
-    return runAsHost<tst_ScriptObjects>(argc, argv);
+    return runAsHost<TestScriptObjects>(argc, argv);
 }
 
 #include "tst_scriptobjects.moc"

@@ -1,6 +1,7 @@
 #include "documentservice.h"
 #include "jsengine/tasks/kgleamproxy.h"
 #include "scriptapp.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
 #include "support/whenshown.h"
@@ -20,8 +21,6 @@
 #include <list>
 
 namespace {
-
-constexpr int PatienceMs = 60000;
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -47,7 +46,7 @@ const char Grab[] = "Image.ocrGrabText({appId: 'a', src: 'test'})";
 } // namespace
 
 /// The script methods that answer later or run an event loop.
-class tst_ScriptTasks : public QObject
+class TestScriptTasks : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +56,7 @@ private:
     /// The next \a count replies to `keep`.
     QJsonArray replies(int count = 1) const
     {
-        if (!waitUntil([&] { return js("kept.length").toInt() >= count; }, PatienceMs))
+        if (!waitUntil([&] { return js("kept.length").toInt() >= count; }, Patience))
             return {};
         return QJsonDocument::fromJson(js("kept.splice(0)").toUtf8()).array();
     }
@@ -241,7 +240,7 @@ private slots:
         bool reloaded = false;
         connect(&service, &KMessageWindow::copyDataReceived, this, [&] { reloaded = reloaded || m_app->reload(); });
         m_app->start("DocumentService.copyText('first', () => keep('stale'))");
-        QTRY_VERIFY_WITH_TIMEOUT(reloaded, PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(reloaded, Patience);
         js("DocumentService.copyText('second', () => keep('fresh'))");
         QCOMPARE(replies(), QJsonArray{"fresh"});
     }
@@ -251,9 +250,9 @@ private slots:
         const DocumentService service(0);
         m_app->start(correction(plainImage(2000, 2000))
                      + "DocumentService.copyText('t', keep); Image.imageToPng({}, keep); Application.quit()");
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->env(), PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->env(), Patience);
         QTRY_VERIFY(qApp->findChildren<tuzlite::KAsyncTask *>().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(KGleamProxy::instance()->children().isEmpty(), PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(KGleamProxy::instance()->children().isEmpty(), Patience);
     }
 
     void screenGrab()
@@ -275,7 +274,7 @@ private slots:
         QSignalSpy loaded(m_app->view(), &KCefViewWidget::sigLoadFinished);
         const auto grab = whenShown([&](QWidget *) { m_app->page()->load(QUrl(m_app->view()->params().url)); });
         m_app->start(QString("kept = ['old']; ") + Grab);
-        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), Patience);
         QCOMPARE(js("[kept, Application.getAppInstanceCount().result]"), "[[],1]");
     }
 
@@ -283,9 +282,9 @@ private slots:
     {
         const auto grab = whenShown([&](QWidget *) { m_app->end(); });
         m_app->start(Grab);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->env(), PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->env(), Patience);
     }
 };
 
-QUORVANE_TEST_MAIN(tst_ScriptTasks)
+QUORVANE_TEST_MAIN(TestScriptTasks)
 #include "tst_scripttasks.moc"

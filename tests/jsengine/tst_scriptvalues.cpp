@@ -61,7 +61,7 @@ QJsonObject ask(KJSBrowser &browser, const QJsonObject &request)
 } // namespace
 
 /// The script core and its values, without a browser.
-class tst_ScriptValues : public QObject
+class TestScriptValues : public QObject
 {
     Q_OBJECT
 
@@ -306,5 +306,5 @@ private:
     std::unique_ptr<QCoreApplication> m_application;
 };
 
-QTEST_APPLESS_MAIN(tst_ScriptValues)
+QTEST_APPLESS_MAIN(TestScriptValues)
 #include "tst_scriptvalues.moc"

@@ -3,6 +3,7 @@
 #include "support/localservices.h"
 #include "support/mouse.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
 #include "support/whenshown.h"
@@ -19,7 +20,6 @@ using namespace appframework;
 
 namespace {
 
-constexpr int PatienceMs = 60000;
 const char InstanceCount[] = "Application.getAppInstanceCount().result";
 
 /// A client view on its own, which may open any address.
@@ -63,7 +63,7 @@ void clickReload(const QWidget *view)
 } // namespace
 
 /// The view of a "newweb" app: its pages, its trust, and the life of the objects that its document holds.
-class tst_ScriptView : public QObject
+class TestScriptView : public QObject
 {
     Q_OBJECT
 
@@ -121,7 +121,7 @@ private slots:
         QSignalSpy closeButton(&client, &Client::updateCloseBtn);
         QTRY_VERIFY(shows<KWebLoadingPage>(&client));
         m_services.release("/page");
-        QTRY_COMPARE_WITH_TIMEOUT(client.loads, QList<bool>{false}, PatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(client.loads, QList<bool>{false}, Patience);
         QTRY_VERIFY(shows<KWebNetworkErrPage>(&client));
         QCOMPARE(TestHome::current().telemetry("vas_vortal_startfailed", "failreason"), QStringList{"UNKNOWN"});
         QCOMPARE(closeButton.size(), 0);
@@ -168,13 +168,13 @@ private slots:
         for (const QString &target : QStringList{m_services.url("/empty"), m_services.url("/download"),
                                                  "file:///outside/the/package", "unknown-scheme:x"}) {
             app.start("location = '" + target + "'");
-            QVERIFY(engineDone.wait(PatienceMs));
+            QVERIFY(engineDone.wait(Patience));
             QCOMPARE(app(InstanceCount), "1");
         }
         QVERIFY(loaded.isEmpty());
 
         app.start("location = 'http://127.0.0.1:1/'");
-        QVERIFY(loaded.wait(PatienceMs));
+        QVERIFY(loaded.wait(Patience));
         QCOMPARE(app.view()->nativePageState(), KCefViewWidget::ErrorPageState);
         QCOMPARE(app.view()->scriptObjectCount(), 0);
     }
@@ -213,7 +213,7 @@ private slots:
         QSignalSpy loaded(app.view(), &KCefViewWidget::sigLoadFinished);
         m_services.answer("/foreign", "<p>foreign", 200, "text/html");
         app.start("location = '" + foreign + "'");
-        QVERIFY(loaded.wait(PatienceMs));
+        QVERIFY(loaded.wait(Patience));
         QCOMPARE(app("typeof AppFrameWork"), R"("undefined")");
         QCOMPARE(app.view()->scriptObjectCount(), 0);
     }
@@ -223,9 +223,9 @@ private slots:
         const ScriptApp app(ScriptApp::package("collected"));
         QSignalSpy done(app.env(), &KAppRuntimeEnv::sendContainerEvent);
         app.start("window.collect = Dc.collect; for (let i = 0; i < 10000; ++i) Dc; Container.sendEvent('done')");
-        QVERIFY(done.wait(4 * PatienceMs));
+        QVERIFY(done.wait(4 * Patience));
         // What is left is the root, and the object of the method that the page has kept.
-        QTRY_VERIFY_WITH_TIMEOUT(app("gc()") == "undefined" && app.view()->scriptObjectCount() == 2, PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app("gc()") == "undefined" && app.view()->scriptObjectCount() == 2, Patience);
         QCOMPARE(app("collect({event: 'alive'})"), "undefined");
 
         app("var listener = () => {}; window.weak = new WeakRef(listener); Container.addEventListener('e', listener); "
@@ -274,7 +274,7 @@ private slots:
                 runTool("xdotool", {"mousemove_relative", "6", "0"});
                 return app.window()->pos() != before;
             },
-            PatienceMs);
+            Patience);
         runTool("xdotool", {"mouseup", "1"});
         QVERIFY(moved);
         QCOMPARE(app("kept"), R"(["click"])");
@@ -284,11 +284,11 @@ private slots:
     {
         LauncherProcess launcher({"open", TestPaths::sample("sample-engine")});
         QTRY_COMPARE_WITH_TIMEOUT(TestHome::current().telemetry("sample_engine_ready", "app"),
-                                  QStringList{"sample-engine"}, PatienceMs);
+                                  QStringList{"sample-engine"}, Patience);
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);
     }
 };
 
-QUORVANE_TEST_MAIN(tst_ScriptView)
+QUORVANE_TEST_MAIN(TestScriptView)
 #include "tst_scriptview.moc"

@@ -4,6 +4,7 @@
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "support/keyboard.h"
 #include "support/mouse.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "support/whenshown.h"
 #include "tuzlite/skin/kskin.h"
@@ -339,7 +340,7 @@ private slots:
         QVERIFY(!link->isEnabled());
         const QDir reports(home.path("logs/reports"));
         const auto written = [&] { return QDir(reports.path()).entryList({"framework_upload_log-*.log"}); };
-        QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty(), Patience);
         QVERIFY(home.read("logs/reports/" + written().first()).contains("a recent line"));
 
         // The pause comes from the store, so it holds for the next process too.

@@ -2,6 +2,7 @@
 
 #include "support/localservices.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "support/shownapp.h"
 #include "support/whenshown.h"
 

@@ -1,5 +1,6 @@
 #include "plugins/tinselbox/tinselboxapi.h"
 #include "support/localservices.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "support/whenshown.h"
@@ -105,7 +106,7 @@ private slots:
         QWidget parent;
         entry<ShowFeedbackDialog>("show_feedback_dialog")(&parent, "7", "notes",
                                                           {{"appName", "A&B"}, {"velto_sid", "secret"}}, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!services.requests("/feedback/pc").isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!services.requests("/feedback/pc").isEmpty(), Patience);
         const LocalServices::Request request = services.requests("/feedback/pc").first();
         QCOMPARE(request.query("product_name"), "A&B");
         QVERIFY(!request.target.contains("secret") && !TestHome::current().log().contains("secret"));

@@ -9,7 +9,7 @@
 
 using Row = VAvarezoAppInfoItemForTestEnv;
 
-class tst_Chooser : public QObject
+class TestChooser : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private:
     OpenPlatform m_platform;
 };
 
-void tst_Chooser::versions()
+void TestChooser::versions()
 {
     const struct
     {
@@ -45,7 +45,7 @@ void tst_Chooser::versions()
     }
 }
 
-void tst_Chooser::groupsAndLaunches()
+void TestChooser::groupsAndLaunches()
 {
     KAppPkgChooseDlg dialog(nullptr, "demo", {{"src", "test"}, {"appRunMode", 0}});
     QSignalSpy opened(&dialog, &KAppPkgChooseDlg::notifyOpenApp);
@@ -74,7 +74,7 @@ void tst_Chooser::groupsAndLaunches()
     QVERIFY(!dialog.isVisible());
 }
 
-void tst_Chooser::anEntryWithoutAnAddressIsRefused()
+void TestChooser::anEntryWithoutAnAddressIsRefused()
 {
     m_platform.answer("/app/packages", R"({"result":{"urls":[{"status":7,"fullpkg":"p.zip","url":"ignored"}]}})");
     KAppPkgChooseDlg dialog(nullptr, "demo");
@@ -87,7 +87,7 @@ void tst_Chooser::anEntryWithoutAnAddressIsRefused()
     QTRY_VERIFY(!dialog.isVisible());
 }
 
-void tst_Chooser::errorPage_data()
+void TestChooser::errorPage_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reply");
@@ -103,7 +103,7 @@ void tst_Chooser::errorPage_data()
                                << "no session";
 }
 
-void tst_Chooser::errorPage()
+void TestChooser::errorPage()
 {
     QFETCH(QString, path);
     QFETCH(QString, reply);
@@ -114,5 +114,5 @@ void tst_Chooser::errorPage()
     QTRY_VERIFY(labelWith(&dialog, message));
 }
 
-QUORVANE_TEST_MAIN(tst_Chooser)
+QUORVANE_TEST_MAIN(TestChooser)
 #include "tst_chooser.moc"

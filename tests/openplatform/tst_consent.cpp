@@ -42,7 +42,7 @@ QSize clientSize(QDialog *dialog)
 
 } // namespace
 
-class tst_Consent : public QObject
+class TestConsent : public QObject
 {
     Q_OBJECT
 
@@ -89,7 +89,7 @@ private:
     QStringList m_openedUrls;
 };
 
-void tst_Consent::init()
+void TestConsent::init()
 {
     m_platform.restore();
     m_appId = freshAppId();
@@ -97,13 +97,13 @@ void tst_Consent::init()
     m_window->show();
 }
 
-void tst_Consent::cleanup()
+void TestConsent::cleanup()
 {
     m_manager.reset();
     m_window.reset();
 }
 
-void tst_Consent::syncedGrantsAreKnownBeforeWaitingCallsRun()
+void TestConsent::syncedGrantsAreKnownBeforeWaitingCallsRun()
 {
     m_platform.answer("/app/empower", R"({"status":0,"power":["scope.localFile"]})");
     createManager();
@@ -122,7 +122,7 @@ void tst_Consent::syncedGrantsAreKnownBeforeWaitingCallsRun()
     QVERIFY(m_platform.empower("PUT").isEmpty());
 }
 
-void tst_Consent::aBrokenServerGrantsNothing_data()
+void TestConsent::aBrokenServerGrantsNothing_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("status");
@@ -132,7 +132,7 @@ void tst_Consent::aBrokenServerGrantsNothing_data()
     QTest::newRow("http error") << R"({"status":0,"power":["scope.userInfo"]})" << 503;
 }
 
-void tst_Consent::aBrokenServerGrantsNothing()
+void TestConsent::aBrokenServerGrantsNothing()
 {
     QFETCH(QString, body);
     QFETCH(int, status);
@@ -148,7 +148,7 @@ void tst_Consent::aBrokenServerGrantsNothing()
     QVERIFY(synced.isEmpty());
 }
 
-void tst_Consent::aLateSyncIsNotAppliedToAnotherUser()
+void TestConsent::aLateSyncIsNotAppliedToAnotherUser()
 {
     m_platform.answer("/app/empower", R"({"status":0,"power":["scope.userInfo"]})");
     createManager();
@@ -157,7 +157,7 @@ void tst_Consent::aLateSyncIsNotAppliedToAnotherUser()
     QVERIFY(m_manager->authList("42").isEmpty());
 }
 
-void tst_Consent::aSyncRecordsOnlyKnownScopes()
+void TestConsent::aSyncRecordsOnlyKnownScopes()
 {
     QJsonArray power{LocalFile, 1, QJsonValue::Null};
     for (int index = 0; index < 2000; ++index)
@@ -172,7 +172,7 @@ void tst_Consent::aSyncRecordsOnlyKnownScopes()
     QCOMPARE(clientSize(visibleDialog("KAuthManagerDlg")), QSize(480, 136 + 34));
 }
 
-void tst_Consent::whatNeedsNoDialog()
+void TestConsent::whatNeedsNoDialog()
 {
     const ConsentUser user("Reject");
     signIn({});
@@ -193,7 +193,7 @@ void tst_Consent::whatNeedsNoDialog()
     QCOMPARE(tabAppEvents(), QStringList());
 }
 
-void tst_Consent::rejectThenAgree()
+void TestConsent::rejectThenAgree()
 {
     createManager();
     {
@@ -221,7 +221,7 @@ void tst_Consent::rejectThenAgree()
     QVERIFY(m_platform.requests(ProtocolPath).isEmpty());
 }
 
-void tst_Consent::keysAgreeOnlyWhereTheFocusShows_data()
+void TestConsent::keysAgreeOnlyWhereTheFocusShows_data()
 {
     QTest::addColumn<QString>("skin");
     QTest::addColumn<QString>("moves");
@@ -249,7 +249,7 @@ void tst_Consent::keysAgreeOnlyWhereTheFocusShows_data()
                                          << "space" << 1;
 }
 
-void tst_Consent::keysAgreeOnlyWhereTheFocusShows()
+void TestConsent::keysAgreeOnlyWhereTheFocusShows()
 {
     QFETCH(QString, skin);
     QFETCH(QString, moves);
@@ -279,7 +279,7 @@ void tst_Consent::keysAgreeOnlyWhereTheFocusShows()
     QTEST(ask(), "answer");
 }
 
-void tst_Consent::anAnswerCountsOnlyForTheUserWhoWasAsked()
+void TestConsent::anAnswerCountsOnlyForTheUserWhoWasAsked()
 {
     createManager();
     {
@@ -294,7 +294,7 @@ void tst_Consent::anAnswerCountsOnlyForTheUserWhoWasAsked()
     QVERIFY(m_manager->authList("43").isEmpty());
 }
 
-void tst_Consent::windowOrManagerMayGoDuringTheDialog()
+void TestConsent::windowOrManagerMayGoDuringTheDialog()
 {
     createManager();
     {
@@ -306,7 +306,7 @@ void tst_Consent::windowOrManagerMayGoDuringTheDialog()
     QVERIFY(!visibleDialog("KAuthConfirmDlg"));
 }
 
-void tst_Consent::agreementMustBeTicked()
+void TestConsent::agreementMustBeTicked()
 {
     createManager(true, "App", QString("word ").repeated(20));
     const ConsentUser user([this](QDialog *dialog) {
@@ -325,7 +325,7 @@ void tst_Consent::agreementMustBeTicked()
     QCOMPARE(ask(), 1);
 }
 
-void tst_Consent::agreementWithoutLinksCannotBeAccepted_data()
+void TestConsent::agreementWithoutLinksCannotBeAccepted_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("shownLink");
@@ -340,7 +340,7 @@ void tst_Consent::agreementWithoutLinksCannotBeAccepted_data()
     QTest::newRow("beyond 1 MiB") << QJsonDocument(endless).toJson() << QString();
 }
 
-void tst_Consent::agreementWithoutLinksCannotBeAccepted()
+void TestConsent::agreementWithoutLinksCannotBeAccepted()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QString, shownLink);
@@ -362,7 +362,7 @@ void tst_Consent::agreementWithoutLinksCannotBeAccepted()
     QCOMPARE(ask(), 0);
 }
 
-void tst_Consent::linksAreEscapedAndChecked()
+void TestConsent::linksAreEscapedAndChecked()
 {
     m_platform.answer(ProtocolPath, R"({"result":"ok","protocol_info":[{"type":"user","url":"https://a.example/%4"},
                                         {"type":"privacy","url":"https://a.example/\">INJECTED<a href=\""}]})");
@@ -389,7 +389,7 @@ void tst_Consent::linksAreEscapedAndChecked()
     check(visibleDialog("KAuthManagerDlg"), "Agreements: <Privacy><<b>%2 terms of service>");
 }
 
-void tst_Consent::managerDialogWithdrawsAndGrants()
+void TestConsent::managerDialogWithdrawsAndGrants()
 {
     createManager();
     m_manager->showAuthManager(nullptr);
@@ -426,7 +426,7 @@ void tst_Consent::managerDialogWithdrawsAndGrants()
                           "click:authclose", "show:authcloseconfirm", "click:closeconfirmyes", "click:authopen"}));
 }
 
-void tst_Consent::managerDialogSurvivesChangesDuringItsQuestion()
+void TestConsent::managerDialogSurvivesChangesDuringItsQuestion()
 {
     createManager();
     m_manager->authorize("42", UserInfo, false);
@@ -451,7 +451,7 @@ void tst_Consent::managerDialogSurvivesChangesDuringItsQuestion()
     QTRY_VERIFY(!dialog);
 }
 
-void tst_Consent::statusMonitorFollowsTheAccount()
+void TestConsent::statusMonitorFollowsTheAccount()
 {
     using Monitor = opensdk::KMiniProgramAccountStatusMonitor;
     Monitor monitor;
@@ -464,7 +464,7 @@ void tst_Consent::statusMonitorFollowsTheAccount()
     QTRY_COMPARE(states, (QStringList{"switching", "in", "out"}));
 }
 
-void tst_Consent::accountButtonsOpenTheHostsDialog()
+void TestConsent::accountButtonsOpenTheHostsDialog()
 {
     opensdk::KSwitchAccountWidget switchButton;
     opensdk::KLoginWidget loginButton;
@@ -483,5 +483,5 @@ void tst_Consent::accountButtonsOpenTheHostsDialog()
     }
 }
 
-QUORVANE_TEST_MAIN(tst_Consent)
+QUORVANE_TEST_MAIN(TestConsent)
 #include "tst_consent.moc"

@@ -1,5 +1,6 @@
 #include "fetchora/kdownloadtask.h"
 #include "support/localservices.h"
+#include "support/patience.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,7 +34,7 @@ QByteArray contentsOf(const QString &path)
 
 } // namespace
 
-class tst_Fetchora : public QObject
+class TestFetchora : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +51,7 @@ private:
     LocalServices m_services;
 };
 
-void tst_Fetchora::overlappingTransfersKeepTheirOwnResponseAndTimeout()
+void TestFetchora::overlappingTransfersKeepTheirOwnResponseAndTimeout()
 {
     m_services.answer("/slow", "slow");
     m_services.answer("/fast", "fast");
@@ -74,7 +75,7 @@ void tst_Fetchora::overlappingTransfersKeepTheirOwnResponseAndTimeout()
     QTRY_COMPARE(bodies, (QMap<TASKID, QByteArray>{{slow, "slow"}, {fast, "fast"}}));
 }
 
-void tst_Fetchora::writesCarryTheirBody()
+void TestFetchora::writesCarryTheirBody()
 {
     m_services.answer("/echo", "{}");
     KDownloadTask task;
@@ -98,7 +99,7 @@ void tst_Fetchora::writesCarryTheirBody()
     }
 }
 
-void tst_Fetchora::failuresAreReportedLater()
+void TestFetchora::failuresAreReportedLater()
 {
     LocalServices untrusted(LocalServices::UntrustedCertificate);
     LocalServices down;
@@ -132,14 +133,14 @@ void tst_Fetchora::failuresAreReportedLater()
     for (const auto &row : cases) {
         KDownloadTask task;
         QSignalSpy errors(&task, &KDownloadTask::onError);
-        QVERIFY2(start(task, row.params) && errors.isEmpty() && errors.wait(20000), row.name);
+        QVERIFY2(start(task, row.params) && errors.isEmpty() && errors.wait(Patience), row.name);
         QVERIFY2(errors[0][1].value<KDownloadErrorInfo>().code == row.code, row.name);
     }
     QVERIFY(untrusted.requests().isEmpty());
     QVERIFY(m_services.requests("/injected").isEmpty());
 }
 
-void tst_Fetchora::aFileIsReplacedOnlyBySuccess()
+void TestFetchora::aFileIsReplacedOnlyBySuccess()
 {
     const QTemporaryDir folder;
     const QByteArray payload(300000, 'x');
@@ -158,7 +159,7 @@ void tst_Fetchora::aFileIsReplacedOnlyBySuccess()
     QVERIFY(contentsOf(params.savePath()) == payload);
 }
 
-void tst_Fetchora::aReceiverMayDeleteTheTask()
+void TestFetchora::aReceiverMayDeleteTheTask()
 {
     m_services.answer("/fast", "fast");
     m_services.hold("/slow");
@@ -170,5 +171,5 @@ void tst_Fetchora::aReceiverMayDeleteTheTask()
     QTRY_VERIFY(!task);
 }
 
-QTEST_GUILESS_MAIN(tst_Fetchora)
+QTEST_GUILESS_MAIN(TestFetchora)
 #include "tst_fetchora.moc"

@@ -4,6 +4,7 @@
 #include "jsapi/openapp/kappjsapi.h"
 #include "support/launcherprocess.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "support/runningapp.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int PatienceMs = 30000;
 const QString GetUserInfo = "sample.profile.getUserInfo";
 
 /// Keeps whatever the framework sends.
@@ -84,7 +84,7 @@ public:
 
 } // namespace
 
-class tst_OpenApp : public QObject
+class TestOpenApp : public QObject
 {
     Q_OBJECT
 
@@ -112,7 +112,7 @@ private:
     OpenPlatform m_platform;
 };
 
-void tst_OpenApp::consentIsAskedOnceAndCanBeWithdrawn()
+void TestOpenApp::consentIsAskedOnceAndCanBeWithdrawn()
 {
     const TestPackage package = openPackage();
     {
@@ -152,7 +152,7 @@ void tst_OpenApp::consentIsAskedOnceAndCanBeWithdrawn()
         QVERIFY(!records.contains(secret));
 }
 
-void tst_OpenApp::replyCodes()
+void TestOpenApp::replyCodes()
 {
     const QString unknown = R"({"code":1001,"error_msg":"the method doesn't exist or the params doesn't match"})";
     const QString denied = R"({"code":1004,"error_msg":"method broadcastEvent access denied"})";
@@ -191,7 +191,7 @@ void tst_OpenApp::replyCodes()
     QCOMPARE(app.nextReply()["result"], true);
 }
 
-void tst_OpenApp::callbacksAreDataNotScript()
+void TestOpenApp::callbacksAreDataNotScript()
 {
     const OpenApp app(openPackage());
     const QString name = "%2');window.hacked=1;('";
@@ -201,7 +201,7 @@ void tst_OpenApp::callbacksAreDataNotScript()
     QCOMPARE(app.evaluate("typeof hacked"), "undefined");
 }
 
-void tst_OpenApp::callsWaitForTheSyncInOrder()
+void TestOpenApp::callsWaitForTheSyncInOrder()
 {
     m_platform.answer("/app/empower", R"({"status":0,"power":["scope.userInfo"]})");
     const ConsentUser user("Reject");
@@ -225,7 +225,7 @@ void tst_OpenApp::callsWaitForTheSyncInOrder()
     QCOMPARE(user.timesAsked(), 0);
 }
 
-void tst_OpenApp::callsWaitForAnOpenDialog()
+void TestOpenApp::callsWaitForAnOpenDialog()
 {
     const OpenApp app(openPackage());
     const ConsentUser user([&app](QDialog *dialog) {
@@ -237,7 +237,7 @@ void tst_OpenApp::callsWaitForAnOpenDialog()
     QCOMPARE(user.timesAsked(), 1);
 }
 
-void tst_OpenApp::silentMode()
+void TestOpenApp::silentMode()
 {
     const ConsentUser user("Reject");
     const OpenApp app(openPackage().meta({{"empower", 2}}));
@@ -246,7 +246,7 @@ void tst_OpenApp::silentMode()
     QCOMPARE(user.timesAsked(), 0);
 }
 
-void tst_OpenApp::theMetadataAsksForTheAgreement()
+void TestOpenApp::theMetadataAsksForTheAgreement()
 {
     const QJsonObject settings{{"showPrivacyPolicyAndTermsOfService", true}, {"userProtocolName", "House Rules"}};
     const OpenApp app(openPackage().meta({{"openPlatform", settings}}));
@@ -259,7 +259,7 @@ void tst_OpenApp::theMetadataAsksForTheAgreement()
     QCOMPARE(app.call(GetUserInfo)["code"], 0);
 }
 
-void tst_OpenApp::withoutAWindowProtectedCallsAreRefused()
+void TestOpenApp::withoutAWindowProtectedCallsAreRefused()
 {
     const TestPackage package = openPackage();
     KAppObj app(vorn::AppRecord::fromFolder(package.folder()));
@@ -281,17 +281,17 @@ void tst_OpenApp::withoutAWindowProtectedCallsAreRefused()
     QVERIFY(KAppJsApi(nullptr, &env).getAuthManager());
 }
 
-void tst_OpenApp::theAppMayEndDuringTheDialog()
+void TestOpenApp::theAppMayEndDuringTheDialog()
 {
     OpenApp app(openPackage());
     const ConsentUser user([&app](QDialog *) { app.end(); });
     app.evaluate(QString("call('%1', 'a'); call('%1', 'b')").arg(GetUserInfo));
-    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), Patience);
     QCOMPARE(user.timesAsked(), 1);
     QVERIFY(m_platform.empower("PUT").isEmpty());
 }
 
-void tst_OpenApp::aClosedWindowIsNotAskedFor_data()
+void TestOpenApp::aClosedWindowIsNotAskedFor_data()
 {
     QTest::addColumn<bool>("whileAsking");
     QTest::newRow("while the calls wait for the grants") << false;
@@ -300,7 +300,7 @@ void tst_OpenApp::aClosedWindowIsNotAskedFor_data()
 
 /// Ten calls wait for an answer when the user closes the window, which is deleted only later: every call is refused,
 /// and no consent dialog opens once the window has been closed.
-void tst_OpenApp::aClosedWindowIsNotAskedFor()
+void TestOpenApp::aClosedWindowIsNotAskedFor()
 {
     QFETCH(bool, whileAsking);
     if (!whileAsking)
@@ -331,7 +331,7 @@ void tst_OpenApp::aClosedWindowIsNotAskedFor()
     QCOMPARE(user.timesAsked(), whileAsking ? 1 : 0);
 }
 
-void tst_OpenApp::cookiesAndAccountEvents()
+void TestOpenApp::cookiesAndAccountEvents()
 {
     m_platform.answer("/page", Page, 200, "text/html");
     const OpenApp app(openPackage().meta({{"weburl", m_platform.url("/page")}}));
@@ -362,7 +362,7 @@ void tst_OpenApp::cookiesAndAccountEvents()
     QCOMPARE(app.call(GetUserInfo)["code"], 1005);
 }
 
-void tst_OpenApp::anAccountSwitchEndsAnAppThatCannotFollowIt()
+void TestOpenApp::anAccountSwitchEndsAnAppThatCannotFollowIt()
 {
     // Without the "switchable" setting the page would go on under the next user's name.
     const TestPackage package = openPackage().app({{"appFrameworkSetting", QJsonObject{}}});
@@ -379,11 +379,11 @@ void tst_OpenApp::anAccountSwitchEndsAnAppThatCannotFollowIt()
 
     signIn("42");
     signIn("43");
-    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), PatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.env(), Patience);
     QCOMPARE(TestHome::current().telemetry("vas_tabapp_closebyaccountswitching", "appid"), QStringList{package.id()});
 }
 
-void tst_OpenApp::aSilentOrGarbledServerLeavesItToTheUser()
+void TestOpenApp::aSilentOrGarbledServerLeavesItToTheUser()
 {
     for (const bool silent : {false, true}) {
         if (silent)
@@ -397,14 +397,14 @@ void tst_OpenApp::aSilentOrGarbledServerLeavesItToTheUser()
     }
 }
 
-void tst_OpenApp::anUnreachableServerGrantsNothing_data()
+void TestOpenApp::anUnreachableServerGrantsNothing_data()
 {
     QTest::addColumn<bool>("untrusted");
     QTest::newRow("down") << false;
     QTest::newRow("untrusted certificate") << true;
 }
 
-void tst_OpenApp::anUnreachableServerGrantsNothing()
+void TestOpenApp::anUnreachableServerGrantsNothing()
 {
     QFETCH(bool, untrusted);
     LocalServices server(untrusted ? LocalServices::UntrustedCertificate : LocalServices::Plain);
@@ -416,8 +416,8 @@ void tst_OpenApp::anUnreachableServerGrantsNothing()
     // A process of its own, because the service's address is read once.
     TestPackage package = openPackage(Page + "<script>call('" + GetUserInfo.toUtf8() + "', 'reply')</script>");
     LauncherProcess launcher({"open", package.app({{"frmtype", "independent"}}).folder()});
-    QTRY_COMPARE_WITH_TIMEOUT(tabAppEvents(), QStringList{"show:authwindow"}, PatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tabAppEvents(), QStringList{"show:authwindow"}, Patience);
 }
 
-QUORVANE_TEST_MAIN(tst_OpenApp)
+QUORVANE_TEST_MAIN(TestOpenApp)
 #include "tst_openapp.moc"

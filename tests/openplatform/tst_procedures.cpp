@@ -3,6 +3,7 @@
 #include "opensdk/network/networkprocregistry.h"
 #include "opensdk/network/vavarezonetworkmanager.h"
 #include "support/launcherprocess.h"
+#include "support/patience.h"
 #include "support/testhome.h"
 #include "support/testmain.h"
 #include "vorn/config/settings.h"
@@ -25,14 +26,14 @@ RequestTask finish(const RequestInfo &info)
 {
     VAvarEzoNetworkManager manager;
     QSignalSpy finished(&manager, &VAvarEzoNetworkManager::requestFinished);
-    if (manager.request(info).isEmpty() || !finished.wait(20000))
+    if (manager.request(info).isEmpty() || !finished.wait(Patience))
         return {};
     return finished[0][0].value<RequestTask>();
 }
 
 } // namespace
 
-class tst_Procedures : public QObject
+class TestProcedures : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +66,7 @@ private:
     OpenPlatform m_platform;
 };
 
-void tst_Procedures::unservableRequestsAreNotSent()
+void TestProcedures::unservableRequestsAreNotSent()
 {
     RequestInfo otherContent = describe(RequestInfo::Common, KDownloadParams::Post, "/x");
     otherContent.contentType = 1;
@@ -78,7 +79,7 @@ void tst_Procedures::unservableRequestsAreNotSent()
     QVERIFY(!findNetworkProcFactory("commonnetworkproc"));
 }
 
-void tst_Procedures::readsPutTheBodyIntoTheQuery()
+void TestProcedures::readsPutTheBodyIntoTheQuery()
 {
     VAvarEzoNetworkManager manager;
     KDownloadParams params;
@@ -98,7 +99,7 @@ void tst_Procedures::readsPutTheBodyIntoTheQuery()
     QCOMPARE(sent.headers["content-length"].toInt(), QByteArray(R"({"a":"100%","b":"R&D"})").size());
 }
 
-void tst_Procedures::accountHeadersGoOnlyToTheServices()
+void TestProcedures::accountHeadersGoOnlyToTheServices()
 {
     RequestInfo info = describe(RequestInfo::Common, KDownloadParams::Post, "/x");
     info.withAccountAuth = true;
@@ -113,7 +114,7 @@ void tst_Procedures::accountHeadersGoOnlyToTheServices()
     QCOMPARE(stranger.requests().last().headers["cookie"], "mine=1");
 }
 
-void tst_Procedures::openPlatformSignature()
+void TestProcedures::openPlatformSignature()
 {
     const RequestTask task = finish(
         describe(RequestInfo::GrantScope, KDownloadParams::Put, "/app/empower", {{"appid", "签名"}, {"userid", 42}}));
@@ -129,7 +130,7 @@ void tst_Procedures::openPlatformSignature()
     QCOMPARE(sent.headers["sign"], digestBy("md5sum", "/emptyPOST{}" + sent.headers["time"] + "test-secret-key"));
 }
 
-void tst_Procedures::settingsOverrideTheHostsCredentials()
+void TestProcedures::settingsOverrideTheHostsCredentials()
 {
     vorn::KPluginsSettings("quorvane").setValue("openplat_secretKey", "another-secret");
     const auto undo = qScopeGuard([] { vorn::KPluginsSettings("quorvane").remove("openplat_secretKey"); });
@@ -141,7 +142,7 @@ void tst_Procedures::settingsOverrideTheHostsCredentials()
     QCOMPARE(m_platform.requests().last().headers["key"], OpenPlatform::AccessId);
 }
 
-void tst_Procedures::loginCodeIsSignedForTheCloud()
+void TestProcedures::loginCodeIsSignedForTheCloud()
 {
     QLocale::setDefault(QLocale::Chinese);
     const auto undo = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
@@ -165,7 +166,7 @@ void tst_Procedures::loginCodeIsSignedForTheCloud()
                  + digestBy("sha1sum", "test-secret-key" + md5 + "application/x-www-form-urlencoded" + date));
 }
 
-void tst_Procedures::replies_data()
+void TestProcedures::replies_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("body");
@@ -192,7 +193,7 @@ void tst_Procedures::replies_data()
         << int(RequestInfo::Common) << R"({"status":5})" << 200 << 0 << "" << 1;
 }
 
-void tst_Procedures::replies()
+void TestProcedures::replies()
 {
     QFETCH(int, type);
     QFETCH(QString, body);
@@ -206,7 +207,7 @@ void tst_Procedures::replies()
     QTEST(task.response.size(), "keys");
 }
 
-void tst_Procedures::overlappingRequestsFinishApart()
+void TestProcedures::overlappingRequestsFinishApart()
 {
     m_platform.hold("/silent");
     m_platform.answer("/quick", R"({"n":1})");
@@ -231,7 +232,7 @@ void tst_Procedures::overlappingRequestsFinishApart()
     QCOMPARE(tasks[quickId].response["n"], 1);
 }
 
-void tst_Procedures::cdnResourceIsSaved()
+void TestProcedures::cdnResourceIsSaved()
 {
     m_platform.answer("/picture", "pixels");
     RequestInfo info = describe(RequestInfo::CdnResource, KDownloadParams::Download, "/picture", {{"unused", 1}});
@@ -241,5 +242,5 @@ void tst_Procedures::cdnResourceIsSaved()
     QCOMPARE(m_platform.requests().last().target, "/picture");
 }
 
-QUORVANE_TEST_MAIN(tst_Procedures)
+QUORVANE_TEST_MAIN(TestProcedures)
 #include "tst_procedures.moc"

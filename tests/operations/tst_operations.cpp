@@ -1,6 +1,7 @@
 #include "actions/kappnotifycommonrequest.h"
 #include "fetchora/kdownloadtask.h"
 #include "support/localservices.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
@@ -47,7 +48,7 @@ QByteArray notificationReply(const QJsonArray &messages)
 
 } // namespace
 
-class OperationsTest : public QObject
+class TestOperations : public QObject
 {
     Q_OBJECT
 
@@ -137,7 +138,7 @@ private slots:
         m_services.hold(PanelPath);
         const RunningApp app(withPanels({{"closecode", "silent"}}));
         QVERIFY(!app.window()->close());
-        QTRY_VERIFY_WITH_TIMEOUT(!app.env(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.env(), Patience);
         QVERIFY2(!home().log().contains("request failed"), "the app waited for the request's own time-out");
     }
 
@@ -159,7 +160,7 @@ private slots:
             QVERIFY(panel && !app.find<KxTembroUnifyPayDlg>());
             panel->button(0)->click();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!m_services.requests("/pay").isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_services.requests("/pay").isEmpty(), Patience);
         QCOMPARE(m_services.requests("/pay").first().query("position"), "a&b");
         QCOMPARE(m_services.requests("/pay").first().query("csource"), "pc_own");
     }
@@ -328,5 +329,5 @@ private:
     LocalServices m_services;
 };
 
-QUORVANE_TEST_MAIN(OperationsTest)
+QUORVANE_TEST_MAIN(TestOperations)
 #include "tst_operations.moc"

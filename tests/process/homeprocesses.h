@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/patience.h"
 #include "support/testhome.h"
 
 #include <QList>
@@ -18,4 +19,4 @@ public:
 qint64 listenerOf(const QString &socketName);
 
 /// Waits for \a condition, for as long as a loaded machine may need to start a process.
-#define EVENTUALLY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, 60000)
+#define EVENTUALLY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, Patience)

@@ -1,6 +1,7 @@
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "process/homeprocesses.h"
 #include "support/launcherprocess.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "tuzlite/script/kmessagewindow.h"
@@ -66,7 +67,7 @@ class TestIndependent : public QObject
     static qint64 waitForSpare(qint64 previous = 0)
     {
         qint64 pid = 0;
-        return QTest::qWaitFor([&] { return (pid = listenerOf(SpareName)) && pid != previous; }, 60000) ? pid : 0;
+        return QTest::qWaitFor([&] { return (pid = listenerOf(SpareName)) && pid != previous; }, Patience) ? pid : 0;
     }
 
     static qint64 startSpare()

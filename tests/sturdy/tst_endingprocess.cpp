@@ -4,7 +4,7 @@
 #include "vorn/config/settings.h"
 
 /// An app's own process ends at the worst moment.
-class EndingProcessTest : public QObject
+class TestEndingProcess : public QObject
 {
     Q_OBJECT
 
@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(EndingProcessTest)
+QUORVANE_TEST_MAIN(TestEndingProcess)
 #include "tst_endingprocess.moc"

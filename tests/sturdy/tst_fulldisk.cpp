@@ -1,4 +1,5 @@
 #include "support/localservices.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr auto DiskOptions = "size=2m,mode=0700";
 constexpr int FillChunk = 64 * 1024;
-constexpr int PageTimeoutMs = 60000;
 /// Room left in the last page of a record file: less than any record needs, so that a record would be cut.
 constexpr int RoomInLastPage = 8;
 
@@ -78,7 +78,7 @@ constexpr auto StoringPage = R"html(<script>
 } // namespace
 
 /// The disk is full under the home: nothing that was there is lost, and nothing is left half written.
-class FullDiskTest : public QObject
+class TestFullDisk : public QObject
 {
     Q_OBJECT
 
@@ -100,7 +100,7 @@ class FullDiskTest : public QObject
 
     static QJsonObject heardReply(LocalServices &services)
     {
-        if (!waitUntil([&] { return !services.requests("/heard").isEmpty(); }, PageTimeoutMs))
+        if (!waitUntil([&] { return !services.requests("/heard").isEmpty(); }, Patience))
             return {};
         return QJsonDocument::fromJson(services.requests("/heard").first().query("reply").toUtf8()).object();
     }
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-QUORVANE_TEST_MAIN(FullDiskTest)
+QUORVANE_TEST_MAIN(TestFullDisk)
 #include "tst_fulldisk.moc"

@@ -263,7 +263,7 @@ QWidget *otherWindow(const RunningApp &app, const char *className = "QWidget")
 } // namespace
 
 /// Ends the app, signs out or kills the renderer at the worst moment. The sanitizers see what does not crash outright.
-class SturdyTest : public QObject
+class TestSturdy : public QObject
 {
     Q_OBJECT
 
@@ -393,5 +393,5 @@ private:
     OpenPlatform m_services;
 };
 
-QUORVANE_TEST_MAIN(SturdyTest)
+QUORVANE_TEST_MAIN(TestSturdy)
 #include "tst_sturdy.moc"

@@ -1,5 +1,6 @@
 #include "support/freshdisplay.h"
 
+#include "support/patience.h"
 #include "support/testpaths.h"
 
 #include <QRegularExpression>
@@ -9,8 +10,6 @@
 #include <tuple>
 
 namespace {
-
-constexpr int Patience = 60000;
 
 /// Tells the display and the process id, then becomes the program.
 constexpr char Announce[] = R"(echo "$DISPLAY $$"; exec "$@")";

@@ -1,6 +1,7 @@
 #include "support/keyboard.h"
 
 #include "support/launcherprocess.h"
+#include "support/patience.h"
 #include "tuzlite/ui/kdrawhelper.h"
 
 #include <QApplication>
@@ -29,7 +30,6 @@ public:
 
 void press(const QString &keys)
 {
-    constexpr int Patience = 20000;
     // Each key of a chord such as "shift+Tab" is let go on its own.
     const int releases = keys.count(' ') + keys.count('+') + 1;
     const ReleaseCounter counter;

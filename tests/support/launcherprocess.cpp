@@ -1,10 +1,9 @@
 #include "support/launcherprocess.h"
 
+#include "support/patience.h"
 #include "vorn/process/secrets.h"
 
 #include <QTest>
-
-static constexpr int Patience = 60000;
 
 LauncherProcess::LauncherProcess(const QStringList &arguments, const QString &program)
 {

@@ -1,14 +1,13 @@
 #include "support/mouse.h"
 
 #include "support/launcherprocess.h"
+#include "support/patience.h"
 
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
 namespace Mouse {
-
-constexpr int Patience = 20000;
 
 bool waitUntilPlaced(const QWidget *window)
 {

@@ -2,11 +2,10 @@
 
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "support/mouse.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "window/frame/kappmainwindow.h"
 #include "window/titlebar/kapptitlebar.h"
-
-constexpr int Patience = 20000;
 
 /// A running app whose window takes real input once ready() is true.
 class ShownApp : public RunningApp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/patience.h"
+
 #include <QDeadlineTimer>
 #include <QTest>
 
@@ -8,7 +10,7 @@
 /// Use it in place of QTest::qWaitFor(), which sleeps 10 ms after each pass of the event loop. The web engine needs
 /// hundreds of passes to load a page.
 template <typename Condition>
-[[nodiscard]] bool waitUntil(Condition condition, int timeoutMs = 30000)
+[[nodiscard]] bool waitUntil(Condition condition, int timeoutMs = Patience)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {

@@ -1,3 +1,4 @@
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "tuzlite/skin/kskin.h"
 #include "tuzlite/ui/frame/kframeaction.h"
@@ -142,7 +143,7 @@ private slots:
         KLiteToastWidget::showTip(&window, QString("A long message. ").repeated(5), KLiteToastWidget::Success);
         const QPointer<QWidget> toast = window.findChild<KLiteToastWidget *>();
         QVERIFY(toast->isVisible() && window.rect().contains(toast->geometry()));
-        QTRY_VERIFY_WITH_TIMEOUT(!toast, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!toast, Patience);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/freshdisplay.h"
 #include "support/localservices.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "tuzlite/ui/kit/klitecontentdlg.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int Patience = 20000;
 /// Each round has a display of its own, on whose first window the window manager takes its time.
 constexpr int Displays = 10;
 /// Rounding halves on both sides.

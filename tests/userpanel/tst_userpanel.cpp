@@ -2,6 +2,7 @@
 
 #include "account/panel/kuserinfopanel.h"
 #include "account/titlebar/ktitlebaruserwidget.h"
+#include "support/patience.h"
 
 #include <QLabel>
 #include <QTcpServer>
@@ -32,7 +33,7 @@ private slots:
         const QWidget *area = m_app->find<KTitlebarUserWidget>();
         QTRY_COMPARE(area->width(), area->sizeHint().width());
         movePointerTo(button(Avatar));
-        QTRY_VERIFY_WITH_TIMEOUT(panel() && panel()->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel() && panel()->isVisible(), Patience);
         QCOMPARE(panel()->pos(), area->mapToGlobal(area->rect().bottomLeft()) + QPoint(0, 8));
         QCOMPARE(panel()->width(), 239);
         QCOMPARE(home().telemetry("vas_vortal_start", "action").count("userpanel_show"), 1);

@@ -7,6 +7,7 @@
 #include "infrastructure/runtime/kappeventshandler.h"
 #include "infrastructure/util/kveyutil.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/skin/kskin.h"
 
@@ -20,7 +21,6 @@ constexpr char Avatar[] = "KTitlebarUserWidget_lblUserAvatar";
 constexpr char Badge[] = "KTitlebarUserWidget_lblSVip";
 constexpr char Offer[] = "KTitlebarUserWidget_btnVipBuy";
 constexpr char CardPage[] = "/user-ops/avatar-identity-card";
-constexpr int PatienceMs = 30000;
 
 /// A card whose badge and button both have \a fields. The addresses of its pictures end in the skin.
 QByteArray card(const QByteArray &fields)
@@ -68,7 +68,7 @@ class TestVipCard : public UserPanelFixture
             return button(Badge) && button(Badge)->isVisible() && button(Offer)->isVisible()
                    && button(Avatar)->height() == 28;
         };
-        return launch({}, record) && waitUntil(complete, PatienceMs);
+        return launch({}, record) && waitUntil(complete, Patience);
     }
 
 private slots:
@@ -82,7 +82,7 @@ private slots:
         const auto switchSkin = [this](const char *name) {
             const QPointer<QAbstractButton> oldBadge = button(Badge);
             qApp->findChild<KSkin *>()->switchSkin(name);
-            return waitUntil([&] { return !oldBadge; }, PatienceMs);
+            return waitUntil([&] { return !oldBadge; }, Patience);
         };
         QVERIFY(switchSkin("dark"));
         QTRY_COMPARE(downloads(), 13);
@@ -171,7 +171,7 @@ private slots:
         QElapsedTimer delay;
         delay.start();
         movePointerTo(button(Avatar));
-        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(panelShown(), Patience);
         QVERIFY(delay.elapsed() >= ShortestDelayMs);
         QCOMPARE(hovers.payloads.last()["isLeave"], false);
         QCOMPARE(panel()->geometry().right(), m_app->window()->geometry().right() - 50);
@@ -201,15 +201,15 @@ private slots:
         QDialog other(m_app->window());
         other.resize(100, 100);
         other.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&other, PatienceMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&other, Patience));
         other.move(m_app->window()->screen()->availableGeometry().bottomRight() - QPoint(120, 120));
         QTRY_VERIFY(!other.frameGeometry().intersects(m_app->window()->frameGeometry()));
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other, PatienceMs));
+        QVERIFY(QTest::qWaitForWindowActive(&other, Patience));
 
         const EventProbe hovers(env(), "UserAvatarHover");
         movePointerTo(button(Avatar));
-        QTRY_VERIFY_WITH_TIMEOUT(hovers.count() > 0, PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(hovers.count() > 0, Patience);
         QCOMPARE(hovers.payloads.last()["isLeave"], true);
         QVERIFY(!panelShown());
     }
@@ -264,7 +264,7 @@ private slots:
             QVERIFY(page.killRenderer());
         }
         auto *picture = m_app->find<KUserVipCard>()->findChild<QAbstractButton *>();
-        QTRY_VERIFY_WITH_TIMEOUT(picture->isVisible(), PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(picture->isVisible(), Patience);
         QVERIFY(!picture->icon().isNull());
 
         picture->click();
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(launch());
         QVERIFY(waitForConfig());
         click(Avatar);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_services.requests(CardPage).isEmpty(), PatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_services.requests(CardPage).isEmpty(), Patience);
 
         const QPointer<QWidget> shown = panel();
         m_app->end();

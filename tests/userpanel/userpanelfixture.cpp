@@ -3,6 +3,7 @@
 #include "account/titlebar/kuseravatarwidget.h"
 #include "infrastructure/util/kveyutil.h"
 #include "support/mouse.h"
+#include "support/patience.h"
 #include "tuzlite/skin/kskin.h"
 #include "tuzlite/web/dialog/kxcommonwebdialog.h"
 
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr int PatienceMs = 30000;
 }
 
 void UserPanelFixture::init()
@@ -42,13 +42,13 @@ bool UserPanelFixture::launch(const QJsonObject &meta, const QJsonObject &record
         const auto *avatar = m_app->find<KUserAvatarWidget>();
         return avatar && avatar->isVisible();
     };
-    return m_app->window() && waitUntil(hasAvatar, PatienceMs)
-           && QTest::qWaitForWindowActive(m_app->window(), PatienceMs) && Mouse::waitUntilPlaced(m_app->window());
+    return m_app->window() && waitUntil(hasAvatar, Patience) && QTest::qWaitForWindowActive(m_app->window(), Patience)
+           && Mouse::waitUntilPlaced(m_app->window());
 }
 
 bool UserPanelFixture::waitForConfig(int count) const
 {
-    return waitUntil([count] { return home().telemetry("corvix_show").size() >= count; }, PatienceMs);
+    return waitUntil([count] { return home().telemetry("corvix_show").size() >= count; }, Patience);
 }
 
 void UserPanelFixture::setConfig(const QString &code, QByteArray config) const
@@ -96,7 +96,7 @@ void UserPanelFixture::movePointerAway() const
 QString UserPanelFixture::takeOpenedPage(const QString &path)
 {
     const int index = m_pagesTaken[path];
-    if (!waitUntil([&] { return m_services.requests(path).size() > index; }, PatienceMs))
+    if (!waitUntil([&] { return m_services.requests(path).size() > index; }, Patience))
         return "<nothing opened>";
     ++m_pagesTaken[path];
     if (auto *dialog = shownWindow<tuzlite::KxCommonWebDialog>())

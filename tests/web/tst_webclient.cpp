@@ -7,6 +7,7 @@
 #include "support/launcherprocess.h"
 #include "support/localservices.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "support/runningapp.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
@@ -32,8 +33,6 @@
 using namespace appframework;
 
 namespace {
-
-constexpr int Patience = 30000;
 
 bool reachesPage(const RunningApp &app, PageType type)
 {

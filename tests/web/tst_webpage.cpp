@@ -2,6 +2,7 @@
 
 #include "support/localservices.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "support/testmain.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/web/dialog/kxcommonwebdialog.h"
@@ -20,8 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int Patience = 30000;
 
 /// A page whose trusted documents find the host's calls in `window.host`.
 struct Browser

@@ -1,5 +1,7 @@
 #include "support/shownapp.h"
 
+#include "support/patience.h"
+
 #include <QAbstractButton>
 #include <QJsonArray>
 

@@ -1,5 +1,6 @@
 #include "support/shownapp.h"
 
+#include "support/patience.h"
 #include "window/titlebar/kaiupgradevipbtn_tmx.h"
 
 #include <QJsonArray>

@@ -2,6 +2,7 @@
 
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "tuzlite/appframework/containerfactory.h"
 #include "tuzlite/ui/frame/knchittestevent.h"
 #include "tuzlite/ui/shadow/kliteboxshadow.h"

@@ -106,7 +106,7 @@ public:
     QMap<QString, QString> corvixReportFields();
     void dcCorvixshow();
 
-    // --- The title bar's upgrade button
+    // --- The title bar's upgrade button, set by the title bar's collaborator
 
     void changeUpgradeTxt();
 
@@ -149,8 +149,6 @@ private:
     void doCorvixPrequest();
     bool tryShowCloseOpPanel();
     void onCloseOpPanelResponsed(const QString &response, int result);
-    void initOperationWnd();
-    void onGetOperationWidgetFinish(QWidget *widget);
     void showNotifyIfConfig();
 
     const std::unique_ptr<KAppRuntimeEnvPrivate> d;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class KAppRuntimeEnv;
+
+/// The work that KAppRuntimeEnv hands to the layers above it, which own the widgets that it must not include. Each
+/// layer fills its slots once, as the library loads, from the file that does the work; an empty slot does nothing.
+struct RuntimeCollaborators
+{
+    /// Puts the offers into the title bar of the app's window and sets its upgrade button. Filled by window/titlebar.
+    std::function<void(KAppRuntimeEnv *)> fillTitlebar;
+    /// Sets the text and visibility of the title bar's upgrade button. Filled by window/titlebar.
+    std::function<void(KAppRuntimeEnv *)> updateUpgradeButton;
+
+    /// The one set of the process. It lives as long as the library.
+    static RuntimeCollaborators &instance();
+};

@@ -13,7 +13,6 @@ class KAppEventsHandler;
 class KAppPluginLoader;
 class KAppPluginWrappr;
 class KVeyJsApi;
-class KVeyWidgetFactory;
 enum class CorVixStatus;
 struct AppPluginDirInfo;
 struct KAppRuntimeEnvPrivate;
@@ -130,7 +129,6 @@ protected slots:
 
 protected:
     KAppEventsHandler *eventHandler() const;
-    KVeyWidgetFactory *getWidgetFactory();
 
     bool capacityContainerAssembly();
     void createBrowserDelegate();

@@ -6,7 +6,6 @@
 #include "infrastructure/package/kapppluginwrappr.h"
 #include "infrastructure/runtime/kappeventshandler.h"
 #include "infrastructure/runtime/kframeworkenv.h"
-#include "infrastructure/runtime/kveywidgetfactory.h"
 #include "infrastructure/runtime/runtimecollaborators.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/kveyutil.h"
@@ -160,7 +159,8 @@ bool KAppRuntimeEnv::installAppTheme(const QString &path)
 
 QWidget *KAppRuntimeEnv::requestWidget(const QString &name, QWidget *parent)
 {
-    return getWidgetFactory()->requestWidget(name, parent);
+    const auto &request = RuntimeCollaborators::instance().requestWidget;
+    return request ? request(this, name, parent) : nullptr;
 }
 
 bool KAppRuntimeEnv::setCustomerUserPanelWidget(QWidget *widget)

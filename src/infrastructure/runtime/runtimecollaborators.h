@@ -3,6 +3,8 @@
 #include <functional>
 
 class KAppRuntimeEnv;
+class QString;
+class QWidget;
 
 /// The work that KAppRuntimeEnv hands to the layers above it, which own the widgets that it must not include. Each
 /// layer fills its slots once, as the library loads, from the file that does the work; an empty slot does nothing.
@@ -12,6 +14,9 @@ struct RuntimeCollaborators
     std::function<void(KAppRuntimeEnv *)> fillTitlebar;
     /// Sets the text and visibility of the title bar's upgrade button. Filled by window/titlebar.
     std::function<void(KAppRuntimeEnv *)> updateUpgradeButton;
+
+    /// Makes the widget that a container asks its app for by name; null for an unknown name. Filled by account.
+    std::function<QWidget *(KAppRuntimeEnv *, const QString &name, QWidget *parent)> requestWidget;
 
     /// The one set of the process. It lives as long as the library.
     static RuntimeCollaborators &instance();

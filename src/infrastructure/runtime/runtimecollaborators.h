@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QVariantMap>
+
 #include <functional>
 
 class KAppRuntimeEnv;
-class QString;
 class QWidget;
 
 /// The work that KAppRuntimeEnv hands to the layers above it, which own the widgets that it must not include. Each
@@ -17,6 +18,10 @@ struct RuntimeCollaborators
 
     /// Makes the widget that a container asks its app for by name; null for an unknown name. Filled by account.
     std::function<QWidget *(KAppRuntimeEnv *, const QString &name, QWidget *parent)> requestWidget;
+
+    /// Shows the operations configuration in the account widgets of the app's window; false when the window has no
+    /// account area. Filled by account.
+    std::function<bool(KAppRuntimeEnv *, QVariantMap config)> showOperationsConfig;
 
     /// The one set of the process. It lives as long as the library.
     static RuntimeCollaborators &instance();

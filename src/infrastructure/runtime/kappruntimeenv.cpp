@@ -6,7 +6,6 @@
 #include "infrastructure/package/kapppluginloader.h"
 #include "infrastructure/package/kapppluginwrappr.h"
 #include "infrastructure/runtime/kframeworkenv.h"
-#include "infrastructure/runtime/kveywidgetfactory.h"
 #include "infrastructure/sandbox/kveyapplog.h"
 #include "infrastructure/sandbox/kveysandbox.h"
 #include "infrastructure/util/logline.h"
@@ -153,11 +152,4 @@ QVariantMap KAppRuntimeEnv::metaDataMap()
 KAppEventsHandler *KAppRuntimeEnv::eventHandler() const
 {
     return d->eventsHandler;
-}
-
-KVeyWidgetFactory *KAppRuntimeEnv::getWidgetFactory()
-{
-    if (!d->widgetFactory)
-        d->widgetFactory = std::make_unique<KVeyWidgetFactory>(this);
-    return d->widgetFactory.get();
 }

@@ -13,7 +13,6 @@ class KAppEventsHandler;
 class KAppPluginLoader;
 class KAppPluginWrappr;
 class KVeyJsApi;
-class KVeyWidgetFactory;
 enum class CorVixStatus;
 struct AppPluginDirInfo;
 struct KAppRuntimeEnvPrivate;
@@ -106,7 +105,7 @@ public:
     QMap<QString, QString> corvixReportFields();
     void dcCorvixshow();
 
-    // --- The title bar's upgrade button
+    // --- The title bar's upgrade button, set by the title bar's collaborator
 
     void changeUpgradeTxt();
 
@@ -130,7 +129,6 @@ protected slots:
 
 protected:
     KAppEventsHandler *eventHandler() const;
-    KVeyWidgetFactory *getWidgetFactory();
 
     bool capacityContainerAssembly();
     void createBrowserDelegate();
@@ -149,8 +147,6 @@ private:
     void doCorvixPrequest();
     bool tryShowCloseOpPanel();
     void onCloseOpPanelResponsed(const QString &response, int result);
-    void initOperationWnd();
-    void onGetOperationWidgetFinish(QWidget *widget);
     void showNotifyIfConfig();
 
     const std::unique_ptr<KAppRuntimeEnvPrivate> d;

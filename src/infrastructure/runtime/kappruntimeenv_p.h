@@ -17,7 +17,6 @@ struct KAppRuntimeEnvPrivate
 {
     std::unique_ptr<KAccountAdapter> account;
     std::optional<ReleaseEnv> releaseMarker;
-    std::unique_ptr<KVeyWidgetFactory> widgetFactory;
     std::unique_ptr<KVeySandbox> sandbox;
     std::unique_ptr<KVeyAppLog> logger;
 

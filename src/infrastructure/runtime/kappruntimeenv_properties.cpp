@@ -6,7 +6,7 @@
 #include "infrastructure/package/kapppluginwrappr.h"
 #include "infrastructure/runtime/kappeventshandler.h"
 #include "infrastructure/runtime/kframeworkenv.h"
-#include "infrastructure/runtime/kveywidgetfactory.h"
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/kveyutil.h"
 #include "infrastructure/util/moduleinfo.h"
@@ -159,7 +159,8 @@ bool KAppRuntimeEnv::installAppTheme(const QString &path)
 
 QWidget *KAppRuntimeEnv::requestWidget(const QString &name, QWidget *parent)
 {
-    return getWidgetFactory()->requestWidget(name, parent);
+    const auto &request = RuntimeCollaborators::instance().requestWidget;
+    return request ? request(this, name, parent) : nullptr;
 }
 
 bool KAppRuntimeEnv::setCustomerUserPanelWidget(QWidget *widget)
@@ -173,4 +174,16 @@ bool KAppRuntimeEnv::setCustomerUserPanelWidget(QWidget *widget)
         panel->initLayout();
     }
     return panel->setCustomerWidget(widget);
+}
+
+void KAppRuntimeEnv::onUpdateTitleBarArea()
+{
+    if (const auto &fill = RuntimeCollaborators::instance().fillTitlebar)
+        fill(this);
+}
+
+void KAppRuntimeEnv::changeUpgradeTxt()
+{
+    if (const auto &update = RuntimeCollaborators::instance().updateUpgradeButton)
+        update(this);
 }

@@ -1,4 +1,4 @@
-#include "actions/vazozudezureproxy.h"
+#include "window/titlebar/vazozudezureproxy.h"
 
 #include "tuzlite/apps/kpluginmanager.h"
 #include "vorn/packages/siblinglibrary.h"

@@ -1,7 +1,7 @@
-#include "account/accountlayer.h"
-#include "account/panel/kuserinfopanel_vipcard.h"
-#include "account/titlebar/ktitlebaruserwidget.h"
 #include "infrastructure/runtime/kappruntimeenv_p.h"
+
+#include "infrastructure/runtime/runtimecollaborators.h"
+#include "tuzlite/appframework/ikaccountadapter.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/operations/kgrantwell.h"
 #include "vorn/config/cmvx.h"
@@ -9,7 +9,7 @@
 
 #include <QJsonArray>
 
-// The members of KAppRuntimeEnv that fetch the operations configuration and hand it to the account widgets.
+// Part of KAppRuntimeEnv: fetching the operations configuration. The account layer shows it in the window.
 
 namespace {
 
@@ -75,7 +75,7 @@ bool KAppRuntimeEnv::isVipCardMod() const
 
 void KAppRuntimeEnv::requestCorvix(bool refresh)
 {
-    if (!isAccountLoggedIn())
+    if (!getAccount()->isLogin())
         return onCorvixConfigDataArrived(CorVixStatus::SignedOut, {});
 
     const QString code = getCorvixCode();
@@ -104,18 +104,9 @@ void KAppRuntimeEnv::onCorvixConfigDataArrived(CorVixStatus, const QList<QJsonOb
     config.insert(PanelCodeKey, d->panelChannelCode);
     d->corvixConfig = config;
 
-    const QWidget *window = containerWidget();
-    auto *accountArea = window ? window->findChild<KTitlebarUserWidget *>() : nullptr;
-    if (!accountArea)
-        return;
-
-    config.insert("isVipCardMod", isVipCardMod());
-    accountArea->applyCorvixConfig(config);
-    KUserInfoPanel *panel =
-        isVipCardMod() ? window->findChild<KUserInfoPanel_VipCard *>() : window->findChild<KUserInfoPanel *>();
-    if (panel)
-        panel->applyCorvixConfig(config);
-    dcCorvixshow();
+    const auto &show = RuntimeCollaborators::instance().showOperationsConfig;
+    if (show && show(this, config))
+        dcCorvixshow();
 }
 
 void KAppRuntimeEnv::doCorvixPrequest()

@@ -1,0 +1,7 @@
+#include "infrastructure/runtime/runtimecollaborators.h"
+
+RuntimeCollaborators &RuntimeCollaborators::instance()
+{
+    static RuntimeCollaborators collaborators;
+    return collaborators;
+}

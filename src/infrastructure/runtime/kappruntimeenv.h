@@ -50,6 +50,7 @@ public:
     KAppObj *getApp() override;
     AppFrameWork::IKAppAdapter *adapter() override { return this; }
     AppFrameWork::IKAccountAdapter *getAccount() override;
+    /// Both are null before init(), and owned by the environment.
     AppFrameWork::IKAppLogger *getLogger() override;
     AppFrameWork::IKAppSandbox *getSandbox() override;
     AppFrameWork::IKAppContainer *getAppContianer() override;

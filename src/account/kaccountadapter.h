@@ -51,5 +51,6 @@ private:
     bool showUpgradePanel(const QVariantMap &payParams, QWidget *parent);
     QString metaString(const QString &key) const;
 
+    /// The environment, which owns this and outlives it.
     KAppRuntimeEnv *const m_owner;
 };

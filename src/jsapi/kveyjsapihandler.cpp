@@ -75,8 +75,9 @@ IKAppAdapter *KVeyJsApiHandler::appAdapter() const
 KAppEnvDataContainer *KVeyJsApiHandler::findEnvData() const
 {
     IKAppAdapter *app = appAdapter();
-    const auto *container = dynamic_cast<QObject *>(app ? app->getAppContianer() : nullptr);
-    return container ? container->findChild<KAppEnvDataContainer *>() : nullptr;
+    IKAppContainer *container = app ? app->getAppContianer() : nullptr;
+    const QWidget *window = container ? container->getWidget() : nullptr;
+    return window ? window->findChild<KAppEnvDataContainer *>() : nullptr;
 }
 
 QVariant KVeyJsApiHandler::queryAppEnvdata(const QString &key) const

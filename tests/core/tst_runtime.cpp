@@ -55,6 +55,7 @@ private slots:
     {
         const auto env = bareEnv("closing");
         QVERIFY(env->queryClose({}));
+        QCOMPARE(env->stage(), KAppRuntimeEnv::Stage::Closing);
         const EventProbe probe(env.get(), "QueryClose");
         QVERIFY(!env->queryClose({{"why", "button"}}));
         QCOMPARE(probe.payloads.value(0).value("why").toString(), "button");
@@ -175,6 +176,33 @@ private slots:
         QCOMPARE(env->queryProperty("pageType"), -1);
         QCOMPARE(env->queryProperty("AppFramework_PluginVer").toString(), "1.0.0.0");
         QVERIFY(!env->queryProperty("skin").isValid());
+    }
+
+    void stagesFollowTheLaunchAndTheClose()
+    {
+        using Stage = KAppRuntimeEnv::Stage;
+        TestHome::current().clearRecords();
+        const RunningApp app(TestPackage("staged").native());
+        const QPointer<KAppRuntimeEnv> env = app.env();
+        QTRY_COMPARE(env->stage(), Stage::Running);
+        {
+            const EventProbe refuser(env, "QueryClose");
+            QVERIFY(!env->queryClose({}));
+            QCOMPARE(env->stage(), Stage::Running);
+        }
+        env->notifyAppQuit();
+        QCOMPARE(env->stage(), Stage::Closing);
+        QTRY_VERIFY(!env);
+
+        const QString log = TestHome::current().log();
+        int at = 0;
+        for (const char *step :
+             {"from: made, to: container", "from: container, to: loading", "from: loading, to: running",
+              "from: running, to: closing", "from: closing, to: ended"}) {
+            at = log.indexOf("App stage changed. appId: staged, " + QString(step), at);
+            QVERIFY2(at >= 0, step);
+        }
+        QCOMPARE(log.count("App stage changed."), 5);
     }
 };
 

@@ -1,7 +1,6 @@
 #include "infrastructure/operations/operationpanels.h"
 
 #include "infrastructure/runtime/kappruntimeenv.h"
-#include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/apps/kpluginmanager.h"
 #include "vorn/packages/siblinglibrary.h"
 
@@ -31,6 +30,6 @@ OperationPanelRequest operationPanelRequest(KAppRuntimeEnv &env, const QString &
     request.src = env.getAppInfo().src;
     request.appId = env.getAppInfo().appId;
     request.funcName = env.getAppInfo().appName;
-    request.parent = dynamic_cast<QWidget *>(env.getAppContianer());
+    request.parent = env.containerWidget();
     return request;
 }

@@ -44,5 +44,6 @@ private:
 
     QPointer<KAppObj> m_app;
     KAppPluginWrappr *m_wrapper = nullptr;
+    /// The environment, whose child this is; it outlives it.
     KAppRuntimeEnv *const m_env;
 };

@@ -104,6 +104,7 @@ private:
     static QString webDomainsRule(const QString &address);
 
     QPointer<KAppObj> m_app;
+    /// The environment, which owns this through its loader and outlives it.
     KAppRuntimeEnv *const m_env;
     QString m_appId;
     QString m_pluginName;

@@ -99,6 +99,7 @@ private:
 
     QMultiMap<QString, EventSubscription> m_subscriptions;
     QPointer<QWidget> m_containerWidget;
+    /// The environment, whose child this is; it outlives it.
     KAppRuntimeEnv *const m_runtimeEnv;
     const AppFrameWork::AppInfo m_appInfo;
 };

@@ -13,6 +13,8 @@
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/apps/kappobj.h"
 
+#include <QMetaEnum>
+
 using namespace AppFrameWork;
 
 static void completeFromApp(AppStartInfo &info, const KAppObj &app)
@@ -60,6 +62,26 @@ KAppRuntimeEnv::~KAppRuntimeEnv()
     while (framework.unregisterJsApiAppEnvMap(this)) {
         // An app can have several browsers: its page, and those of its panels.
     }
+}
+
+KAppRuntimeEnv::Stage KAppRuntimeEnv::stage() const
+{
+    return d->stage;
+}
+
+void KAppRuntimeEnv::enterStage(Stage next)
+{
+    if (next == Stage::Running)
+        d->pluginLoaded = true;
+    if (next <= d->stage)
+        return;
+
+    const QMetaEnum names = QMetaEnum::fromType<Stage>();
+    logInfo("KAppRuntimeEnv::enterStage", "App stage changed.",
+            {{"appId", d->startInfo.appId},
+             {"from", QString(names.valueToKey(int(d->stage))).toLower()},
+             {"to", QString(names.valueToKey(int(next))).toLower()}});
+    d->stage = next;
 }
 
 void KAppRuntimeEnv::syncAppInfo()

@@ -26,6 +26,17 @@ class QUORVANE_EXPORT KAppRuntimeEnv : public AppFrameWork::IKAppRuntimeEnv, pub
     Q_OBJECT
 
 public:
+    /// The stages of an app's life, in the order it goes through them; it may skip some, never go back.
+    enum class Stage {
+        Made,      ///< Constructed; nothing to show yet.
+        Container, ///< Has its container.
+        Loading,   ///< Loading its package.
+        Running,   ///< Package loaded and its view made.
+        Closing,   ///< Asked to quit, or agreed to a close.
+        Ended,     ///< The container has gone; the environment is about to follow.
+    };
+    Q_ENUM(Stage)
+
     KAppRuntimeEnv(QObject *parent, KAppObj *app, const AppFrameWork::AppStartInfo &info);
     ~KAppRuntimeEnv() override;
 
@@ -38,6 +49,7 @@ public:
     KAppObj *getApp() override;
     AppFrameWork::IKAppAdapter *adapter() override { return this; }
     AppFrameWork::IKAccountAdapter *getAccount() override;
+    /// Both are null before init(), and owned by the environment.
     AppFrameWork::IKAppLogger *getLogger() override;
     AppFrameWork::IKAppSandbox *getSandbox() override;
     AppFrameWork::IKAppContainer *getAppContianer() override;
@@ -52,6 +64,7 @@ public:
     KVeyJsApi *api() const;
     /// The package; null until the host has loaded the app object.
     KAppPluginWrappr *getPlugin() const;
+    Stage stage() const;
 
     // --- Launching
 
@@ -139,6 +152,8 @@ protected:
     void onConfigSheetDataArrived(CorVixStatus status, const QList<QJsonObject> &data);
 
 private:
+    /// Moves the app on to \a next and logs it; a stage already reached is not entered again.
+    void enterStage(Stage next);
     void syncAppInfo();
     bool pageListensFor(const QString &name) const;
     void dispatchToPage(const QString &name, const QVariantMap &map);

@@ -103,6 +103,7 @@ bool KAppRuntimeEnv::queryClose(const QVariantMap &map)
         logRefusal("App", "tryShowCloseOpPanel");
         return false;
     }
+    enterStage(Stage::Closing);
     return true;
 }
 
@@ -115,6 +116,7 @@ void KAppRuntimeEnv::notifyAppQuit()
 void KAppRuntimeEnv::quitApp()
 {
     d->quitRequested = true;
+    enterStage(Stage::Closing);
     transferEvent(AppEvent::DoClose, {});
 }
 
@@ -123,6 +125,7 @@ void KAppRuntimeEnv::onAboutToQuit()
     logInfo("KAppRuntimeEnv::onAboutToQuit", "Container destroyed, framework about to quit.",
             {{"appId", d->startInfo.appId}});
     d->container = nullptr;
+    enterStage(Stage::Ended);
     if (qApp)
         qApp->removeEventFilter(this);
     if (KAppPluginWrappr *package = getPlugin())

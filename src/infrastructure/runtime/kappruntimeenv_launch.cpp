@@ -95,6 +95,7 @@ IKAppContainer *KAppRuntimeEnv::createAppContainer(QWidget *parent)
         reportMissingContainer(d->app);
         return nullptr;
     }
+    enterStage(Stage::Container);
 
     connect(containerWidget(), &QObject::destroyed, this, &KAppRuntimeEnv::onAboutToQuit);
     // The end of the process is the end of the session: nobody is left to answer a question.
@@ -135,6 +136,7 @@ void KAppRuntimeEnv::createBrowserDelegate()
 bool KAppRuntimeEnv::loadAppPlugin()
 {
     registEventsHandler(AppEvent::ReloadPlugin, this, "onReloadPlugin");
+    enterStage(Stage::Loading);
     return pluginLoader()->load();
 }
 
@@ -186,7 +188,7 @@ void KAppRuntimeEnv::onPluginLoadSucceeded()
         showNotifyIfConfig();
     if (KVeyCoreApplication *process = KVeyCoreApplication::instance())
         process->loadExtensionDriver();
-    d->pluginLoaded = true;
+    enterStage(Stage::Running);
     QMetaObject::invokeMethod(
         this, [this] { onAppDoOperation_Start({}); }, Qt::QueuedConnection);
 }

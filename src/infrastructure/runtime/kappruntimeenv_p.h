@@ -32,7 +32,9 @@ struct KAppRuntimeEnvPrivate
     AppFrameWork::AppStartInfo startInfo;
     AppFrameWork::AppInfo appInfo;
 
+    KAppRuntimeEnv::Stage stage = KAppRuntimeEnv::Stage::Made;
     bool quitRequested = false;
+    /// Once the app has been running; a reload leaves it set.
     bool pluginLoaded = false;
     bool closeOpPanelResponded = false;
     int pageType = -1;

@@ -165,7 +165,7 @@ QWidget *KAppRuntimeEnv::requestWidget(const QString &name, QWidget *parent)
 
 bool KAppRuntimeEnv::setCustomerUserPanelWidget(QWidget *widget)
 {
-    auto *window = dynamic_cast<QWidget *>(d->container);
+    QWidget *window = containerWidget();
     if (!window)
         return false;
     auto *panel = window->findChild<KUserInfoPanel *>();

@@ -40,8 +40,8 @@ public:
     bool installPluginTheme(const QString &dir, const QString &name, const QStringList &languages);
     bool loadIconResource(const QString &dir, const QString &name, const QStringList &languages);
 
-    /// Null before init().
-    KVeySkin *getSkin() const { return m_skin; }
+    /// Null before init(). A child of the application, which deletes it.
+    KVeySkin *getSkin() const;
     static bool canSwitchSkin() { return true; }
     bool analyzePluginInfo(const QString &, const QMap<QString, QString> &) { return false; }
 
@@ -107,7 +107,7 @@ private:
     int m_appCount = 0;
     QString m_translatorName;
     QStringList m_iconResources;
-    KVeySkin *m_skin = nullptr;
+    QPointer<KVeySkin> m_skin;
     QVariantMap m_independentParams;
     QMultiMap<QString, QPointer<KAppRuntimeEnv>> m_appEnvs;
     QMap<int, QPointer<KAppRuntimeEnv>> m_browserEnvs;

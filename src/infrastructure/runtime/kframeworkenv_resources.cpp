@@ -54,12 +54,17 @@ void KFrameworkEnv::init(const AppFrameWork::AppStartInfo &info)
 {
     if (m_initialised)
         return;
-    m_skin = new KVeySkin(nullptr, info);
+    m_skin = new KVeySkin(qApp, info);
     _installSkin();
     loadIconResource(moduleDirPath().absoluteFilePath("mui/"), ResourceName);
     installFrameTranslator();
     initJsApi();
     m_initialised = true;
+}
+
+KVeySkin *KFrameworkEnv::getSkin() const
+{
+    return m_skin;
 }
 
 void KFrameworkEnv::_installSkin()

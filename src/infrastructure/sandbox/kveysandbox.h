@@ -20,6 +20,7 @@ public:
     QString dataPath() override;
 
 private:
+    /// The environment, which owns this and outlives it.
     KAppRuntimeEnv *const m_env;
     const QString m_appId;
     const LaunchFolders m_folders;

@@ -54,7 +54,8 @@ KAppJsApi::~KAppJsApi() = default;
 void KAppJsApi::createAuthManager()
 {
     AppFrameWork::IKAppAdapter *adapter = getAppAdapter();
-    auto *window = adapter ? dynamic_cast<QWidget *>(adapter->getAppContianer()) : nullptr;
+    AppFrameWork::IKAppContainer *container = adapter ? adapter->getAppContianer() : nullptr;
+    QWidget *window = container ? container->getWidget() : nullptr;
     if (!window)
         return;
 

@@ -148,7 +148,7 @@ void KWebClientWidget::onLoadFinishedWithDetail(bool isMainFrame, qlonglong fram
     AppFrameWork::IKAppContainer *container = findParentAppContainer(this);
     if (!container)
         return;
-    if (auto *widget = dynamic_cast<QWidget *>(container))
+    if (QWidget *widget = container->getWidget())
         widget->repaint();
     auto *env = qobject_cast<KAppRuntimeEnv *>(container->runtimeEnv());
     if (env && httpCode == KWebPage::HttpOk)

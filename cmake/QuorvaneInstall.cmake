@@ -4,9 +4,8 @@
 
 include(CMakePackageConfigHelpers)
 
-set(_quorvane_host_libraries tuzlite fetchora vorn os)
+get_property(_quorvane_host_libraries GLOBAL PROPERTY QUORVANE_HOST_LIBRARIES)
 set_target_properties(quorvane PROPERTIES INSTALL_RPATH $ORIGIN/..)
-set_target_properties(${_quorvane_host_libraries} PROPERTIES INSTALL_RPATH $ORIGIN)
 
 install(PROGRAMS ${QUORVANE_BIN_DIR}/quorvane DESTINATION bin)
 install(DIRECTORY ${QUORVANE_LIB_DIR} DESTINATION lib USE_SOURCE_PERMISSIONS

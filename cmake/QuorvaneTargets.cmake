@@ -45,7 +45,9 @@ function(quorvane_add_host_library name kind)
     quorvane_use_pch(${name} ${kind})
     quorvane_embed_version(${name} ${PROJECT_VERSION})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/host>)
-    set_target_properties(${name} PROPERTIES OUTPUT_NAME quorvane-${name} LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_LIB_DIR})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME quorvane-${name} LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_LIB_DIR}
+        INSTALL_RPATH $ORIGIN)
+    set_property(GLOBAL APPEND PROPERTY QUORVANE_HOST_LIBRARIES ${name})
     add_dependencies(product ${name})
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "support/freshdisplay.h"
 
+#include "support/launcherprocess.h"
 #include "support/patience.h"
 #include "support/testpaths.h"
 
@@ -40,14 +41,7 @@ FreshDisplay::~FreshDisplay()
 
 QString FreshDisplay::runTool(const QString &program, const QStringList &arguments) const
 {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", m_name);
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    if (!QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, Patience))
-        qWarning("%s did not end", qPrintable(program));
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    return ::runTool(program, arguments, m_name);
 }
 
 QString FreshDisplay::waitForWindow(const QString &title) const

@@ -52,9 +52,14 @@ bool LauncherProcess::closeWindow()
     return !id.isEmpty();
 }
 
-QString runTool(const QString &program, const QStringList &arguments)
+QString runTool(const QString &program, const QStringList &arguments, const QString &display)
 {
     QProcess tool;
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display);
+        tool.setProcessEnvironment(environment);
+    }
     tool.start(program, arguments);
     if (!QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, Patience))
         qWarning("%s did not end", qPrintable(program));

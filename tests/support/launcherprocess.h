@@ -25,4 +25,5 @@ public:
 };
 
 /// Runs a helper program such as xdotool, with this process's events still flowing, and returns its trimmed output.
-QString runTool(const QString &program, const QStringList &arguments);
+/// It works on \a display when one is named, and on this process's own otherwise.
+QString runTool(const QString &program, const QStringList &arguments, const QString &display = {});

@@ -50,11 +50,6 @@ bool commitWholeFile(QSaveFile &file)
     return file.commit();
 }
 
-bool appendWholeRecord(const QString &path, const QByteArray &record)
-{
-    return RecordFile(path).append(record);
-}
-
 RecordFile::RecordFile(const QString &path)
     : m_path(QFile::encodeName(path))
 {

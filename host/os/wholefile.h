@@ -16,13 +16,10 @@ OS_EXPORT bool writeWholeFile(const QString &path, const QByteArray &content, QF
 /// it and keeps the old file. For writers that stream into the file.
 OS_EXPORT bool commitWholeFile(QSaveFile &file);
 
-/// Appends a record, such as a line of a log, to a file that several threads and processes write: all of it, or
-/// nothing when the disk cannot take it all, so that a reader never meets a cut record.
-OS_EXPORT bool appendWholeRecord(const QString &path, const QByteArray &record);
-
-/// A file that records are appended to as by appendWholeRecord(), kept open between them. When another process has
-/// moved the file away or removed it, as a rotation does, the next record goes to a new file under the path. Not for
-/// several threads at once.
+/// A file that records, such as the lines of a log, are appended to, kept open between them. Several processes may
+/// write it; each record goes in whole, or not at all when the disk cannot take it all, so that a reader never meets a
+/// cut record. When another process has moved the file away or removed it, as a rotation does, the next record goes
+/// to a new file under the path. Not for several threads at once.
 class OS_EXPORT RecordFile
 {
 public:

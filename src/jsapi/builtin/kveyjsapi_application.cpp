@@ -4,6 +4,7 @@
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/kveyutil.h"
 #include "jsapi/kveyjsapi.h"
+#include "os/regularfile.h"
 #include "tuzlite/appframework/appstartinfo.h"
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappadapter.h"
@@ -13,6 +14,7 @@
 #include "tuzlite/web/bridge/kxwebviewjsapirunner.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFileDialog>
 
 using namespace AppFrameWork;
@@ -69,8 +71,9 @@ void KVeyJsApi_Application::open(KxWebViewJSContext &context)
         return context.setError("not a regular file");
     if (info.size() > Largest)
         return context.setError(tooLarge);
+    // Opened without waiting, and checked again on the open file, should a pipe have taken the file's place.
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !os::openRegularFile(file)) {
         reply["result"] = false;
         return;
     }
@@ -81,7 +84,7 @@ void KVeyJsApi_Application::open(KxWebViewJSContext &context)
     reply["content"] = content.toBase64().toStdString();
     reply["filepath"] = path.toStdString();
     reply["size"] = Json::Int64(content.size());
-    reply["md5"] = KVeyUtil::fileMd5(path).toStdString();
+    reply["md5"] = QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex().toStdString();
     reply["result"] = true;
 }
 

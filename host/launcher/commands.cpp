@@ -168,11 +168,12 @@ int runLibrary(QStringList arguments)
 
     // The framework reads the words itself. The host's own entries go last among the options, where they win.
     const int optionCount = leadingOptionCount(arguments);
-    const QVariantMap options = parseOptions(arguments.mid(0, optionCount));
+    const QStringList leading = arguments.mid(0, optionCount);
+    const QVariantMap options = parseOptions(leading);
     const AppRecord record = AppRecord::installed(options.value("appid").toString());
     if (record.isValid()) {
         const QStringList hostEntries = formatOptions(record.launchParameters({}, startTime));
-        arguments = arguments.mid(0, optionCount) + hostEntries + arguments.mid(optionCount);
+        arguments = leading + hostEntries + arguments.mid(optionCount);
     }
     return runEntryPoint(instanceId.isEmpty() ? record.instanceId() : instanceId, arguments);
 }

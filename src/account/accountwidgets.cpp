@@ -69,11 +69,6 @@ void reportTitlebarClick(KAppRuntimeEnv *env, const QObject *clicked)
     env->collectData("vas_vortal_titlebar", TelemetryFields{{"name", name}, {"action", "clicked"}});
 }
 
-QImage readCachedImage(const QString &filePath)
-{
-    return KPicture::read(filePath);
-}
-
 QIcon avatarIcon(const AccountUserInfo &user)
 {
     const bool hasNoPicture = !user.userId.isEmpty() && user.avatarPath.isEmpty();

@@ -44,9 +44,6 @@ QVariantMap completeClickMap(QVariantMap clickMap, const QString &buttonName, co
 /// Posts the click telemetry of a widget in the title bar's account area; either argument may be null.
 void reportTitlebarClick(KAppRuntimeEnv *env, const QObject *clicked);
 
-/// A downloaded picture, whose suffix need not tell its format; null when the download failed.
-QImage readCachedImage(const QString &filePath);
-
 /// The user's picture, or a neutral one for a user who has not chosen any. Null for nobody and for a missing file.
 QIcon avatarIcon(const AccountUserInfo &user);
 /// Paints the decorative picture around an avatar, which may be many times the size of \a rect.

@@ -13,12 +13,16 @@ QString convertQJsonToString(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-QString convertVariantToString(const QVariant &value)
+QString convertJsonValueToString(const QJsonValue &value)
 {
     // A document cannot hold a bare value, so it is written inside an array whose brackets are cut off.
-    QJsonArray wrapper;
-    wrapper.append(QJsonValue::fromVariant(value));
-    return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.constData() + 1, array.size() - 2);
+}
+
+QString convertVariantToString(const QVariant &value)
+{
+    return convertJsonValueToString(QJsonValue::fromVariant(value));
 }
 
 QString quote(const QString &text)

@@ -13,6 +13,8 @@ class Value;
 namespace JsonHelper {
 
 TUZLITE_EXPORT QString convertQJsonToString(const QJsonObject &object);
+/// A bare value, such as a number or a string, as compact JSON text.
+TUZLITE_EXPORT QString convertJsonValueToString(const QJsonValue &value);
 TUZLITE_EXPORT QString convertVariantToString(const QVariant &value);
 /// \a text as a JSON string, quotes included, which is also a JavaScript string literal: line separators are escaped.
 TUZLITE_EXPORT QString quote(const QString &text);

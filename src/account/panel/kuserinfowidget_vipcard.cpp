@@ -6,6 +6,7 @@
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/skin/kveyskin.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/dp.h"
 #include "tuzlite/ui/kit/klitelabel.h"
 
@@ -89,7 +90,7 @@ void KUserInfoWidget_VipCard::onIconDownlodFinished(const QString &key, const QS
         m_badgeButton->setCursor(Qt::PointingHandCursor);
         m_badgeButton->setProperty(ClickMapProperty, m_badge.clickMap(m_env));
     } else if (m_ring.takePicture(key, filePath)) {
-        avatar()->setRingImage(readCachedImage(filePath));
+        avatar()->setRingImage(KPicture::read(filePath));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "infrastructure/skin/kveyskin.h"
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikaccountadapter.h"
+#include "tuzlite/skin/kpicture.h"
 #include "tuzlite/ui/dp.h"
 
 #include <QHBoxLayout>
@@ -113,7 +114,7 @@ void KTitlebarUserWidget::onIconDownlodFinished(const QString &key, const QStrin
         showBadgePictures();
     } else if (m_frame.takePicture(key, filePath)) {
         setFixedHeight(dp(28));
-        m_avatar->setFrameImage(readCachedImage(filePath));
+        m_avatar->setFrameImage(KPicture::read(filePath));
     }
 }
 

@@ -71,8 +71,6 @@ KAppRuntimeEnv::Stage KAppRuntimeEnv::stage() const
 
 void KAppRuntimeEnv::enterStage(Stage next)
 {
-    if (next == Stage::Running)
-        d->pluginLoaded = true;
     if (next <= d->stage)
         return;
 

@@ -37,13 +37,6 @@ QJsonValue encodeNumber(double number)
     return QJsonObject{{"number", std::isnan(number) ? "NaN" : number > 0 ? "Infinity" : "-Infinity"}};
 }
 
-QString jsonText(const QJsonValue &value)
-{
-    // A document cannot hold a bare value, so it is written inside an array whose brackets are cut off.
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.constData() + 1, array.size() - 2);
-}
-
 double decodeSpecialNumber(const QString &name)
 {
     return name == "Infinity" ? qInf() : name == "-Infinity" ? -qInf() : qQNaN();
@@ -336,11 +329,11 @@ void KJSDocument::write(QString &text, const VARIANT &variant, int depth)
                                  else if constexpr (std::is_same_v<Plain, double>)
                                      text += std::isfinite(plain)
                                                  ? QString::number(plain, 'g', QLocale::FloatingPointShortest)
-                                                 : jsonText(encodeNumber(plain));
+                                                 : JsonHelper::convertJsonValueToString(encodeNumber(plain));
                                  else
                                      text += QString::number(plain);
                                  return true;
                              }).value_or(false);
     if (!written)
-        text += jsonText(encode(variant, depth));
+        text += JsonHelper::convertJsonValueToString(encode(variant, depth));
 }

@@ -138,3 +138,9 @@ void KAppEventsHandler::onAiUpgradeHover_tmx(const QVariantMap &payload)
     const bool show = payload.value("show").toBool();
     QMetaObject::invokeMethod(popup, show ? "delayShow" : "delayHide", Qt::DirectConnection, Q_ARG(bool, show));
 }
+
+void KAppEventsHandler::onSendInfoAiUpgrade_tmx(const QVariantMap &payload)
+{
+    const QMap<QString, QString> fields{{"name", "upgrade"}, {"action", payload.value("action").toString()}};
+    m_runtimeEnv->collectData("vas_vortal_titlebar", fields);
+}

@@ -1,9 +1,11 @@
 #include "infrastructure/runtime/kappeventshandler.h"
 
 #include "infrastructure/launch/launchphases.h"
+#include "infrastructure/package/kapppluginwrappr.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/skin/kveyskin.h"
+#include "jsapi/kveyjsapi.h"
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 
@@ -96,4 +98,35 @@ void KAppEventsHandler::postGeneralEvent(const QString &name, const QVariantMap 
 void KAppEventsHandler::reportStartTiming(QVariantMap &params, const QString &source, KAppObj *app, int kind)
 {
     reportLaunchPhases(params, source, app, kind);
+}
+
+// The bus's own wiring of the app's life: the page's injected script, the browser's id, the skin.
+
+// Subscribed only so that the event always counts as delivered.
+void KAppEventsHandler::onWebClientCreated(const QVariantMap &) {}
+
+void KAppEventsHandler::onWebLoadFinished(const QVariantMap &)
+{
+    KAppPluginWrappr *package = m_runtimeEnv->getPlugin();
+    const QString script = package ? package->injectJsProvider() : QString();
+    if (KVeyJsApi *api = m_runtimeEnv->api(); api && !script.isEmpty())
+        api->invokeJs(script);
+    reportStartTiming(m_runtimeEnv->startParams(), m_runtimeEnv->getAppStartInfo().src, m_runtimeEnv->getApp(),
+                      IndependentWebLaunch);
+}
+
+void KAppEventsHandler::onAppMainWindowReady(const QVariantMap &)
+{
+    m_runtimeEnv->requestCorvix(false);
+}
+
+void KAppEventsHandler::onRegisterAppEnv(const QVariantMap &payload)
+{
+    KFrameworkEnv::instance().registerJsApiAppEnvMap(payload.value("browserId").toInt(), m_runtimeEnv);
+}
+
+void KAppEventsHandler::onSkinChanged()
+{
+    const KVeySkin *skin = KFrameworkEnv::instance().getSkin();
+    transferEvents(AppEvent::SkinChanged, {{"name", skin ? skin->currentSkinName() : QString()}});
 }

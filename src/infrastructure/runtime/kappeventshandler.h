@@ -17,7 +17,8 @@ class IKAppContainer;
 /// An app's named event bus, a child of its runtime environment.
 ///
 /// It also carries the framework's own reactions to the app's events. These are the oldest subscribers of their names,
-/// so they run last; they are defined in src/actions.
+/// so they run last. Those of the app's life are defined beside the bus, in kappeventshandler.cpp; the others, which
+/// open dialogs and panels, in src/actions.
 class QUORVANE_EXPORT KAppEventsHandler : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "jsengine/registration.h"
 
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "jsengine/objects/kjobjappframework.h"
 
 HRESULT registerAppFrameWorkJsObject(KJSVariant &result, void *owner)
@@ -8,3 +9,14 @@ HRESULT registerAppFrameWorkJsObject(KJSVariant &result, void *owner)
     root->SetFlags(IJSExtentionObject::ScriptOwned);
     return bindScriptObject(root, result, owner);
 }
+
+namespace {
+
+void registerAppFrameWork()
+{
+    RuntimeCollaborators::instance().appFrameWorkScriptObject = registerAppFrameWorkJsObject;
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerAppFrameWork)

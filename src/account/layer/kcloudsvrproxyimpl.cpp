@@ -1,4 +1,5 @@
 #include "account/layer/kcloudsvrproxyimpl.h"
+#include "infrastructure/runtime/runtimecollaborators.h"
 
 KCloudSvrProxyImpl::KCloudSvrProxyImpl(QObject *parent)
     : KCloudSvrProxy(parent)
@@ -10,3 +11,14 @@ void KCloudSvrProxyImpl::showUpgradeVip(const QString &query, const QString &url
 {
     asyncCall("showUpgradeVip", {query, url});
 }
+
+namespace {
+
+void registerCloudProxy()
+{
+    RuntimeCollaborators::instance().makeCloudProxy = [](QObject *parent) { return new KCloudSvrProxyImpl(parent); };
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerCloudProxy)

@@ -5,6 +5,7 @@
 #include "account/panel/kuserinfopanestyleoption.h"
 #include "account/panel/kuserinfowidget.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "infrastructure/skin/cleansurface.h"
 #include "infrastructure/util/kveyutil.h"
 #include "tuzlite/account/kdomainmgr.h"
@@ -194,3 +195,25 @@ void KUserInfoPanel::onUserLoginStatusChanged()
     if (m_userInfo)
         m_userInfo->updateUserInfo();
 }
+
+namespace {
+
+/// The runtime environment's road to the panel, for an app that puts its own widget into it.
+bool setUserPanelWidget(KAppRuntimeEnv *env, QWidget *window, QWidget *widget)
+{
+    auto *panel = window->findChild<KUserInfoPanel *>();
+    if (!panel) {
+        panel = new KUserInfoPanel(window, window, env, false);
+        panel->initLayout();
+    }
+    return panel->setCustomerWidget(widget);
+}
+
+void registerUserPanelWidget()
+{
+    RuntimeCollaborators::instance().setUserPanelWidget = setUserPanelWidget;
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerUserPanelWidget)

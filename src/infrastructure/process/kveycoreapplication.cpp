@@ -1,14 +1,15 @@
 #include "infrastructure/process/kveycoreapplication.h"
 
-#include "account/layer/kcloudsvrproxyimpl.h"
 #include "actions/shellhelpers.h"
 #include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kapplicationclientproxy.h"
 #include "infrastructure/process/kveycoreapplication_p.h"
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/logline.h"
 #include "tuzlite/account/kaccountsdkproxy.h"
+#include "tuzlite/account/kcloudsvrproxy.h"
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/apps/kappobj.h"
@@ -57,9 +58,11 @@ KVeyCoreApplication *KVeyCoreApplication::instance()
 
 bool KVeyCoreApplication::init(const AppFrameWork::AppStartInfo &info)
 {
-    d->cloudProxy = new KCloudSvrProxyImpl(this);
+    if (const auto &make = RuntimeCollaborators::instance().makeCloudProxy)
+        d->cloudProxy = make(this);
     getAccountSDK()->init();
-    d->cloudProxy->startBramoProcess();
+    if (d->cloudProxy)
+        d->cloudProxy->startBramoProcess();
     d->info = info;
     d->clientProxy = new KApplicationClientProxy(this);
 

@@ -5,9 +5,9 @@
 #include "infrastructure/process/kveycoreapplication_p.h"
 #include "infrastructure/process/tracelog.h"
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/spareprocess.h"
-#include "window/web/webclientfactory.h"
 
 #include <QSslConfiguration>
 
@@ -22,7 +22,8 @@ void KVeyCoreApplication::startSpareManager()
     // All that the adopted app would otherwise wait for.
     KFrameworkEnv::instance().init(d->info);
     QSslConfiguration::defaultConfiguration();
-    createWebClientWidget(nullptr, {});
+    if (const auto &start = RuntimeCollaborators::instance().startWebEngine)
+        start();
 }
 
 void KVeyCoreApplication::onAppReady()

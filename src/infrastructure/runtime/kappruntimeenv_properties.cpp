@@ -1,6 +1,5 @@
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
-#include "account/panel/kuserinfopanel.h"
 #include "infrastructure/launch/startinfo.h"
 #include "infrastructure/package/kapppluginloader.h"
 #include "infrastructure/package/kapppluginwrappr.h"
@@ -166,14 +165,8 @@ QWidget *KAppRuntimeEnv::requestWidget(const QString &name, QWidget *parent)
 bool KAppRuntimeEnv::setCustomerUserPanelWidget(QWidget *widget)
 {
     QWidget *window = containerWidget();
-    if (!window)
-        return false;
-    auto *panel = window->findChild<KUserInfoPanel *>();
-    if (!panel) {
-        panel = new KUserInfoPanel(window, window, this, false);
-        panel->initLayout();
-    }
-    return panel->setCustomerWidget(widget);
+    const auto &set = RuntimeCollaborators::instance().setUserPanelWidget;
+    return window && set && set(this, window, widget);
 }
 
 void KAppRuntimeEnv::onUpdateTitleBarArea()

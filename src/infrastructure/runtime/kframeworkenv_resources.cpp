@@ -1,8 +1,8 @@
 #include "infrastructure/runtime/kframeworkenv.h"
 
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/moduleinfo.h"
-#include "jsengine/registration.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/script/kveltoextentionapimgr.h"
 #include "tuzlite/skin/kresourceloader.h"
@@ -110,7 +110,8 @@ void KFrameworkEnv::installFrameTranslator()
 
 void KFrameworkEnv::initJsApi()
 {
-    KVeltoExtentionAPIMgr::getInstance()->registerExtension("AppFrameWork", registerAppFrameWorkJsObject);
+    if (const auto factory = RuntimeCollaborators::instance().appFrameWorkScriptObject)
+        KVeltoExtentionAPIMgr::getInstance()->registerExtension("AppFrameWork", factory);
 }
 
 bool KFrameworkEnv::installPluginTranslator(const QString &name, const QString &file)

@@ -1,6 +1,7 @@
 #include "window/web/webclientfactory.h"
 
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "window/frame/kappmainwindow.h"
 #include "window/web/kwebclientwidget.h"
 #include "window/web/webclientparams.h"
@@ -47,3 +48,14 @@ void discardPrestartWebClient(QWidget *container)
         client->deleteLater();
     }
 }
+
+namespace {
+
+void registerWebEngineStart()
+{
+    RuntimeCollaborators::instance().startWebEngine = [] { createWebClientWidget(nullptr, {}); };
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerWebEngineStart)

@@ -1,5 +1,7 @@
 #include "actions/kappnotifycommonrequest.h"
 
+#include "infrastructure/runtime/kappruntimeenv.h"
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "plugins/tinselbox/tinselboxapi.h"
 #include "tuzlite/account/kdomainmgr.h"
 #include "vorn/config/settings.h"
@@ -122,3 +124,26 @@ qint64 KAppNotifyCommonRequest::getCurTimeSeconds()
 {
     return QDateTime::currentSecsSinceEpoch();
 }
+
+namespace {
+
+/// The runtime environment's road to the notification service.
+void requestNotifyConfig(KAppRuntimeEnv *env, const QString &appId, RuntimeCollaborators::NotifyConfigDone done)
+{
+    // A child, so that it also goes when the app ends before the answer.
+    auto *request = new KAppNotifyCommonRequest(appId, env);
+    // Queued: the window is modal, and the request must not be deleted under its own signal.
+    QObject::connect(request, &KAppNotifyCommonRequest::onGetNotifyConfigDone, env, std::move(done),
+                     Qt::QueuedConnection);
+    QObject::connect(request, &KAppNotifyCommonRequest::onGetNotifyConfigDone, request, &QObject::deleteLater);
+    request->getAppNotifyConfig();
+}
+
+void registerNotifyConfigRequest()
+{
+    RuntimeCollaborators::instance().requestNotifyConfig = requestNotifyConfig;
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerNotifyConfigRequest)

@@ -1,8 +1,8 @@
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
-#include "actions/kappnotifycommonrequest.h"
 #include "infrastructure/launch/startinfo.h"
 #include "infrastructure/operations/toolbox.h"
+#include "infrastructure/runtime/runtimecollaborators.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
 
@@ -19,13 +19,11 @@ static QString clickReason(int result)
 
 void KAppRuntimeEnv::showNotifyIfConfig()
 {
-    // A child, so that it also goes when the app ends before the answer.
-    auto *request = new KAppNotifyCommonRequest(d->appInfo.appId, this);
-    // Queued: the window is modal, and the request must not be deleted under its own signal.
-    connect(request, &KAppNotifyCommonRequest::onGetNotifyConfigDone, this,
-            &KAppRuntimeEnv::onGetAppNotifyConfigFinished, Qt::QueuedConnection);
-    connect(request, &KAppNotifyCommonRequest::onGetNotifyConfigDone, request, &QObject::deleteLater);
-    request->getAppNotifyConfig();
+    if (const auto &request = RuntimeCollaborators::instance().requestNotifyConfig) {
+        request(this, d->appInfo.appId, [this](bool success, const QList<VIruVididOvuzNewsMsgData> &messages) {
+            onGetAppNotifyConfigFinished(success, messages);
+        });
+    }
 }
 
 void KAppRuntimeEnv::onGetAppNotifyConfigFinished(bool success, const QList<VIruVididOvuzNewsMsgData> &messages)

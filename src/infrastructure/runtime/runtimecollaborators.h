@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tuzlite/appframework/newsmsgdata.h"
 #include "tuzlite/script/kveltoextentionapimgr.h"
 
 #include <QVariantMap>
@@ -32,6 +33,12 @@ struct RuntimeCollaborators
     std::function<bool(KAppRuntimeEnv *, QWidget *window, QWidget *widget)> setUserPanelWidget;
     /// Makes the process's proxy of the cloud account service, a child of \a parent. Filled by account/layer.
     std::function<KCloudSvrProxy *(QObject *parent)> makeCloudProxy;
+
+    /// What the notification service answers about an app: whether it answered, and its messages.
+    using NotifyConfigDone = std::function<void(bool ok, const QList<AppFrameWork::VIruVididOvuzNewsMsgData> &)>;
+    /// Asks the notification service for the app's messages, and calls \a done later, on the environment's thread,
+    /// unless the environment has ended by then. Filled by actions.
+    std::function<void(KAppRuntimeEnv *, const QString &appId, NotifyConfigDone done)> requestNotifyConfig;
 
     /// Makes the object "AppFrameWork" of a "newweb" page. Filled by jsengine.
     KVeltoExtentionAPIMgr::Factory appFrameWorkScriptObject = nullptr;

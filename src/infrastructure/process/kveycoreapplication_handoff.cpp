@@ -1,4 +1,4 @@
-// How a later launch of an app reaches the process that runs it.
+// Part of KVeyCoreApplication: how a later launch of an app reaches the process that runs it.
 
 #include "infrastructure/launch/launchresult.h"
 #include "infrastructure/launch/runmonitor.h"

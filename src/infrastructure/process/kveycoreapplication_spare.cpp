@@ -1,4 +1,4 @@
-// The life of a spare process: getting ready, adopting an app, and starting the next spare.
+// Part of KVeyCoreApplication: the life of a spare process: getting ready, adopting an app, starting the next.
 
 #include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kveyappmanagerex.h"

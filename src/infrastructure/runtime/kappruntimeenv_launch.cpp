@@ -1,3 +1,5 @@
+// Part of KAppRuntimeEnv: the launch, from the container and the browser delegate to the loaded package and its view.
+
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
 #include "account/kaccountadapter.h"

@@ -1,4 +1,4 @@
-// KAppEventsHandler: the receivers that pass on what happens in an app's life.
+// Part of KAppEventsHandler: the receivers that pass on what happens in an app's life.
 
 #include "infrastructure/runtime/kappeventshandler.h"
 

@@ -4,7 +4,6 @@
 #include "infrastructure/launch/runmonitor.h"
 #include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kveycoreapplication_p.h"
-#include "infrastructure/process/tracelog.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/util/logline.h"
 #include "tuzlite/appframework/eventnames.h"

@@ -224,6 +224,11 @@ void KAppRuntimeEnv::registApi(KVeyJsApi *api)
         package->initHandlers(api);
 }
 
+KxCommonJsApi *KAppRuntimeEnv::createScriptRoot(KxWebViewContainer *browser)
+{
+    return KVeyJsApi::create(browser, this);
+}
+
 void KAppRuntimeEnv::reportAppRunInfo(const QString &operation, const QString &result)
 {
     reportRunMonitor(d->startInfo.params, d->startInfo.appId, operation, result, d->startInfo.src);

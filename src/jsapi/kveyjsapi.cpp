@@ -2,7 +2,12 @@
 
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/util/logline.h"
-#include "jsapi/builtin/builtinhandlers.h"
+#include "jsapi/builtin/kveyjsapi_account.h"
+#include "jsapi/builtin/kveyjsapi_application.h"
+#include "jsapi/builtin/kveyjsapi_dc.h"
+#include "jsapi/builtin/kveyjsapi_event.h"
+#include "jsapi/builtin/kveyjsapi_log.h"
+#include "jsapi/builtin/kveyjsapi_utility.h"
 #include "jsapi/openapp/kappjsapi.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 
@@ -20,6 +25,16 @@ KVeyJsApi *handedToApp(KVeyJsApi *api)
     if (auto *env = qobject_cast<KAppRuntimeEnv *>(api->getAppEnv()))
         env->registApi(api);
     return api;
+}
+
+/// Offers \a root a new handler for each of the "builtin" namespaces.
+void registerBuiltinHandlers(KVeyJsApi *root)
+{
+    using namespace builtin;
+    for (const auto create : {KVeyJsApi_Application::create, KVeyJsApi_Log::create, KVeyJsApi_Dc::create,
+                              KVeyJsApi_Account::create, KVeyJsApi_Utility::create, KVeyJsApi_Event::create}) {
+        root->addAppHandle(create(root));
+    }
 }
 
 } // namespace

@@ -33,6 +33,7 @@ public:
     /// While this dynamic property is true, the root raises no login and logout events.
     static constexpr char DisableLoginBroadcast[] = "disableVeyLoginStatusBroadcast";
 
+    // kveyjsapi.cpp
     /// The root of the page in \a container: a KAppJsApi for an open app. Null without \a env.
     static KVeyJsApi *create(KxWebViewContainer *container, AppFrameWork::IKAppRuntimeEnv *env);
     /// The root that the app has, or else a new headless one. Null without \a env.
@@ -56,6 +57,12 @@ public:
     /// Offers a handler for its namespace; "api_version" of the app's metadata chooses among several.
     void addAppHandle(const KVeyJsApiHandle &handler);
 
+    bool handleMethod(const QString &method, KxWebViewJSContext &context, bool publish) override;
+    QWidget *widgetParent() override;
+    tuzlite::KxCommonWebDialog *createNewUrlWidget(QWidget *parent, int width, int height, bool modal,
+                                                   bool draggable) override;
+
+    // kveyjsapi_listeners.cpp
     /// Sets the script engine's event sink, which holds the callbacks of the native listeners. Not owned.
     void initJsObj(IKJSExtentionApiEvent *sink);
     /// Adds a native listener; ignored without a sink.
@@ -75,17 +82,14 @@ public:
     /// Delivers to the native listeners of one browser when there is a sink, otherwise to the page listeners.
     void dispatchEvent(const QString &eventName, const QString &data, int browserId);
 
-    bool handleMethod(const QString &method, KxWebViewJSContext &context, bool publish) override;
-    QWidget *widgetParent() override;
-    tuzlite::KxCommonWebDialog *createNewUrlWidget(QWidget *parent, int width, int height, bool modal,
-                                                   bool draggable) override;
-
 public slots:
+    // kveyjsapi.cpp
     void callbackToJS(const QString &callbackName, const QString &data, bool base64 = true) override;
     /// Runs \a script in the page. For native callers: a page cannot reach it.
     void invokeJs(const QString &script);
 
 protected:
+    // kveyjsapi.cpp
     explicit KVeyJsApi(AppFrameWork::IKAppRuntimeEnv *env, HeadlessCallback callback = {});
     KVeyJsApi(KxWebViewContainer *container, AppFrameWork::IKAppRuntimeEnv *env);
 
@@ -94,10 +98,12 @@ protected:
     void setCookie(const QUrl &site, const QNetworkCookie &cookie, const std::function<void(bool)> &done = {});
 
 protected slots:
+    // kveyjsapi.cpp
     void init(KxWebViewJSContext &context);
     void info(KxWebViewJSContext &context);
     void httpPutFile(KxWebViewJSContext &context);
 
+    // kveyjsapi_events.cpp
     void onDragFileAccept(const QStringList &files);
     void onSecondInstance(const QVariantMap &args);
     void onActionClicked(const QVariantMap &args);
@@ -118,11 +124,15 @@ protected slots:
 private:
     friend class KVeyJsApi_Event;
 
+    // kveyjsapi_events.cpp
     void subscribe();
+
+    // kveyjsapi_listeners.cpp
     void addEventListener(const QString &eventName, const QString &callbackName, bool isResultBase64);
     int removeEvents(const QString &eventName);
     void callPageListeners(const QString &eventName, const QString &data);
 
+    // kveyjsapi.cpp
     Q_INVOKABLE void asyncCallDone(const KxWebViewJSContext &context);
 
     const std::unique_ptr<KVeyJsApiPrivate> d;

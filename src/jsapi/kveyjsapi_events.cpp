@@ -1,4 +1,4 @@
-// What happens to the app, the account and the web view, as page events.
+// Part of KVeyJsApi: what happens to the app, the account and the web view, as page events.
 
 #include "jsapi/kveyjsapi_p.h"
 

@@ -1,4 +1,4 @@
-// Who listens for which page event, and how an event reaches them.
+// Part of KVeyJsApi: who listens for which page event, and how an event reaches them.
 
 #include "jsapi/kveyjsapi_p.h"
 

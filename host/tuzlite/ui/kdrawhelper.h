@@ -35,6 +35,7 @@ public:
 
     enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
 
+    // kdrawhelper.cpp
     /// The object's theme class property, else \a fallback, else its C++ class name.
     static QString getObjectThemeClassName(const QObject *object, const QString &fallback = {});
     /// The object's theme class property, else the nearest C++ class of it that the theme knows, else its own.
@@ -82,6 +83,7 @@ public:
     /// Marks a window as belonging to an app (the dynamic property "uiSurface").
     static void regUISurface(QWidget *widget, const QString &appId);
 
+    // kdrawhelper_painting.cpp
     /// The icon of a name, a resource path or an absolute file path; null when there is none. Its colours follow the
     /// skin and the surface of \a context for as long as it lives.
     static QIcon loadIcon(const QString &nameOrPath, const QObject *context = nullptr);

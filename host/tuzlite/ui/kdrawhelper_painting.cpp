@@ -1,3 +1,5 @@
+// Part of KDrawHelper: icons, paths, panels, focus rings and text, and colours as style-sheet values.
+
 #include "tuzlite/ui/kdrawhelper.h"
 
 #include "tuzlite/skin/kiconengine.h"

@@ -23,15 +23,19 @@ class QUORVANE_AUTOTEST_EXPORT KUserInfoPanel : public KFrameWidget
     Q_OBJECT
 
 public:
+    // kuserinfopanel.cpp
     /// The panel never reaches past the right edge of \a anchor.
     KUserInfoPanel(QWidget *parent, QWidget *anchor, KAppRuntimeEnv *env, bool noBoxShadow = false);
-
-    void initLayout();
 
     /// Shows the panel under the global point \a where.
     virtual void showAt(const QPoint &where);
     void hidePanel();
     void hideIfCursorOutside();
+
+    QSize sizeHint() const override;
+
+    // kuserinfopanel_layout.cpp
+    void initLayout();
 
     /// An empty \a config stands for a failed request, and offers a retry.
     virtual void applyCorvixConfig(const QVariantMap &config);
@@ -40,9 +44,8 @@ public:
     /// changes nothing, when the panel has no such area (any more).
     bool setCustomerWidget(QWidget *widget);
 
-    QSize sizeHint() const override;
-
 protected slots:
+    // kuserinfopanel.cpp
     virtual void onLogoutClicked();
     void onUserCenterClicked();
     virtual void onVipPrivilegeClicked();
@@ -53,21 +56,12 @@ protected slots:
     void onUserLoginStatusChanged();
 
 protected:
+    enum class Command { UserCenter, Privilege, Logout };
+
+    // kuserinfopanel.cpp
     void paintEvent(QPaintEvent *event) override;
 
     virtual void paintBackground(QPainter *painter);
-    virtual void buildLayout();
-    virtual QWidget *createUserInfoWidget(QWidget *parent);
-    virtual QWidget *createExtWidget(QWidget *parent);
-    virtual QWidget *createExceptionWidget(QWidget *parent);
-    virtual QWidget *createPrivilegeDetailWidget(QWidget *parent);
-    virtual void createButtons(QWidget *parent, QBoxLayout *layout);
-
-    /// A left-aligned button for one of the three commands, connected to its slot; \a themeClass gets its suffix here.
-    enum class Command { UserCenter, Privilege, Logout };
-    KLiteButton *createCommandButton(QWidget *parent, Command command, const QIcon &icon, const QString &themeClass);
-    /// Builds \a block and makes it the panel's user block.
-    QWidget *adoptUserInfoWidget(KUserInfoWidget *block, int heightDp);
     /// Shows the panel at \a topLeft, or \a gap short of the anchor's right edge when it would pass that edge.
     void showWithinAnchor(QPoint topLeft, int gap);
     void reportClick(const QString &buttonName);
@@ -76,12 +70,27 @@ protected:
     KAppRuntimeEnv *env() const;
     KUserInfoWidget *userInfoWidget() const { return m_userInfo; }
 
+    // kuserinfopanel_layout.cpp
+    virtual void buildLayout();
+    virtual QWidget *createUserInfoWidget(QWidget *parent);
+    virtual QWidget *createExtWidget(QWidget *parent);
+    virtual QWidget *createExceptionWidget(QWidget *parent);
+    virtual QWidget *createPrivilegeDetailWidget(QWidget *parent);
+    virtual void createButtons(QWidget *parent, QBoxLayout *layout);
+    /// A left-aligned button for one of the three commands, connected to its slot; \a themeClass gets its suffix here.
+    KLiteButton *createCommandButton(QWidget *parent, Command command, const QIcon &icon, const QString &themeClass);
+    /// Builds \a block and makes it the panel's user block.
+    QWidget *adoptUserInfoWidget(KUserInfoWidget *block, int heightDp);
+
 private:
+    // kuserinfopanel.cpp
     QMargins shadowMargins() const;
-    void applyExtension(const QVariantMap &config);
     void openUserCenter();
     void publish(const QString &name, const QVariantMap &payload);
     void hideInVipCardMode();
+
+    // kuserinfopanel_layout.cpp
+    void applyExtension(const QVariantMap &config);
 
     QPointer<QWidget> m_anchor;
     QPointer<KAppRuntimeEnv> m_env;

@@ -1,3 +1,5 @@
+// Part of KUserInfoPanel: how it is built, and how a configuration or the app changes it.
+
 #include "account/accountwidgets.h"
 #include "account/panel/kuserinfopanel.h"
 #include "account/panel/kuserinfowidget.h"
@@ -13,8 +15,6 @@
 #include <QBoxLayout>
 
 #include <algorithm>
-
-// The content of KUserInfoPanel: how it is built, and how a configuration or the app changes it.
 
 namespace {
 

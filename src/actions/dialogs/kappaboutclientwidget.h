@@ -20,6 +20,7 @@ public:
     enum PageType { InfoPage, LoadingPage, NetErrorPage };
     static constexpr int LogoSize = 56;
 
+    // kappaboutclientwidget.cpp
     explicit KAppAboutClientWidget(QWidget *parent);
 
     void gotoPage(PageType page);
@@ -29,19 +30,23 @@ signals:
     void feedbackClicked();
 
 public slots:
+    // kappaboutclientwidget.cpp
     void onUpdateUi();
 
 protected:
+    // kappaboutclientwidget.cpp
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private slots:
+    // kappaboutclientwidget.cpp
     void onLbFeedbackLinkClicked(const QString &);
     void onShowConfirmDialog();
     void onConfirmDlgFinished(int result);
 
 private:
+    // kappaboutclientwidget_infopage.cpp
     QWidget *createInfoPage();
     QLayout *createHeader(QWidget *page);
     QWidget *createDetails(QWidget *page);
@@ -50,6 +55,8 @@ private:
     void applyTheme();
     void updateFeedbackLink();
     void updateDetailsHeight();
+
+    // kappaboutclientwidget.cpp
     void setUploaded(bool uploaded);
 
     QStackedWidget *m_pages = nullptr;

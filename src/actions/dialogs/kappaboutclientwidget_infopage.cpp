@@ -1,4 +1,4 @@
-// The layout and the look of the About dialog's information page.
+// Part of KAppAboutClientWidget: the layout and the look of the information page.
 
 #include "actions/dialogs/kappaboutclientwidget.h"
 

@@ -26,9 +26,10 @@ class QUORVANE_AUTOTEST_EXPORT KAppPluginWrappr : public QObject
     Q_OBJECT
 
 public:
+    // kapppluginwrappr.cpp
     KAppPluginWrappr(QObject *parent, KAppObj *app, KAppRuntimeEnv *env);
 
-    // --- The configuration
+    // --- The configuration: kapppluginwrappr.cpp
 
     /// Null before load(). One that a later load() has replaced lives on until the wrapper goes.
     AppFrameWork::KAppMetaData *metaData() const { return m_metaData; }
@@ -39,7 +40,7 @@ public:
     static QString metaFilePath(const QString &packagePath, const QString &appId);
     static bool hasNoDll(const QDir &packageDir);
 
-    // --- The address of a web app
+    // --- The address of a web app: kapppluginwrappr_address.cpp
 
     /// The address to load; with an \a adapter, a developer's own address for the app comes first.
     QString getWebURL(AppFrameWork::IKAppAdapter *adapter) const;
@@ -52,7 +53,7 @@ public:
     /// and a file of the package that exists. When not, failureReason() says why.
     bool checkWebPage(AppFrameWork::IKAppAdapter *adapter);
 
-    // --- The app's code
+    // --- The app's code: kapppluginwrappr_code.cpp
 
     /// Reads the package and loads its libraries. That one is missing or broken only shows in initialize().
     bool load();
@@ -68,6 +69,7 @@ public:
     QString failureReason() const { return m_failure; }
 
 public slots:
+    // kapppluginwrappr.cpp
     void onSetAppConfig(const QVariantMap &) {}
     void onAlterAppConfig(const QVariantMap &patch);
 
@@ -88,7 +90,10 @@ private:
         QString entryDll;
     };
 
+    // kapppluginwrappr.cpp
     void _buildAppConfig(const QDir &packageDir);
+
+    // kapppluginwrappr_code.cpp
     void installResources(const QDir &packageDir);
     bool _loadPlugin();
     bool loadJsApiModule();
@@ -96,6 +101,8 @@ private:
     /// The package folder and the library of a module; an empty library when there is none.
     QPair<QString, QString> modulePath(const JsApiModule &module) const;
     void addApiFactory(QFunctionPointer factory);
+
+    // kapppluginwrappr_address.cpp
     /// The file of the package that a page address names, by "file" or the local scheme; empty for a page elsewhere.
     QString pageFile(const QString &url) const;
     /// Where the local scheme serves the package's own files, with a closing "/".

@@ -1,3 +1,5 @@
+// Part of KAppPluginWrappr: the address of a web app, and which addresses and local pages it may open.
+
 #include "infrastructure/package/kapppluginwrappr.h"
 
 #include "infrastructure/package/kappmetadata.h"

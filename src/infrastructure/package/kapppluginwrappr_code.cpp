@@ -1,3 +1,5 @@
+// Part of KAppPluginWrappr: the package's code: its libraries, theme and translation, script modules and entry points.
+
 #include "infrastructure/package/kapppluginwrappr.h"
 
 #include "infrastructure/launch/launchphases.h"

@@ -1,6 +1,6 @@
 #include "infrastructure/process/kveyappmanagerex.h"
 
-#include "infrastructure/process/tracelog.h"
+#include "infrastructure/util/logline.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
 

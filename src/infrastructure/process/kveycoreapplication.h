@@ -21,15 +21,12 @@ class QUORVANE_AUTOTEST_EXPORT KVeyCoreApplication : public KCoreApplication
     Q_OBJECT
 
 public:
+    // kveycoreapplication.cpp
     KVeyCoreApplication(int &argc, char **argv, const QString &applicationName);
     ~KVeyCoreApplication() override;
 
     /// Null inside the host process.
     static KVeyCoreApplication *instance();
-
-    /// True when this is the app's first process, which then listens for later ones; false when the launch has
-    /// been handed over to the first.
-    bool checkSingleInstance(const AppFrameWork::AppStartInfo &info);
     /// Called once, before the event loop. Failures of the launch are reported from the event loop.
     bool init(const AppFrameWork::AppStartInfo &info);
 
@@ -42,28 +39,44 @@ public:
     /// Loads the UI-automation driver, where one is installed. Called when the app's code has loaded.
     void loadExtensionDriver();
 
+    // kveycoreapplication_handoff.cpp
+    /// True when this is the app's first process, which then listens for later ones; false when the launch has
+    /// been handed over to the first.
+    bool checkSingleInstance(const AppFrameWork::AppStartInfo &info);
+
 private slots:
+    // kveycoreapplication.cpp
     void onFpccombInitFinished();
-    void onIpcMessage(const QString &message);
     void onAppWindowCreated(const QVariantMap &);
     void onAppManagerError(const QString &code);
-    void onAppReady();
-    void onPreIpcMessage(const QString &message);
-    void onAppIpcMessage(const QString &message);
-    void startPreStart();
     void onLastWindowClosed();
     void onAboutToQuit();
     void onContainerDestoyed();
 
+    // kveycoreapplication_handoff.cpp
+    void onIpcMessage(const QString &message);
+    void onAppIpcMessage(const QString &message);
+
+    // kveycoreapplication_spare.cpp
+    void onAppReady();
+    void onPreIpcMessage(const QString &message);
+    void startPreStart();
+
 private:
+    struct Private;
+
+    // kveycoreapplication.cpp
     void startAppManager();
-    void startSpareManager();
-    void deliverEarlyLaunches();
     void applyTheme();
     void watchShellConfiguration();
     void reportAppManagerError(const QString &code);
     static bool needRunShell();
 
-    struct Private;
+    // kveycoreapplication_spare.cpp
+    void startSpareManager();
+
+    // kveycoreapplication_handoff.cpp
+    void deliverEarlyLaunches();
+
     std::unique_ptr<Private> d;
 };

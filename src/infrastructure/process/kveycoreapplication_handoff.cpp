@@ -1,10 +1,9 @@
-// How a later launch of an app reaches the process that runs it.
+// Part of KVeyCoreApplication: how a later launch of an app reaches the process that runs it.
 
 #include "infrastructure/launch/launchresult.h"
 #include "infrastructure/launch/runmonitor.h"
 #include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kveycoreapplication_p.h"
-#include "infrastructure/process/tracelog.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/util/logline.h"
 #include "tuzlite/appframework/eventnames.h"

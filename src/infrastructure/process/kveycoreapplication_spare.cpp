@@ -1,11 +1,11 @@
-// The life of a spare process: getting ready, adopting an app, and starting the next spare.
+// Part of KVeyCoreApplication: the life of a spare process: getting ready, adopting an app, starting the next.
 
 #include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kveyappmanagerex.h"
 #include "infrastructure/process/kveycoreapplication_p.h"
-#include "infrastructure/process/tracelog.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/runtime/runtimecollaborators.h"
+#include "infrastructure/util/logline.h"
 #include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/spareprocess.h"
 

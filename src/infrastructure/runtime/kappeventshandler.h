@@ -24,6 +24,7 @@ class QUORVANE_EXPORT KAppEventsHandler : public QObject
     Q_OBJECT
 
 public:
+    // kappeventshandler.cpp
     explicit KAppEventsHandler(KAppRuntimeEnv *env);
 
     /// Subscribes the slot \a method, named without its one QVariantMap parameter, unless it is subscribed already.
@@ -39,28 +40,34 @@ public:
     static void reportStartTiming(QVariantMap &params, const QString &source, KAppObj *app, int kind);
 
 protected slots:
-    // The app's life
+    // The app's life: kappeventshandler_lifecycle.cpp
     void onWebClientCreated(const QVariantMap &);
     void onWebLoadFinished(const QVariantMap &);
     void onAppMainWindowReady(const QVariantMap &);
     void onRegisterAppEnv(const QVariantMap &payload);
     void onSkinChanged();
+    void onSendInfoAiUpgrade_tmx(const QVariantMap &payload);
 
-    // The title bar's menu
+    // The title bar's menu: kappeventshandler_menu.cpp
     void onContainerEvents(const QVariantMap &payload);
     void onAboutClicked(const QVariantMap &payload);
-    void onCreateLnkClicked(const QVariantMap &payload);
     void onCustomerServiceClicked(const QVariantMap &payload);
     void onDeclareClicked(const QVariantMap &payload);
+
+    // kappeventshandler_shortcut.cpp
+    void onCreateLnkClicked(const QVariantMap &payload);
+
+    // kappeventshandler_feedback.cpp
     void onFeedBackClicked(const QVariantMap &payload);
     void onReportClicked(const QVariantMap &payload);
 
-    // The user panel
+    // The user panel: kappeventshandler_userpanel.cpp
     void onUserAvatarHover(const QVariantMap &payload);
     void onUserAvatarHover_tmx(const QVariantMap &payload);
     void onUserPanelLoginClicked(const QVariantMap &payload);
+    void onAiUpgradeHover_tmx(const QVariantMap &payload);
 
-    // Memberships and offers
+    // Memberships and offers: kappeventshandler_pay.cpp
     void onVeltoVipClicked(const QVariantMap &payload);
     void onTembroVipClicked(const QVariantMap &payload);
     void onSuperVipClicked(const QVariantMap &payload);
@@ -68,8 +75,6 @@ protected slots:
     void onExpireClieked(const QVariantMap &payload);
     void onVipLogoClicked(const QVariantMap &payload);
     void onUpgradClickedEx(const QVariantMap &payload);
-    void onAiUpgradeHover_tmx(const QVariantMap &payload);
-    void onSendInfoAiUpgrade_tmx(const QVariantMap &payload);
     void onAppActionFinished(const QVariantMap &payload);
 
     // Retail privileges
@@ -78,13 +83,17 @@ protected slots:
     void onRetailOpenDetail(const QVariantMap &payload);
 
 protected:
+    // kappeventshandler.cpp
     /// Posts a telemetry event of the app, unless \a fields is empty.
     Q_INVOKABLE void postGeneralEvent(const QString &name, const QVariantMap &fields);
 
+    // kappeventshandler_support.cpp
     void _jumpAction(const QVariantMap &args);
-    void dcCustomerActionEvent(const QVariantMap &args);
     QString generateDocID(const QStringList &paths);
     bool isExistAppLnk(const QString &name);
+
+    // kappeventshandler_menu.cpp
+    void dcCustomerActionEvent(const QVariantMap &args);
 
 private:
     struct EventSubscription
@@ -93,6 +102,7 @@ private:
         QByteArray method;
     };
 
+    // kappeventshandler_pay.cpp
     /// Opens the pay dialog for an offer, in the app's name.
     void sell(const QVariant &position, const QString &payConfig);
     /// Shows a member the privilege page, and anybody else the offer.

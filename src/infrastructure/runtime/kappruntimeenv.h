@@ -20,7 +20,7 @@ struct KAppRuntimeEnvPrivate;
 /// One running app, and the owner of all that it has but its container: bus, sandbox, log, package and browser
 /// delegate. It deletes itself after the container has gone, so hold it in a QPointer.
 ///
-/// Each group of operations below lives in a source file of its own.
+/// Each group of members below says which source file holds it.
 class QUORVANE_EXPORT KAppRuntimeEnv : public AppFrameWork::IKAppRuntimeEnv, public AppFrameWork::IKAppAdapter
 {
     Q_OBJECT
@@ -37,10 +37,12 @@ public:
     };
     Q_ENUM(Stage)
 
+    // kappruntimeenv.cpp
+
     KAppRuntimeEnv(QObject *parent, KAppObj *app, const AppFrameWork::AppStartInfo &info);
     ~KAppRuntimeEnv() override;
 
-    // --- What the app has
+    // --- What the app has: kappruntimeenv.cpp
 
     const AppFrameWork::AppStartInfo &baseInfo() override;
     const AppFrameWork::AppStartInfo &getAppStartInfo() override;
@@ -66,7 +68,7 @@ public:
     KAppPluginWrappr *getPlugin() const;
     Stage stage() const;
 
-    // --- Launching
+    // --- Launching: kappruntimeenv_launch.cpp
 
     bool init() override;
     AppFrameWork::IKAppContainer *createAppContainer(QWidget *parent) override;
@@ -79,7 +81,7 @@ public:
     /// Reports a step of the launch to the run monitor.
     void reportAppRunInfo(const QString &operation, const QString &result);
 
-    // --- Events and closing
+    // --- Events and closing: kappruntimeenv_events.cpp
 
     void transferEvent(const QString &name, const QVariantMap &map) override;
     /// Publishes {"args": args} on the bus, never to the page.
@@ -91,7 +93,7 @@ public:
     void setNeedDelayQuitApp(bool) override {}
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // --- Properties and services
+    // --- Properties and services: kappruntimeenv_properties.cpp
 
     QVariant queryProperty(const QString &name) override;
     using IKAppAdapter::collectData;
@@ -108,7 +110,7 @@ public:
     QWidget *requestWidget(const QString &name, QWidget *parent) override;
     bool setCustomerUserPanelWidget(QWidget *widget) override;
 
-    // --- The remote operations configuration
+    // --- The remote operations configuration: kappruntimeenv_operationsconfig.cpp
 
     void requestCorvix(bool refresh);
     QString getCorvixCode();
@@ -118,7 +120,7 @@ public:
     QMap<QString, QString> corvixReportFields();
     void dcCorvixshow();
 
-    // --- The title bar's upgrade button, set by the title bar's collaborator
+    // --- The title bar's upgrade button, set by the title bar's collaborator: kappruntimeenv_properties.cpp
 
     void changeUpgradeTxt();
 
@@ -129,39 +131,57 @@ signals:
     void sendContainerEvent(const QString &message);
 
 protected slots:
+    // kappruntimeenv_launch.cpp
     void onPluginLoadSucceeded();
     void onPluginLoadFailed();
-    void onAboutToQuit();
     void onReloadPlugin(const QVariantMap &);
+    // kappruntimeenv_events.cpp
+    void onAboutToQuit();
     void onWebBrowserPageChanged(int page);
-    void onGetAppNotifyConfigFinished(bool success, const QList<AppFrameWork::VIruVididOvuzNewsMsgData> &messages);
-    void onUpdateTitleBarArea();
     void onLoginInfoChanged();
-    void onAppDoOperation_Start(const QVariantMap &);
     void onPrivilegeInfoChanged();
+    // kappruntimeenv_properties.cpp
+    void onUpdateTitleBarArea();
+    // kappruntimeenv_notification.cpp
+    void onGetAppNotifyConfigFinished(bool success, const QList<AppFrameWork::VIruVididOvuzNewsMsgData> &messages);
+    // kappruntimeenv_panels.cpp
+    void onAppDoOperation_Start(const QVariantMap &);
 
 protected:
+    // kappruntimeenv.cpp
     KAppEventsHandler *eventHandler() const;
 
+    // kappruntimeenv_launch.cpp
     bool capacityContainerAssembly();
     void createBrowserDelegate();
     void createClientView();
+
+    // kappruntimeenv_events.cpp
     void quitApp();
 
+    // kappruntimeenv_operationsconfig.cpp
     void onCorvixConfigDataArrived(CorVixStatus status, const QList<QJsonObject> &data);
     void onConfigSheetDataArrived(CorVixStatus status, const QList<QJsonObject> &data);
 
 private:
+    // kappruntimeenv.cpp
     /// Moves the app on to \a next and logs it; a stage already reached is not entered again.
     void enterStage(Stage next);
     void syncAppInfo();
+
+    // kappruntimeenv_events.cpp
     bool pageListensFor(const QString &name) const;
     void dispatchToPage(const QString &name, const QVariantMap &map);
 
-    void prequestCloseCorvixData();
+    // kappruntimeenv_operationsconfig.cpp
     void doCorvixPrequest();
+
+    // kappruntimeenv_panels.cpp
+    void prequestCloseCorvixData();
     bool tryShowCloseOpPanel();
     void onCloseOpPanelResponsed(const QString &response, int result);
+
+    // kappruntimeenv_notification.cpp
     void showNotifyIfConfig();
 
     const std::unique_ptr<KAppRuntimeEnvPrivate> d;

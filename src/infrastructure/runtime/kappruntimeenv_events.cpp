@@ -1,3 +1,5 @@
+// Part of KAppRuntimeEnv: events to the page and to the bus, the close and end of the app, the account's changes.
+
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
 #include "infrastructure/launch/launchphases.h"

@@ -1,3 +1,5 @@
+// Part of KAppRuntimeEnv: the launch, from the container and the browser delegate to the loaded package and its view.
+
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
 #include "account/kaccountadapter.h"
@@ -220,6 +222,11 @@ void KAppRuntimeEnv::registApi(KVeyJsApi *api)
     d->api = api;
     if (KAppPluginWrappr *package = getPlugin(); package && !package->isNewWebApp())
         package->initHandlers(api);
+}
+
+KxCommonJsApi *KAppRuntimeEnv::createScriptRoot(KxWebViewContainer *browser)
+{
+    return KVeyJsApi::create(browser, this);
 }
 
 void KAppRuntimeEnv::reportAppRunInfo(const QString &operation, const QString &result)

@@ -1,3 +1,5 @@
+// Part of KAppRuntimeEnv: the properties that the app asks for, its reports, its theme and its container's widgets.
+
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
 #include "infrastructure/launch/startinfo.h"

@@ -22,10 +22,11 @@ struct AppStartInfo;
 class QUORVANE_EXPORT KFrameworkEnv
 {
 public:
+    // kframeworkenv.cpp
     static KFrameworkEnv &instance();
     Q_DISABLE_COPY_MOVE(KFrameworkEnv)
 
-    // --- Resources; each \a dir is a "mui" folder, with its closing slash
+    // --- Resources, in kframeworkenv_resources.cpp; each \a dir is a "mui" folder, with its closing slash
 
     /// Prepares the process; only the first call does anything.
     void init(const AppFrameWork::AppStartInfo &info);
@@ -45,7 +46,7 @@ public:
     static bool canSwitchSkin() { return true; }
     bool analyzePluginInfo(const QString &, const QMap<QString, QString> &) { return false; }
 
-    // --- Running apps
+    // --- Running apps: kframeworkenv.cpp
 
     void addApp();
     void removeApp();
@@ -57,7 +58,7 @@ public:
     void setAppRun(bool running) { m_appRun = running; }
     bool isAppRun() const { return m_appRun; }
 
-    // --- Their web browsers
+    // --- Their web browsers: kframeworkenv.cpp
 
     /// False when the id is taken, even by an app that has ended.
     bool registerJsApiAppEnvMap(int browserId, KAppRuntimeEnv *env);
@@ -67,7 +68,7 @@ public:
     /// The app's lowest browser id, or -1.
     int getBrowserIdByAppEnv(KAppRuntimeEnv *env) const;
 
-    // --- The independent process
+    // --- The independent process: kframeworkenv.cpp
 
     void markIndependent() { m_independent = true; }
     bool isIndependent() const { return m_independent; }
@@ -85,7 +86,7 @@ public:
     /// Undoes holdApp(), for an app that then failed to launch or a process that ends.
     void releaseApp();
 
-    // --- Services
+    // --- Services: kframeworkenv.cpp
 
     /// Made when it is missing.
     static QString getFrameworkDataDir();
@@ -95,9 +96,11 @@ public:
                 const QMap<QString, QString> &fields);
 
 protected:
+    // kframeworkenv_resources.cpp
     void unregisterTranslator(const QString &name);
 
 private:
+    // kframeworkenv.cpp
     KFrameworkEnv();
     ~KFrameworkEnv();
 

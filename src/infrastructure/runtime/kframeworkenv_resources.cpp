@@ -1,3 +1,5 @@
+// Part of KFrameworkEnv: the skin, the translations, the themes and icons of packages, and the script object.
+
 #include "infrastructure/runtime/kframeworkenv.h"
 
 #include "infrastructure/runtime/runtimecollaborators.h"

@@ -19,7 +19,7 @@ class QUORVANE_AUTOTEST_EXPORT KVeyUtil
 public:
     KVeyUtil() = delete;
 
-    // --- Service pages and links
+    // --- Service pages and links: kveyutil_services.cpp
 
     /// Empty when the deployment has no feedback service.
     static QString getFeedbackUrl(const QString &productId, const QString &appId, const QString &appName,
@@ -31,7 +31,7 @@ public:
     static void openUrl(const QString &url);
     static void showFeedbackDialog(const QString &source);
 
-    // --- Reports and versions
+    // --- Reports and versions: kveyutil_services.cpp
 
     /// Only posts telemetry: the caller goes on.
     static void reportFatalError(const char *sourceFile, const char *function, int line, unsigned int errorCode,
@@ -40,7 +40,7 @@ public:
     static QString fileVersion(const QString &path);
     static QString appVersion();
 
-    // --- Files
+    // --- Files: kveyutil_files.cpp
 
     /// Lower-case hexadecimal; empty when the file cannot be read.
     static QString fileMd5(const QString &path);
@@ -54,7 +54,7 @@ public:
     /// Splits the name of an existing folder "name_1.2.3.4"; the version is empty when the name has none.
     static QPair<QString, QString> splitNameVersion(const QString &folderPath);
 
-    // --- Desktop shortcuts
+    // --- Desktop shortcuts: kveyutil_files.cpp
 
     static bool lnkExists(const QString &folder, const QString &name);
     /// Writes a shortcut that opens the app. False, with nothing written, when the icon file is missing.
@@ -62,7 +62,7 @@ public:
                                       const QString &description, const QString &launchParams, const QString &iconPath,
                                       int iconIndex = 0);
 
-    // --- Remote images
+    // --- Remote images: kveyutil_images.cpp
 
     /// Where the image of this address is cached; makes the folder.
     static QString corvixCacheFilePath(const QString &url);

@@ -1,3 +1,5 @@
+// Part of KVeyUtil: JSON files, package folder names and desktop shortcuts.
+
 #include "infrastructure/util/kveyutil.h"
 
 #include "infrastructure/util/logline.h"

@@ -1,3 +1,5 @@
+// Part of KVeyUtil: the cache of the operations configuration's pictures, and their download.
+
 #include "infrastructure/util/kveyutil.h"
 
 #include "os/wholefile.h"

@@ -1,3 +1,5 @@
+// Part of KVeyUtil: the service pages (feedback, report), opening addresses, fatal errors and versions.
+
 #include "infrastructure/util/kveyutil.h"
 
 #include "account/accountlayer.h"

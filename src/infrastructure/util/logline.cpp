@@ -20,3 +20,9 @@ void logWarning(const QString &where, const QString &message, std::initializer_l
 {
     KxLoggerLite::writeWarning(LogModuleName, logLine(where, message, fields));
 }
+
+void traceLog(const QString &message, const char *function)
+{
+    // The logger ends the line.
+    KxLoggerLite::writeInfo(LogModuleName, QString("%1 --> %2").arg(function, message));
+}

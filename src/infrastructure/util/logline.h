@@ -18,4 +18,7 @@ QString logLine(const QString &where, const QString &message, std::initializer_l
 void logInfo(const QString &where, const QString &message, std::initializer_list<LogField> fields = {});
 void logWarning(const QString &where, const QString &message, std::initializer_list<LogField> fields = {});
 
+/// Writes "function --> message" to the host's log: the form of the independent process's trace lines.
+void traceLog(const QString &message, const char *function);
+
 inline constexpr char LogModuleName[] = "quorvane";

@@ -16,6 +16,7 @@ class QUORVANE_AUTOTEST_EXPORT KAppJsApi : public KVeyJsApi
     Q_OBJECT
 
 public:
+    // kappjsapi.cpp
     KAppJsApi(KxWebViewContainer *container, AppFrameWork::IKAppRuntimeEnv *env);
     ~KAppJsApi() override;
 
@@ -26,12 +27,16 @@ public:
     void doCallFunction(const QString &method, KxWebViewJSContext &context, KxWebViewJSApiHandler *handler) override;
 
 public slots:
+    // kappjsapi.cpp
     void queueJSAsynCall(const QString &json, bool base64 = true) override;
     void callbackToJS(const QString &callbackName, const QString &data, bool base64 = true) override;
 
 private slots:
+    // kappjsapi_account.cpp
     void onAccountInfoReady();
     void onLoginInfoChanged();
+
+    // kappjsapi.cpp
     /// Replays the calls that wait.
     void onAllowApplyAuth();
 
@@ -45,9 +50,12 @@ private:
         QPointer<KxWebViewJSApiHandler> handler;
     };
 
+    // kappjsapi_account.cpp
     void followAccount();
     void syncCookies();
     void announceAccount(const QString &eventName, bool loggingIn, bool switching);
+
+    // kappjsapi.cpp
     void createAuthManager();
 
     /// These two may run the consent dialog, during which this object and the handler can be destroyed.

@@ -1,4 +1,4 @@
-// What an open app's page learns about the account: its sign-in cookies, and the login and logout events.
+// Part of KAppJsApi: what an open app's page learns of the account: its sign-in cookies, the login and logout events.
 
 #include "jsapi/openapp/kappjsapi.h"
 

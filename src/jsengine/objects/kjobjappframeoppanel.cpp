@@ -1,11 +1,27 @@
 #include "jsengine/objects/kjobjappframeoppanel.h"
 
 #include "infrastructure/operations/operationpanels.h"
-#include "infrastructure/process/findwidget.h"
 #include "jsengine/tasks/scriptreplies.h"
 #include "tuzlite/script/kjsapiutil.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 namespace {
+
+/// The widget whose native window is \a handle, or else that of the nearest ancestor window that has one; null when
+/// there is none.
+QWidget *findWidgetForHwnd(WId handle)
+{
+    if (QWidget *widget = QWidget::find(handle))
+        return widget;
+    for (const QWindow *window : QGuiApplication::allWindows()) {
+        // winId() would create the native window of one that has none yet.
+        if (window->handle() && window->winId() == handle && window->parent())
+            return findWidgetForHwnd(window->parent()->winId());
+    }
+    return nullptr;
+}
 
 QWidget *pageWidget(const JSContextEnv &context)
 {

@@ -16,10 +16,13 @@ class QUORVANE_EXPORT KAppMainWnd : public KAppsWindow, public AppFrameWork::IKA
     Q_OBJECT
 
 public:
+    using IKAppContainer::setMaximumWidth;
+    using IKAppContainer::setMinimumWidth;
+    using KAppsWindow::init;
+
+    // kappmainwnd.cpp
     explicit KAppMainWnd(QWidget *parent = nullptr);
     ~KAppMainWnd() override;
-
-    using KAppsWindow::init;
     bool init(AppFrameWork::IKAppRuntimeEnv *env, KAppContext *context) override;
     AppFrameWork::IKAppTitlebar *titlebar() override;
     bool setTitle(const QString &title) override;
@@ -32,17 +35,17 @@ public:
     void answerQueryClose(bool canClose) override;
     void setFixedSize(QSize size) override;
     void setFixedWidth(int width) override;
-    using IKAppContainer::setMaximumWidth;
-    using IKAppContainer::setMinimumWidth;
 
     /// Shows the window, normal or maximised, above the others and with the focus.
     void showInFront(int windowState);
 
 public slots:
+    // kappmainwnd_lifecycle.cpp
     /// Hides the floating close button of an app that draws its own.
     void onUpdateCloseBtn();
 
 protected slots:
+    // kappmainwnd_lifecycle.cpp
     void onPluginInitFinished();
     void onPluginClientReady(QWidget *view);
     void onPluginLoadFailed();
@@ -50,6 +53,7 @@ protected slots:
     void onUpdateWindowIcon(const QVariantMap &args);
     void onUpdateLaunchSrc(const QVariantMap &args);
 
+    // kappmainwnd_titlebar.cpp
     void onMenuItemClicked(const QString &event, const QString &name);
     void onCustomActionClick();
     void onCustomActionClick(const QString &name);
@@ -61,22 +65,33 @@ protected slots:
     void onAiUpgradeHover_tmx(const QVariantMap &args);
     void onShowAiUpgrade_tmx();
 
+    // kappmainwnd_close.cpp
     void onClose() override;
     void onAppNotifyClose(const QVariantMap &args);
     void onTimerTimeout();
 
 protected:
+    // kappmainwnd.cpp
     void changeEvent(QEvent *event) override;
+
+    // kappmainwnd_close.cpp
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // kappmainwnd_titlebar.cpp
     void buildTitlebar(const AppFrameWork::IKAppMetaData &metaData);
     void addAccountWidget(const AppFrameWork::IKAppMetaData &metaData);
+
+    // kappmainwnd_lifecycle.cpp
     void applyResizeSettings(const AppFrameWork::IKAppMetaData &metaData);
     void applyMinimumSize(const QString &sizeText);
+
+    // kappmainwnd_close.cpp
     void forceClose();
     void reportTitlebarClose();
+
+    // kappmainwnd.cpp
     void reportStart(const QString &action);
 
     // These four do nothing, or give nothing, once the environment is gone.

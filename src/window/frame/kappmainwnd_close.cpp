@@ -1,4 +1,4 @@
-// The close policy of KAppMainWnd. Every road ends in closeEvent(), which asks the app once and reports once.
+// Part of KAppMainWnd: the close policy. Every road ends in closeEvent(), which asks the app once and reports once.
 
 #include "window/frame/kappmainwnd.h"
 

@@ -1,4 +1,4 @@
-// What KAppMainWnd does as its app loads, or fails to.
+// Part of KAppMainWnd: what it does as its app loads, or fails to.
 
 #include "window/frame/kappmainwnd.h"
 

@@ -1,4 +1,4 @@
-// How KAppMainWnd fills its title bar from the app's metadata, and what it makes of the clicks there.
+// Part of KAppMainWnd: how it fills its title bar from the app's metadata, and what it makes of the clicks there.
 
 #include "window/frame/kappmainwnd.h"
 #include "window/titlebar/ktitlebar.h"

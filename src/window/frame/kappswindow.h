@@ -29,35 +29,45 @@ class QUORVANE_EXPORT KAppsWindow : public KFrameDialog
     Q_OBJECT
 
 public:
+    // kappswindow.cpp
     explicit KAppsWindow(QWidget *parent = nullptr);
     ~KAppsWindow() override;
 
     /// Builds the frame and sizes the window from "renderweb", "can_resize", "withtitlebar" and "size". Afterwards
     /// the property "clientsize" holds the size of the area below the title bar.
     virtual void init(const QVariantMap &params);
+    virtual QString getThemeClass() const;
+    virtual void setThemeClass(const QString &name);
+    /// Applies to the floating close button of a window without title bar.
+    void setCloseButtonVisible(bool visible);
+
+    // kappswindow_frame.cpp
     /// Null for a window that was resizable from the start, which has an outer shadow instead.
     virtual KLiteBoxShadow *shadow() const;
     /// Takes \a shadow over and deletes the one it replaces.
     void setShadow(KLiteBoxShadow *shadow, bool initFrame);
-    virtual QString getThemeClass() const;
-    virtual void setThemeClass(const QString &name);
 
+    // kappswindow_geometry.cpp
     void setResizable(bool resizable);
-    /// Applies to the floating close button of a window without title bar.
-    void setCloseButtonVisible(bool visible);
 
 protected slots:
+    // kappswindow.cpp
     virtual void onClose();
     virtual void onNotifyWndStateChange(Qt::WindowStates states);
     virtual void onMinized();
     virtual void onMaximed();
 
 protected:
+    // kappswindow_frame.cpp
     virtual void polish() {}
     virtual void initStyleOption(KAppsWindowStyleOption *option) const;
-
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    KLiteOuterShadow *outerShadow() const;
+    /// The size of a window whose frame is \a size, which is larger by the box shadow.
+    QSize sizeWithShadow(const QSize &size) const;
+
+    // kappswindow.cpp
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -65,9 +75,8 @@ protected:
     KAppTitlebar *appTitlebar() const;
     /// Null before init().
     KAppsClientPanel *clientPanel() const;
-    KLiteOuterShadow *outerShadow() const;
-    /// The size of a window whose frame is \a size, which is larger by the box shadow.
-    QSize sizeWithShadow(const QSize &size) const;
+
+    // kappswindow_geometry.cpp
     static QSize availableScreenSize();
     void removeSizeLimit();
     /// Removes the maximum size until the window is restored: a window manager maximises no window that has one.
@@ -78,18 +87,23 @@ protected:
     void nudgeScrollArea();
 
 private:
+    // kappswindow.cpp
     void initUi(bool withTitlebar);
-    void buildShadow();
     void buildTitlebar();
     void buildCloseButton();
     void placeCloseButton();
+    int titlebarHeight() const;
+
+    // kappswindow_frame.cpp
+    void buildShadow();
     void updateLayoutMargins();
     void onWindowStateChanged();
-    bool hitTest(KNcHitTestEvent *event) const;
-    void restoreSizeLimit();
     QRect frameRect() const;
     int borderWidth() const;
-    int titlebarHeight() const;
+
+    // kappswindow_geometry.cpp
+    bool hitTest(KNcHitTestEvent *event) const;
+    void restoreSizeLimit();
 
     bool m_resizable = false;
     bool m_renderWeb = false;

@@ -1,4 +1,4 @@
-// The look of KAppsWindow: shadow, border and background.
+// Part of KAppsWindow: its look: shadow, border and background.
 
 #include "window/frame/kappswindow.h"
 

@@ -1,4 +1,4 @@
-// The size of KAppsWindow: resize edges, size limits, and scrolling when the screen is too small.
+// Part of KAppsWindow: its size: resize edges, size limits, and scrolling when the screen is too small.
 
 #include "window/frame/kappswindow.h"
 

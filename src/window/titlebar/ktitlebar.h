@@ -24,6 +24,13 @@ class QUORVANE_AUTOTEST_EXPORT KTitlebar : public QWidget, public IThemeObject
     Q_OBJECT
 
 public:
+    /// An action widget with this property set to true is hidden, leftmost first, while the bar is too narrow to show
+    /// it beside the icon and a shortened title, and comes back when the bar widens.
+    static constexpr const char *GivesWayProperty = "titlebar_gives_way";
+    /// The separator that was added with an action widget.
+    static constexpr const char *SeparatorProperty = "titlebar_separator";
+
+    // ktitlebar.cpp
     /// The parent, \a window, chooses the maximise icon.
     explicit KTitlebar(QWidget *window);
 
@@ -31,8 +38,6 @@ public:
     void setThemeClass(const QString &themeClass) override;
 
     virtual bool initUi(const QVariantMap &params);
-    /// Builds the drop-down menu from the app's metadata, once.
-    void initMenu(const QVariantMap &metaData);
 
     void setTitle(const QString &title);
     void setIcon(const QIcon &icon);
@@ -46,15 +51,14 @@ public:
     void addTitleWidget(QWidget *widget);
     /// Puts \a widget left of the window buttons and of the widgets of earlier calls.
     void insertActionWidget(QWidget *widget, bool withSeparator);
-    /// An action widget with this property set to true is hidden, leftmost first, while the bar is too narrow to show
-    /// it beside the icon and a shortened title, and comes back when the bar widens.
-    static constexpr const char *GivesWayProperty = "titlebar_gives_way";
-    /// The separator that was added with an action widget.
-    static constexpr const char *SeparatorProperty = "titlebar_separator";
 
     /// A close button like the bar's own, for a window without title bar. Nothing is connected to it.
     static KLiteButton *createCloseButton(QWidget *parent, const QString &themeSuffix, const QIcon &icon);
     static QSize iconSize();
+
+    // ktitlebar_menu.cpp
+    /// Builds the drop-down menu from the app's metadata, once.
+    void initMenu(const QVariantMap &metaData);
 
 signals:
     void MenuItemClick(const QString &event, const QString &name);
@@ -69,6 +73,7 @@ signals:
     void ShowAiUpgrade_tmx();
 
 protected:
+    // ktitlebar.cpp
     bool event(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -80,14 +85,17 @@ protected:
     bool m_aiUpgradeEnabled = false;
 
 private slots:
+    // ktitlebar_menu.cpp
     void onMenuBtnClick();
     void onMenuItemClicked();
+
+    // ktitlebar.cpp
     void onActionClicked();
 
 private:
     struct ButtonInfo;
-    static const ButtonInfo s_closeButton;
 
+    // ktitlebar.cpp
     static KLiteButton *createButton(QWidget *parent, const ButtonInfo &info, const QString &themeSuffix);
     KLiteButton *addWindowButton(QHBoxLayout *row, const ButtonInfo &info, void (KTitlebar::*onClick)());
     QWidget *buildTitleArea();
@@ -96,6 +104,8 @@ private:
     QWidget *buildCollapseCloseArea();
     int titleWidthToKeep() const;
     void makeRoomForTitle();
+
+    static const ButtonInfo s_closeButton;
 
     QPointer<QWidget> m_window;
     QHBoxLayout *m_titleLayout = nullptr;

@@ -1,4 +1,4 @@
-// The drop-down menu of KTitlebar.
+// Part of KTitlebar: its drop-down menu.
 
 #include "window/titlebar/ktitlebar.h"
 

@@ -21,6 +21,7 @@ class QUORVANE_AUTOTEST_EXPORT KWebClientWidget : public KFrameClientWidget
     Q_OBJECT
 
 public:
+    // kwebclientwidget.cpp
     /// The keys of \a params are in WebClientParam. The container exists on return, before anybody can have connected
     /// to webcontainerCreated(), unless the host's plug-ins are still loading or the browser component is missing.
     KWebClientWidget(QWidget *parent, const QVariantMap &params);
@@ -35,6 +36,7 @@ public:
     /// Gives a client that was made ahead of time its app, and starts the clock of the launch.
     void applyPrestartParams(const QVariantMap &params);
 
+    // kwebclientwidget_pages.cpp
     void gotoPage(int type);
     int currentPageType() const;
 
@@ -44,36 +46,46 @@ signals:
     void currentPageChanged(int type);
 
 public slots:
+    // kwebclientwidget.cpp
     void onReload();
 
 protected:
+    // kwebclientwidget.cpp
     virtual KxWebViewContainer *createWebContainer();
     virtual void createBrowser();
-    virtual void initPages();
     virtual void setAutoCookie();
-    /// Null for a type that this widget does not build.
-    virtual QWidget *createPage(int type);
 
     void resizeEvent(QResizeEvent *event) override;
 
+    // kwebclientwidget_pages.cpp
+    virtual void initPages();
+    /// Null for a type that this widget does not build.
+    virtual QWidget *createPage(int type);
+
 protected slots:
+    // kwebclientwidget.cpp
     virtual void onBeforeCreateBrowser();
     virtual void onBrowserCreated();
-    virtual void onLoadFinished(bool ok);
-    virtual void onLoadFinishedWithDetail(bool isMainFrame, qlonglong frameId, const QString &url, int httpCode);
     void onUserInfoChanged();
     void onLoginStatusChanged();
     void onPluginManagerReady();
 
+    // kwebclientwidget_pages.cpp
+    virtual void onLoadFinished(bool ok);
+    virtual void onLoadFinishedWithDetail(bool isMainFrame, qlonglong frameId, const QString &url, int httpCode);
+
 private:
     friend class KWebClientPrivatePane;
 
+    // kwebclientwidget.cpp
     void readAppParams(const QVariantMap &params);
     void init();
     /// Offers to load the missing browser component; goes on with init() once it is there.
     void askForBrowserComponent();
-    void addPage(int type, QWidget *page);
     void updateWebViewMask();
+
+    // kwebclientwidget_pages.cpp
+    void addPage(int type, QWidget *page);
     void showStartFailure(const QString &function, const QString &reason);
     void reportStartPerformance();
 

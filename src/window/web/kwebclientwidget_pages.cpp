@@ -1,4 +1,4 @@
-// The three pages of the web client, and how the results of a load choose among them.
+// Part of KWebClientWidget: its three pages, and how the results of a load choose among them.
 
 #include "window/web/kwebclientwidget.h"
 

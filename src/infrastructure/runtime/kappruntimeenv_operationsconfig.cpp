@@ -1,3 +1,5 @@
+// Part of KAppRuntimeEnv: fetching the operations configuration. The account layer shows it in the window.
+
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
 #include "infrastructure/runtime/runtimecollaborators.h"
@@ -8,8 +10,6 @@
 #include "vorn/config/deployment.h"
 
 #include <QJsonArray>
-
-// Part of KAppRuntimeEnv: fetching the operations configuration. The account layer shows it in the window.
 
 namespace {
 

@@ -1,4 +1,4 @@
-// KAppEventsHandler: what several of its receivers share.
+// Part of KAppEventsHandler: what several of its receivers share.
 
 #include "account/paysource.h"
 #include "infrastructure/runtime/kappeventshandler.h"

@@ -1,3 +1,5 @@
+// Part of KAppEventsHandler: the feedback and report receivers, and the page or browser that they open.
+
 #include "account/accountlayer.h"
 #include "infrastructure/operations/toolbox.h"
 #include "infrastructure/runtime/kappeventshandler.h"

@@ -1,3 +1,5 @@
+// Part of KAppEventsHandler: the receiver that puts a shortcut of the app on the desktop.
+
 #include "actions/shellhelpers.h"
 #include "infrastructure/runtime/kappeventshandler.h"
 #include "infrastructure/runtime/kappruntimeenv.h"

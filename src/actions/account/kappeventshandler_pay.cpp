@@ -1,3 +1,5 @@
+// Part of KAppEventsHandler: the receivers that lead to a privilege page, a pay dialog or an offer.
+
 #include "account/accountlayer.h"
 #include "account/layer/kaccountwraper.h"
 #include "account/paysource.h"
@@ -8,8 +10,6 @@
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/operations/kgrantwell.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
-
-// The built-in receivers that lead to a privilege page, a pay dialog or an offer.
 
 namespace {
 

@@ -1,4 +1,4 @@
-// KAppEventsHandler: the clicks of the title bar, and the dialogs that they open unless the app takes them.
+// Part of KAppEventsHandler: the clicks of the title bar, and the dialogs that they open unless the app takes them.
 
 #include "infrastructure/runtime/kappeventshandler.h"
 

@@ -1,3 +1,5 @@
+// Part of KAppRuntimeEnv: the notice that the toolbox shows once the app has loaded, if the deployment has one.
+
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
 #include "infrastructure/launch/startinfo.h"

@@ -1,3 +1,5 @@
+// Part of KAppRuntimeEnv: the operation panels that may show as the app starts and as it closes.
+
 #include "infrastructure/runtime/kappruntimeenv_p.h"
 
 #include "infrastructure/operations/operationpanels.h"

@@ -1,3 +1,5 @@
+// Part of KAppEventsHandler: the user panel's receivers: hovers on the avatar and the upgrade button, the login click.
+
 #include "account/accountlayer.h"
 #include "account/accountwidgets.h"
 #include "account/panel/kuserinfopanel_vipcard.h"

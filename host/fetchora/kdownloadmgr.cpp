@@ -3,7 +3,14 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QUrl>
+
+namespace {
+
+constexpr char OverLimitProperty[] = "fetchoraOverLimit";
+
+} // namespace
 
 KDownloadMgr::KDownloadMgr() = default;
 KDownloadMgr::~KDownloadMgr() = default;
@@ -24,6 +31,21 @@ bool KDownloadMgr::isSecureUrl(const QUrl &url)
     if (!url.isValid() || url.host().isEmpty())
         return false;
     return url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url.host()));
+}
+
+void KDownloadMgr::abortWhenLarger(QNetworkReply *reply, qint64 limit)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received) {
+        if (received > limit && !isOverLimit(reply)) {
+            reply->setProperty(OverLimitProperty, true);
+            reply->abort();
+        }
+    });
+}
+
+bool KDownloadMgr::isOverLimit(const QNetworkReply *reply)
+{
+    return reply->property(OverLimitProperty).toBool();
 }
 
 TASKID KDownloadMgr::createTask(const KDownloadParams &params)

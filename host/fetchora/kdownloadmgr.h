@@ -8,6 +8,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 class QUrl;
 
 /// Names one transfer; never 0.
@@ -27,6 +28,13 @@ public:
     static bool isLoopback(const QString &host);
     /// Whether data may travel to \a url: https, or plain http to this machine.
     static bool isSecureUrl(const QUrl &url);
+
+    /// Aborts \a reply once it has received more than \a limit bytes; isOverLimit() then says so. A transfer's
+    /// time-out counts only silence, so a server that never stops sending would otherwise fill the memory until the
+    /// process dies.
+    static void abortWhenLarger(QNetworkReply *reply, qint64 limit);
+    /// Whether abortWhenLarger() has aborted \a reply.
+    static bool isOverLimit(const QNetworkReply *reply);
 
     TASKID createTask(const KDownloadParams &params);
 

@@ -9,10 +9,8 @@
 namespace {
 
 constexpr int FirstNonSuccessStatus = 300;
-/// What a reply that is kept in memory may hold. The time-out counts only silence, so a server that never stops
-/// sending would otherwise fill the memory until the process dies.
+/// What a reply that is kept in memory may hold.
 constexpr qint64 MaxReplyInMemory = 16 << 20;
-constexpr char TooLargeProperty[] = "fetchoraTooLarge";
 
 QByteArray verbOf(int operation)
 {
@@ -89,7 +87,7 @@ KDownloadHeaders headersOf(const QNetworkReply *reply)
 
 KDownloadErrorInfo errorOf(const QNetworkReply *reply, int status, const KDownloadParams &params)
 {
-    if (reply->property(TooLargeProperty).toBool())
+    if (KDownloadMgr::isOverLimit(reply))
         return makeError(KDownloadErrorInfo::NetworkError, "the reply is too large", params);
     if (status >= FirstNonSuccessStatus)
         return makeError(KDownloadErrorInfo::HttpError, QString("HTTP status %1").arg(status), params);
@@ -157,12 +155,7 @@ bool KDownloadTask::run()
         }
         connect(reply, &QIODevice::readyRead, file, [reply, file] { file->write(reply->readAll()); });
     } else {
-        connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received) {
-            if (received > MaxReplyInMemory && !reply->property(TooLargeProperty).toBool()) {
-                reply->setProperty(TooLargeProperty, true);
-                reply->abort();
-            }
-        });
+        KDownloadMgr::abortWhenLarger(reply, MaxReplyInMemory);
     }
 
     // Queued, because a receiver may run an event loop or delete this task, and the reply with it.

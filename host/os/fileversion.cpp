@@ -36,7 +36,7 @@ QByteArray contents(QFile &file, const Elf64_Shdr &section)
 QString fileVersion(const QString &path)
 {
     QFile file(path);
-    if (path.isEmpty() || !openRegularFile(file))
+    if (!openRegularFile(file))
         return {};
     const auto header = readRecord<Elf64_Ehdr>(file, 0);
     if (!header || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 || header->e_ident[EI_CLASS] != ELFCLASS64)

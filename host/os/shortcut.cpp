@@ -123,7 +123,7 @@ bool writeShortcut(const QString &filePath, const Shortcut &shortcut)
 std::optional<Shortcut> readShortcut(const QString &filePath)
 {
     QFile file(filePath);
-    if (filePath.isEmpty() || !openRegularFile(file))
+    if (!openRegularFile(file))
         return std::nullopt;
 
     QMap<QString, QString> entries;

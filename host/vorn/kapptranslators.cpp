@@ -29,16 +29,19 @@ bool KAppTranslators::hasTranslator(const QString &language) const
     return i18n::languages().contains(language);
 }
 
+QString KAppTranslators::languageFile(const QString &muiFolder, const QString &language, const QString &file)
+{
+    const QString package = QFileInfo(QDir::cleanPath(muiFolder)).path();
+    return packagefile::pathInside(package, QDir(muiFolder).filePath(language + '/' + file));
+}
+
 void KAppTranslators::install(const QString &name, const QString &muiFolder, const QStringList &files)
 {
     uninstallTranslation(name);
-    // A translation that leads out of the package of the folder, through a link, is not the package's.
-    const QString package = QFileInfo(QDir::cleanPath(muiFolder)).path();
     // Qt asks the translator that was installed last first.
     for (const QString &language : i18n::languages(i18n::Order::PreferredLast)) {
         for (const QString &file : files) {
-            const QString path = packagefile::pathInside(
-                package, QDir(muiFolder).filePath(language + '/' + file + (file.endsWith(".qm") ? "" : ".qm")));
+            const QString path = languageFile(muiFolder, language, file + (file.endsWith(".qm") ? "" : ".qm"));
             auto translator = std::make_unique<QTranslator>();
             if (QFileInfo::exists(path) && translator->load(path)
                 && QCoreApplication::installTranslator(translator.get()))

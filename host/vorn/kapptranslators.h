@@ -28,6 +28,10 @@ public:
     /// that every installation looks in, whether or not it finds a file there.
     bool hasTranslator(const QString &language) const;
 
+    /// The path of \a file in the folder of \a language below the "mui" folder \a muiFolder. Empty when it leads out
+    /// of the package that holds that folder, through ".." or a link: such a file is not the package's.
+    static QString languageFile(const QString &muiFolder, const QString &language, const QString &file);
+
 private:
     void install(const QString &name, const QString &muiFolder, const QStringList &files);
 

@@ -15,7 +15,7 @@ bool showOperationsConfig(KAppRuntimeEnv *env, QVariantMap config)
     if (!accountArea)
         return false;
 
-    config.insert("isVipCardMod", env->isVipCardMod());
+    config.insert(KAppRuntimeEnv::VipCardModeKey, env->isVipCardMod());
     accountArea->applyCorvixConfig(config);
     KUserInfoPanel *panel =
         env->isVipCardMod() ? window->findChild<KUserInfoPanel_VipCard *>() : window->findChild<KUserInfoPanel *>();

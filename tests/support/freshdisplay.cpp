@@ -59,10 +59,5 @@ QString FreshDisplay::waitForWindow(const QString &title) const
 
 QRect FreshDisplay::geometry(const QString &window) const
 {
-    static const QRegularExpression fields(R"(Absolute upper-left X: +(-?\d+)\s+Absolute upper-left Y: +(-?\d+))"
-                                           R"([\s\S]*Width: +(\d+)\s+Height: +(\d+))");
-    const auto match = fields.match(runTool("xwininfo", {"-id", window}));
-    if (!match.hasMatch())
-        return {};
-    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
+    return windowGeometry(window, m_name);
 }

@@ -3,6 +3,7 @@
 #include "support/patience.h"
 #include "vorn/process/secrets.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 LauncherProcess::LauncherProcess(const QStringList &arguments, const QString &program)
@@ -64,4 +65,14 @@ QString runTool(const QString &program, const QStringList &arguments, const QStr
     if (!QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, Patience))
         qWarning("%s did not end", qPrintable(program));
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+QRect windowGeometry(const QString &window, const QString &display)
+{
+    static const QRegularExpression fields(R"(Absolute upper-left X: +(-?\d+)\s+Absolute upper-left Y: +(-?\d+))"
+                                           R"([\s\S]*Width: +(\d+)\s+Height: +(\d+))");
+    const auto match = fields.match(runTool("xwininfo", {"-id", window}, display));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
 }

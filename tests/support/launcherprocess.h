@@ -3,6 +3,7 @@
 #include "support/testpaths.h"
 
 #include <QProcess>
+#include <QRect>
 
 /// A run of the `quorvane` program in the current TestHome, with the signing credentials that this process was given.
 /// It is killed with this object, if it still runs.
@@ -27,3 +28,6 @@ public:
 /// Runs a helper program such as xdotool, with this process's events still flowing, and returns its trimmed output.
 /// It works on \a display when one is named, and on this process's own otherwise.
 QString runTool(const QString &program, const QStringList &arguments, const QString &display = {});
+/// Where the X server has \a window, an id as xdotool gives it, in global coordinates; null when it has no such window.
+/// It asks \a display when one is named, and this process's own otherwise.
+QRect windowGeometry(const QString &window, const QString &display = {});

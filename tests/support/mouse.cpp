@@ -3,7 +3,6 @@
 #include "support/launcherprocess.h"
 #include "support/patience.h"
 
-#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -11,12 +10,8 @@ namespace Mouse {
 
 bool waitUntilPlaced(const QWidget *window)
 {
-    static const QRegularExpression corner(R"(Absolute upper-left X: +(\S+)\s+Absolute upper-left Y: +(\S+))");
     return QTest::qWaitFor(
-        [window] {
-            const auto match = corner.match(runTool("xwininfo", {"-id", QString::number(window->winId())}));
-            return QPoint(match.captured(1).toInt(), match.captured(2).toInt()) == window->mapToGlobal({});
-        },
+        [window] { return windowGeometry(QString::number(window->winId())).topLeft() == window->mapToGlobal({}); },
         Patience);
 }
 

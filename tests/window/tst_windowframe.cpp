@@ -117,12 +117,7 @@ private slots:
                                         .meta({{"resize", true}});
         LauncherProcess launcher({"open", package.id()});
         const QString window = launcher.waitForWindow();
-        const auto geometry = [&window] {
-            const QString info = runTool("xwininfo", {"-id", window});
-            const auto field = [&info](const char *name) { return info.section(name, 1).section('\n', 0, 0).toInt(); };
-            return QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
-                         field("Height:"));
-        };
+        const auto geometry = [&window] { return windowGeometry(window); };
         QTRY_COMPARE_WITH_TIMEOUT(runTool("xdotool", {"getactivewindow"}), window, Patience);
         const QRect start = geometry();
         QVERIFY(Mouse::drag(start.topLeft() + QPoint(499, 150), {80, 0}, [&] { return geometry().width() == 582; }));

@@ -25,7 +25,7 @@ QImage readMeasured(QIODevice *device, int maxSide)
 QImage KPicture::read(const QString &path, int maxSide)
 {
     QFile file(path);
-    return !path.isEmpty() && os::openRegularFile(file) ? readMeasured(&file, maxSide) : QImage();
+    return os::openRegularFile(file) ? readMeasured(&file, maxSide) : QImage();
 }
 
 QImage KPicture::fromData(const QByteArray &data, int maxSide)

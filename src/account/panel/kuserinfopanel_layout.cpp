@@ -5,6 +5,7 @@
 #include "account/panel/kuserinfowidget.h"
 #include "account/panel/kuserpanelprivilegedetailwidget.h"
 #include "account/panel/kuserpanelseperator.h"
+#include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/skin/cleansurface.h"
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/operations/kgrantwell.h"
@@ -43,7 +44,7 @@ bool swapRow(QLayout *layout, QWidget *from, QWidget *to)
 /// service's entries are a configuration.
 bool holdsConfiguration(const QVariantMap &config)
 {
-    static const QStringList addedByTheApp = {"pannel_channelcode", "isVipCardMod"};
+    static const QStringList addedByTheApp = {KAppRuntimeEnv::PanelCodeKey, KAppRuntimeEnv::VipCardModeKey};
     return std::any_of(config.keyBegin(), config.keyEnd(),
                        [](const QString &key) { return !addedByTheApp.contains(key); });
 }

@@ -70,7 +70,7 @@ void KTitlebarUserWidget::initUi()
 
 void KTitlebarUserWidget::applyCorvixConfig(const QVariantMap &config)
 {
-    m_vipCardMode = config.value("isVipCardMod").toBool();
+    m_vipCardMode = config.value(KAppRuntimeEnv::VipCardModeKey).toBool();
     m_avatar->setVipCardMode(m_vipCardMode);
     if (m_vipCardMode) {
         m_storedConfig = config;

@@ -78,8 +78,9 @@ bool KAppAboutClientWidget::eventFilter(QObject *watched, QEvent *event)
             updateFeedbackLink();
         }
     }
-    // Wrapped text has its height only once its label is laid out to be shown.
-    if (event->type() == QEvent::Show && (watched == m_author || watched == m_category || watched == m_declaration))
+    // Wrapped text has its height only once its label is laid out to be shown. The details receive their show event
+    // after all of their labels, so one measure serves them all.
+    if (event->type() == QEvent::Show && m_details && watched == m_details->parentWidget())
         updateDetailsHeight();
     return KFrameClientWidget::eventFilter(watched, event);
 }

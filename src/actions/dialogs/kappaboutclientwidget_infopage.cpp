@@ -109,6 +109,7 @@ QWidget *KAppAboutClientWidget::createDetails(QWidget *page)
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
 
     auto *details = new QWidget(m_scrollArea);
+    details->installEventFilter(this);
     m_details = bareLayout<QGridLayout>(details);
     m_details->setContentsMargins(dp(4, 0, 0, 0));
     const auto addRow = [&](int row, const QString &caption) {
@@ -120,7 +121,6 @@ QWidget *KAppAboutClientWidget::createDetails(QWidget *page)
         auto *value = new KLiteLabel(details);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         value->setContentsMargins(dp(0, 0, 0, 4));
-        value->installEventFilter(this);
         m_details->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
         return value;
     };

@@ -112,6 +112,11 @@ public:
 
     // --- The remote operations configuration: kappruntimeenv_operationsconfig.cpp
 
+    /// The entry that corvixValue() adds to the service's answer: the user panel's code of the app's VIP card.
+    static constexpr char PanelCodeKey[] = "pannel_channelcode";
+    /// The entry that the account widgets' copy of corvixValue() adds: isVipCardMod().
+    static constexpr char VipCardModeKey[] = "isVipCardMod";
+
     void requestCorvix(bool refresh);
     QString getCorvixCode();
     const QVariantMap &corvixValue() const;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char Position[] = "pc_framework_panel";
 constexpr char FrameCodeKey[] = "frame_channelcode";
-constexpr char PanelCodeKey[] = "pannel_channelcode";
 
 QString deploymentCode(const char *name, const char *fallback)
 {
@@ -44,7 +43,7 @@ QJsonObject sheetEntry(const QJsonObject &sheet, const QString &appId)
     const QJsonArray categories = sheet.value("categoryList").toArray();
     for (const QJsonValue &category : categories) {
         const QJsonObject entry = category.toObject();
-        if (entry.contains(FrameCodeKey) && entry.contains(PanelCodeKey)
+        if (entry.contains(FrameCodeKey) && entry.contains(KAppRuntimeEnv::PanelCodeKey)
             && entry.value("applist").toArray().contains(appId))
             return entry;
     }

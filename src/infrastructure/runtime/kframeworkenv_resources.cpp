@@ -11,11 +11,11 @@
 #include "vorn/dirs.h"
 #include "vorn/i18n.h"
 #include "vorn/kapptranslators.h"
-#include "vorn/packages/packagefile.h"
 
 #include <QResource>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,18 +32,25 @@ bool isUsableFolder(const QString &dir)
     return !dir.isEmpty() && dir != "/" && dir != "\\";
 }
 
-/// The existing files "<dir><language>/<fileName>", in the order of \a languages, of the languages that \a set
-/// translates into. A pipe of that name would block the launch on its first read, so only regular files count, and only
-/// those that stay in the package of the folder \a dir once links are resolved.
-QStringList languageFiles(const vorn::KAppTranslators &set, const QString &dir, const QString &fileName,
-                          const QStringList &languages)
+/// The existing files "<dir><language>/<fileName>", in the order of \a languages, of the languages that the
+/// application translates into. A pipe of that name would block the launch on its first read, so only regular files
+/// count, and only those that stay in the package of the folder \a dir. Nothing, when the call that asks must fail:
+/// \a dir is no folder of a package, or \a languages is empty. An application without translations has no language
+/// to look in, and the call succeeds with no files.
+std::optional<QStringList> languageFiles(const QString &dir, const QString &fileName, const QStringList &languages)
 {
-    const QString package = QFileInfo(QDir::cleanPath(dir)).path();
+    if (!isUsableFolder(dir))
+        return std::nullopt;
+    const vorn::KAppTranslators *set = translators();
+    if (!set)
+        return QStringList();
+    if (languages.isEmpty())
+        return std::nullopt;
     QStringList files;
     for (const QString &language : languages) {
-        if (!set.hasTranslator(language))
+        if (!set->hasTranslator(language))
             continue;
-        const QString path = vorn::packagefile::pathInside(package, dir + language + '/' + fileName);
+        const QString path = vorn::KAppTranslators::languageFile(dir, language, fileName);
         if (!path.isEmpty() && QFileInfo(path).isFile())
             files << path;
     }
@@ -137,17 +144,12 @@ bool KFrameworkEnv::installPluginTheme(const QString &dir, const QString &name)
 
 bool KFrameworkEnv::installPluginTheme(const QString &dir, const QString &name, const QStringList &languages)
 {
-    if (!isUsableFolder(dir))
-        return false;
-    const vorn::KAppTranslators *set = translators();
-    if (!set)
-        return true;
-    if (languages.isEmpty())
+    std::optional<QStringList> files = languageFiles(dir, "theme/" + name + ".qthm", languages);
+    if (!files)
         return false;
     // Of two themes the later wins, so the preferred language goes last.
-    QStringList files = languageFiles(*set, dir, "theme/" + name + ".qthm", languages);
-    std::reverse(files.begin(), files.end());
-    return std::all_of(files.begin(), files.end(),
+    std::reverse(files->begin(), files->end());
+    return std::all_of(files->begin(), files->end(),
                        [this](const QString &file) { return m_skin && m_skin->installTheme(file); });
 }
 
@@ -158,15 +160,11 @@ bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name)
 
 bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name, const QStringList &languages)
 {
-    if (!isUsableFolder(dir))
-        return false;
-    const vorn::KAppTranslators *set = translators();
-    if (!set)
-        return true;
-    if (languages.isEmpty())
+    const std::optional<QStringList> files = languageFiles(dir, name + ".data", languages);
+    if (!files)
         return false;
     // Of two resources the earlier wins.
-    for (const QString &file : languageFiles(*set, dir, name + ".data", languages)) {
+    for (const QString &file : *files) {
         if (!m_iconResources.contains(file) && QResource::registerResource(file))
             m_iconResources << file;
     }

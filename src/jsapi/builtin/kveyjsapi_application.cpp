@@ -73,7 +73,7 @@ void KVeyJsApi_Application::open(KxWebViewJSContext &context)
         return context.setError(tooLarge);
     // Opened without waiting, and checked again on the open file, should a pipe have taken the file's place.
     QFile file(path);
-    if (path.isEmpty() || !os::openRegularFile(file)) {
+    if (!os::openRegularFile(file)) {
         reply["result"] = false;
         return;
     }

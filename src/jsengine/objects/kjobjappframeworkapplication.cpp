@@ -6,6 +6,8 @@
 #include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/script/kjsonvalue.h"
 
+#include <utility>
+
 namespace {
 
 const char EventNameKey[] = "eventName";
@@ -19,6 +21,22 @@ KVeyJsApi *pageRootOrRefuse(const JSCall &call)
     if (!root)
         call.refuse(app ? "veyapi is null" : Refusal::NoApp);
     return root;
+}
+
+/// The options of an event call, and the event that they name. When either is missing the call has been refused.
+std::optional<std::pair<QVariantMap, QString>> eventOrRefuse(const JSCall &call)
+{
+    const auto options = call.options();
+    if (!options) {
+        call.refuse(Refusal::NoJson);
+        return std::nullopt;
+    }
+    const QString name = options->value(EventNameKey).toString();
+    if (name.isEmpty()) {
+        call.refuse(NoEventName);
+        return std::nullopt;
+    }
+    return std::pair(*options, name);
 }
 
 } // namespace
@@ -73,16 +91,14 @@ HRESULT KJObjAppFrameWorkApplication::quit(const JSCall &call)
 
 HRESULT KJObjAppFrameWorkApplication::transferEvent(const JSCall &call)
 {
-    const auto options = call.options();
-    if (!options)
-        return call.refuse(Refusal::NoJson);
-    const QString name = options->value(EventNameKey).toString();
-    if (name.isEmpty())
-        return call.refuse(NoEventName);
+    const auto event = eventOrRefuse(call);
+    if (!event)
+        return S_FALSE;
+    const auto &[options, name] = *event;
     // With this event a page could claim the browser of another app.
     if (name == AppEvent::RegisterBrowserIdAppEnv)
         return call.refuse("reserved eventName");
-    const QVariantMap data = options->value("data").toMap();
+    const QVariantMap data = options.value("data").toMap();
     if (data.isEmpty())
         return call.refuse("data eventName");
     KAppRuntimeEnv *app = call.app();
@@ -94,16 +110,14 @@ HRESULT KJObjAppFrameWorkApplication::transferEvent(const JSCall &call)
 
 HRESULT KJObjAppFrameWorkApplication::broadcastEvent(const JSCall &call)
 {
-    const auto options = call.options();
-    if (!options)
-        return call.refuse(Refusal::NoJson);
-    const QString name = options->value(EventNameKey).toString();
-    if (name.isEmpty())
-        return call.refuse(NoEventName);
+    const auto event = eventOrRefuse(call);
+    if (!event)
+        return S_FALSE;
+    const auto &[options, name] = *event;
     KVeyJsApi *root = pageRootOrRefuse(call);
     if (!root)
         return S_FALSE;
-    root->broadcastEvent(name, options->value("data").toString());
+    root->broadcastEvent(name, options.value("data").toString());
     return S_OK;
 }
 

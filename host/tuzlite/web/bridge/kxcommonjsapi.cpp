@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int FirstRedirectStatus = 300;
-constexpr char TooLargeProperty[] = "tooLarge";
 
 bool isSoundHeader(const QString &name, const QString &value)
 {
@@ -66,16 +65,10 @@ QNetworkRequest KxCommonJsApi::getNetRequest(const QVariantMap &arguments)
 void KxCommonJsApi::httpAction(QNetworkReply *reply, KxWebViewJSContext &context)
 {
     context.setDefaultPublishResult(false);
-    // The time-out counts only silence, so a server that never stops sending would fill the memory.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
-        if (received > KxWebViewJsApiRunner::LargestData && !reply->property(TooLargeProperty).toBool()) {
-            reply->setProperty(TooLargeProperty, true);
-            reply->abort();
-        }
-    });
+    KDownloadMgr::abortWhenLarger(reply, KxWebViewJsApiRunner::LargestData);
     connect(reply, &QNetworkReply::finished, this, [this, reply, call = context]() mutable {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool tooLarge = reply->property(TooLargeProperty).toBool();
+        const bool tooLarge = KDownloadMgr::isOverLimit(reply);
         call.result()["result"] = true;
         call.result()["status"] = status;
         call.result()["response"] =

@@ -15,7 +15,7 @@ struct KBramoIpcLoginCache;
 // Nothing is cached, and a missing back end never fails a call: checks are false, records are empty, and queries
 // return pelacct::StatusUnavailable. GUI thread only.
 
-// --- The user
+// --- The user: layer/accountinfo.cpp
 
 QUORVANE_AUTOTEST_EXPORT AccountUserInfo fillAccountUserInfo();
 /// The name as the title bar shows it: shortened, and on request followed by the login mode in brackets.
@@ -26,7 +26,7 @@ QUORVANE_AUTOTEST_EXPORT bool isAccountSwitching();
 /// Leaves the cache as it is unless the cloud service is signed in.
 QUORVANE_AUTOTEST_EXPORT void getCloudUserLoginInfo(KBramoIpcLoginCache &cache);
 
-// --- Signing in and out; the outcome arrives through the connect operations
+// --- Signing in and out (layer/accountlogin.cpp); the outcome arrives through the connect operations
 
 QUORVANE_AUTOTEST_EXPORT void accountLogin(const QString &qrcode, const QString &from, const QVariantMap &params,
                                            bool showModal);
@@ -36,7 +36,7 @@ QUORVANE_AUTOTEST_EXPORT bool accountLogout(const QString &qrcode, const QString
 QUORVANE_AUTOTEST_EXPORT int currentLoginMode();
 QUORVANE_AUTOTEST_EXPORT QString loginModeName(int mode);
 
-// --- Memberships
+// --- Memberships: layer/accountvip.cpp
 
 enum VipType : int { VeltoVipType = 0, TembroVipType = 1, SuperVipType = 2 };
 
@@ -52,7 +52,7 @@ QUORVANE_AUTOTEST_EXPORT QVector<int> getUserMemberIds();
 QUORVANE_AUTOTEST_EXPORT bool hasPrivilegeIdTmx(int id);
 QUORVANE_AUTOTEST_EXPORT QIcon vipMemberIcon(int type, bool active);
 
-// --- Passed on to the account SDK; the queries return a pelacct::Status
+// --- Passed on to the account SDK (layer/accountvip.cpp); the queries return a pelacct::Status
 
 QUORVANE_AUTOTEST_EXPORT int queryMerchandises(MerchandiseResult &result);
 QUORVANE_AUTOTEST_EXPORT int queryPrivileges(const QStringList &ids, pelacct::PrivilegeMap &privileges, bool refresh);
@@ -63,7 +63,7 @@ QUORVANE_AUTOTEST_EXPORT qint64 passThroughValue();
 /// Lets the user switch to another account.
 QUORVANE_AUTOTEST_EXPORT bool callAccountServiceWithSource();
 
-// --- Changes; the slot is given as SLOT() makes it, or as a bare signature
+// --- Changes (layer/accountsignals.cpp); the slot is given as SLOT() makes it, or as a bare signature
 
 QUORVANE_AUTOTEST_EXPORT bool connectLoggedIn(const QObject *receiver, const char *slot);
 QUORVANE_AUTOTEST_EXPORT bool connectLoggedOut(const QObject *receiver, const char *slot);
@@ -75,7 +75,7 @@ QUORVANE_AUTOTEST_EXPORT bool connectUserStatusChanged(const QObject *receiver, 
 QUORVANE_AUTOTEST_EXPORT bool connectPrivilegeInfoChanged(const QObject *receiver, const char *slot);
 QUORVANE_AUTOTEST_EXPORT bool connectPrivilegeStatusChanged(const QObject *receiver, const char *slot);
 
-// --- Paying
+// --- Paying: layer/accountpay.cpp
 
 /// The items of the pay query, to be joined with "&". The first is the bare pay source, unless there is a "billno".
 QUORVANE_AUTOTEST_EXPORT QStringList buildPayQuery(const QVariantMap &params, const QString &appTag,
@@ -84,7 +84,7 @@ QUORVANE_AUTOTEST_EXPORT QStringList buildPayQuery(const QVariantMap &params, co
 QUORVANE_AUTOTEST_EXPORT void openPayDialog(const QString &appTag, const QString &component, const QVariantMap &params,
                                             QWidget *parent);
 
-// --- The membership web services
+// --- The membership web services: layer/accountweb.cpp
 
 /// Opens a web address, signed in when it belongs to a configured service.
 QUORVANE_AUTOTEST_EXPORT void openVipAutoLoginUrl(QObject *receiver, const QString &url);

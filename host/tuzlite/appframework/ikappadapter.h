@@ -47,6 +47,8 @@ public:
     virtual void setNeedDelayQuitApp(bool delay) = 0;
     /// Shows \a widget in the user panel, which takes it over when the result is true.
     virtual bool setCustomerUserPanelWidget(QWidget *widget) = 0;
+    /// The app's log and its folders. Both belong to the framework and live as long as the app; they are set up before
+    /// the app's code first runs, and are null only before that.
     virtual IKAppLogger *getLogger() = 0;
     virtual IKAppSandbox *getSandbox() = 0;
     /// Null before the container is made and after it has gone.

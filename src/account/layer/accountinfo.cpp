@@ -1,3 +1,5 @@
+// Part of the account layer (accountlayer.h): the user: who is signed in, and how the title bar names them.
+
 #include "account/accountlayer.h"
 #include "account/layer/backends.h"
 

@@ -1,3 +1,5 @@
+// Part of the account layer (accountlayer.h): signing in and out, and the login modes.
+
 #include "account/accountlayer.h"
 #include "account/layer/backends.h"
 #include "infrastructure/runtime/kframeworkenv.h"

@@ -1,3 +1,5 @@
+// Part of the account layer (accountlayer.h): the pay dialog and the query that it is opened with.
+
 #include "account/accountlayer.h"
 #include "account/kveytembropaydlg.h"
 #include "account/layer/backends.h"

@@ -1,3 +1,5 @@
+// Part of the account layer (accountlayer.h): the connections to the back ends' changes.
+
 #include "account/accountlayer.h"
 #include "account/layer/backends.h"
 #include "account/layer/kaccountdatautilityprivatetransfer.h"

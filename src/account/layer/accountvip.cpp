@@ -1,3 +1,5 @@
+// Part of the account layer (accountlayer.h): memberships and privileges, and the queries passed on to the account SDK.
+
 #include "account/accountlayer.h"
 #include "account/layer/backends.h"
 #include "account/layer/kaccountwraper.h"

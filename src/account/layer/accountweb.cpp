@@ -1,3 +1,5 @@
+// Part of the account layer (accountlayer.h): the membership web services.
+
 #include "account/accountlayer.h"
 #include "account/layer/backends.h"
 #include "account/layer/kaccountwraper.h"

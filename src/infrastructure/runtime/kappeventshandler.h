@@ -40,13 +40,12 @@ public:
     static void reportStartTiming(QVariantMap &params, const QString &source, KAppObj *app, int kind);
 
 protected slots:
-    // The app's life: kappeventshandler_lifecycle.cpp
+    // The app's life: kappeventshandler.cpp
     void onWebClientCreated(const QVariantMap &);
     void onWebLoadFinished(const QVariantMap &);
     void onAppMainWindowReady(const QVariantMap &);
     void onRegisterAppEnv(const QVariantMap &payload);
     void onSkinChanged();
-    void onSendInfoAiUpgrade_tmx(const QVariantMap &payload);
 
     // The title bar's menu: kappeventshandler_menu.cpp
     void onContainerEvents(const QVariantMap &payload);
@@ -66,6 +65,7 @@ protected slots:
     void onUserAvatarHover_tmx(const QVariantMap &payload);
     void onUserPanelLoginClicked(const QVariantMap &payload);
     void onAiUpgradeHover_tmx(const QVariantMap &payload);
+    void onSendInfoAiUpgrade_tmx(const QVariantMap &payload);
 
     // Memberships and offers: kappeventshandler_pay.cpp
     void onVeltoVipClicked(const QVariantMap &payload);
@@ -77,7 +77,7 @@ protected slots:
     void onUpgradClickedEx(const QVariantMap &payload);
     void onAppActionFinished(const QVariantMap &payload);
 
-    // Retail privileges
+    // Retail privileges: kappeventshandler_pay.cpp
     void onRetailQueryOverage(const QVariantMap &payload);
     void onRetailRechargeClicked(const QVariantMap &payload);
     void onRetailOpenDetail(const QVariantMap &payload);

@@ -80,6 +80,8 @@ void KAppRuntimeEnv::enterStage(Stage next)
              {"from", QString(names.valueToKey(int(d->stage))).toLower()},
              {"to", QString(names.valueToKey(int(next))).toLower()}});
     d->stage = next;
+    if (next == Stage::Running)
+        d->pluginLoaded = true;
 }
 
 void KAppRuntimeEnv::syncAppInfo()

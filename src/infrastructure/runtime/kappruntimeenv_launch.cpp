@@ -190,7 +190,6 @@ void KAppRuntimeEnv::onPluginLoadSucceeded()
         showNotifyIfConfig();
     if (KVeyCoreApplication *process = KVeyCoreApplication::instance())
         process->loadExtensionDriver();
-    d->pluginLoaded = true;
     enterStage(Stage::Running);
     QMetaObject::invokeMethod(
         this, [this] { onAppDoOperation_Start({}); }, Qt::QueuedConnection);

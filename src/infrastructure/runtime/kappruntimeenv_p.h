@@ -33,8 +33,9 @@ struct KAppRuntimeEnvPrivate
     AppFrameWork::AppInfo appInfo;
 
     KAppRuntimeEnv::Stage stage = KAppRuntimeEnv::Stage::Made;
+    /// The app asked to end (quitApp()), as opposed to a close that it was asked about.
     bool quitRequested = false;
-    /// Once the app has been running; a reload leaves it set.
+    /// Set as the app enters Stage::Running, and kept through its close (a reload leaves it set).
     bool pluginLoaded = false;
     bool closeOpPanelResponded = false;
     int pageType = -1;

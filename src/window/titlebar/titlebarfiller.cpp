@@ -65,7 +65,7 @@ void updateUpgradeButton(KAppRuntimeEnv *env)
 /// Asks the operations service for the app's title-bar offer, which arrives later.
 void requestOperationWidget(KAppRuntimeEnv *env)
 {
-    auto *window = dynamic_cast<KAppMainWindow *>(env->getAppContianer());
+    auto *window = qobject_cast<KAppMainWindow *>(env->containerWidget());
     const KAppPluginWrappr *package = env->getPlugin();
     const QString code = package ? package->operationCorvixCode() : QString();
     if (!window || code.isEmpty() || !resolveOperationPanelMgr())
@@ -81,7 +81,7 @@ void requestOperationWidget(KAppRuntimeEnv *env)
 
 void fillTitlebar(KAppRuntimeEnv *env)
 {
-    IKAppTitlebar *titlebar = titlebarOf(dynamic_cast<KAppMainWindow *>(env->getAppContianer()));
+    IKAppTitlebar *titlebar = titlebarOf(qobject_cast<KAppMainWindow *>(env->containerWidget()));
     if (!titlebar)
         return;
 

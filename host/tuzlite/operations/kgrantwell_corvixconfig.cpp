@@ -1,3 +1,5 @@
+// Part of KGrantwell: fetching an operations configuration from the service, or from the local file.
+
 #include "fetchora/kdownloadtask.h"
 #include "tuzlite/account/kdomainmgr.h"
 #include "tuzlite/account/local/klocalaccountstore.h"

@@ -1,7 +1,6 @@
 #include "tuzlite/web/bridge/kxwebviewjscontext.h"
 
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include <json/writer.h>
 #include <memory>
@@ -9,14 +8,16 @@
 
 bool KxWebViewJSContext::parse(const QString &json)
 {
+    // Kept as it was parsed: a call reads a few of its members, and only those become variants.
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
-    m_call = document.object().toVariantMap();
+    m_call = document.object();
     return document.isObject();
 }
 
 QVariant KxWebViewJSContext::getValue(const QString &name, const QVariant &defaultValue) const
 {
-    return m_call.value(name, defaultValue);
+    const auto member = m_call.constFind(name);
+    return member == m_call.constEnd() ? defaultValue : member->toVariant();
 }
 
 QString KxWebViewJSContext::method() const

@@ -54,9 +54,16 @@ QString KxWebViewJSContext::resultText() const
         builder["emitUTF8"] = true;
         return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
     }();
-    std::ostringstream text;
+    // And one stream, whose construction costs as much as a short reply's writing. It keeps no large buffer.
+    constexpr size_t KeptBuffer = 64 * 1024;
+    thread_local std::ostringstream text;
+    text.str({});
+    text.clear();
     writer->write(m_result, &text);
-    return QString::fromStdString(text.str());
+    const std::string written = text.str();
+    if (written.size() > KeptBuffer)
+        std::ostringstream().swap(text);
+    return QString::fromUtf8(written.data(), int(written.size()));
 }
 
 void KxWebViewJSContext::setError(const QString &message)

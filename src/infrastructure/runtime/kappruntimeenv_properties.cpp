@@ -129,10 +129,16 @@ QString KAppRuntimeEnv::getBizSrc(const QString &position)
     if (d->appInfo.src.isEmpty())
         return QStringLiteral("vas__unknown");
     const QString csource = metaData() ? metaData()->payCsource() : QString();
-    const QLatin1String separator("__");
-    return QLatin1String("vas__") + bizSourcePart(d->appInfo.src) + separator
-           + (csource.isEmpty() ? QLatin1String("pc_") + d->appInfo.appId : csource) + separator
-           + (position.isEmpty() ? QStringLiteral("unknown") : position);
+    const QString parts[] = {bizSourcePart(d->appInfo.src),
+                             csource.isEmpty() ? QLatin1String("pc_") + d->appInfo.appId : csource,
+                             position.isEmpty() ? QStringLiteral("unknown") : position};
+    const QLatin1String prefix("vas"), separator("__");
+    QString text;
+    text.reserve(prefix.size() + 3 * separator.size() + parts[0].size() + parts[1].size() + parts[2].size());
+    text.append(prefix);
+    for (const QString &part : parts)
+        text.append(separator).append(part);
+    return text;
 }
 
 bool KAppRuntimeEnv::getParamFromJsonForCurrentLang(const QString &group, const QString &key, QVariant &out)

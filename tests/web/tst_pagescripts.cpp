@@ -14,6 +14,7 @@
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "tuzlite/script/ikjsextentionapievent.h"
+#include "tuzlite/web/bridge/kxwebviewjsapirunner.h"
 #include "tuzlite/web/kwebpage.h"
 
 #include <QDesktopServices>
@@ -225,6 +226,37 @@ private slots:
 
         const QString huge(5 * 1024 * 1024, 'x');
         QVERIFY(page.call("test.module.echo", {{"text", huge}})["text"] == huge);
+    }
+
+    void writesAnyTextAsAScriptLiteral_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("empty") << QString() << "\"\"";
+        QTest::newRow("only escapes") << QString("\"\\\b\f\n\r\t") + QChar(0) + QChar(0x1f)
+                                      << "\"\\\"\\\\\\b\\f\\n\\r\\t\\u0000\\u001f\"";
+        QTest::newRow("line separators between plain runs") << "a\u2028b\u2029c"
+                                                            << "\"a\\u2028b\\u2029c\"";
+        QTest::newRow("a pair") << "x\U0001F600y"
+                                << "\"x\U0001F600y\"";
+        QTest::newRow("a lone high surrogate at the end") << QString("x") + QChar(0xd800) << "\"x\\ud800\"";
+        QTest::newRow("a lone low surrogate first") << QString(QChar(0xdc00)) + "x"
+                                                    << "\"\\udc00x\"";
+        QTest::newRow("a high surrogate before a pair") << QString(QChar(0xdbff)) + "\U0001F600"
+                                                        << "\"\\udbff\U0001F600\"";
+    }
+
+    void writesAnyTextAsAScriptLiteral()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, literal);
+        QCOMPARE(KxWebViewJsApiRunner::stringLiteral(text), literal);
+
+        QStringList units;
+        for (const QChar unit : qAsConst(text))
+            units << QString::number(unit.unicode());
+        const QString script("(text => Array.from({length: text.length}, (_, i) => text.charCodeAt(i)).join())(%1)");
+        QCOMPARE(sharedPage().evaluate(script.arg(literal)).toString(), units.join(','));
     }
 
     void describesTheApp()

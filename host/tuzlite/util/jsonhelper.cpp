@@ -25,55 +25,80 @@ QString convertVariantToString(const QVariant &value)
     return convertJsonValueToString(QJsonValue::fromVariant(value));
 }
 
+namespace {
+
+/// The short escape of a unit in a JSON string, or 0 where it has none.
+char shortEscape(char16_t unit)
+{
+    switch (unit) {
+    case u'"':
+        return '"';
+    case u'\\':
+        return '\\';
+    case u'\b':
+        return 'b';
+    case u'\f':
+        return 'f';
+    case u'\n':
+        return 'n';
+    case u'\r':
+        return 'r';
+    case u'\t':
+        return 't';
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 QString quote(const QString &text)
 {
-    // In one pass, where a QJsonDocument would take a copy into an array and a conversion to UTF-8 and back. The two
-    // line separators end a line in older engines, and a lone surrogate is escaped, as Qt does.
+    // Measured, then written in place, where a QJsonDocument would take a copy into an array and a conversion to UTF-8
+    // and back. The two line separators end a line in older engines, and a lone surrogate is escaped, as Qt does.
     constexpr char Hex[] = "0123456789abcdef";
-    QString literal;
-    literal.reserve(text.size() + 2);
-    literal += QLatin1Char('"');
+    constexpr int LongEscape = 6;
+    const auto plain = [](char16_t unit) {
+        return unit >= 0x20 && unit != u'"' && unit != u'\\' && unit != 0x2028 && unit != 0x2029
+               && !QChar::isSurrogate(unit);
+    };
+    const auto pairAt = [](const QChar *it, const QChar *end) {
+        return it->isHighSurrogate() && it + 1 != end && (it + 1)->isLowSurrogate();
+    };
+    const QChar *const begin = text.constBegin();
     const QChar *const end = text.constEnd();
-    for (const QChar *it = text.constBegin(); it != end; ++it) {
+
+    int length = text.size() + 2;
+    for (const QChar *it = begin; it != end; ++it) {
         const char16_t unit = it->unicode();
-        switch (unit) {
-        case u'"':
-            literal += QLatin1String("\\\"");
+        if (plain(unit))
             continue;
-        case u'\\':
-            literal += QLatin1String("\\\\");
-            continue;
-        case u'\b':
-            literal += QLatin1String("\\b");
-            continue;
-        case u'\f':
-            literal += QLatin1String("\\f");
-            continue;
-        case u'\n':
-            literal += QLatin1String("\\n");
-            continue;
-        case u'\r':
-            literal += QLatin1String("\\r");
-            continue;
-        case u'\t':
-            literal += QLatin1String("\\t");
-            continue;
-        default:
-            break;
-        }
-        const bool pair = it->isHighSurrogate() && it + 1 != end && (it + 1)->isLowSurrogate();
-        if (unit < 0x20 || unit == 0x2028 || unit == 0x2029 || (it->isSurrogate() && !pair)) {
-            const char escape[] = {'\\',           'u', Hex[unit >> 12], Hex[(unit >> 8) & 0xf], Hex[(unit >> 4) & 0xf],
-                                   Hex[unit & 0xf]};
-            literal += QLatin1String(escape, sizeof escape);
-        } else if (pair) {
-            literal += *it;
-            literal += *++it;
+        if (pairAt(it, end))
+            ++it;
+        else
+            length += shortEscape(unit) ? 1 : LongEscape - 1;
+    }
+
+    QString literal(length, Qt::Uninitialized);
+    QChar *out = literal.data();
+    *out++ = QLatin1Char('"');
+    for (const QChar *it = begin; it != end; ++it) {
+        const char16_t unit = it->unicode();
+        if (plain(unit)) {
+            *out++ = *it;
+        } else if (pairAt(it, end)) {
+            *out++ = *it++;
+            *out++ = *it;
+        } else if (const char escape = shortEscape(unit)) {
+            *out++ = QLatin1Char('\\');
+            *out++ = QLatin1Char(escape);
         } else {
-            literal += *it;
+            for (const char c :
+                 {'\\', 'u', Hex[unit >> 12], Hex[(unit >> 8) & 0xf], Hex[(unit >> 4) & 0xf], Hex[unit & 0xf]})
+                *out++ = QLatin1Char(c);
         }
     }
-    literal += QLatin1Char('"');
+    *out = QLatin1Char('"');
     return literal;
 }
 

@@ -54,25 +54,33 @@ QVariant feedbackUrl(KAppRuntimeEnv &env)
 /// The area of the suite that a launch source belongs to. The deployment's "bizSource" can rename the documents' areas.
 QString bizSourcePart(const QString &src)
 {
-    static const QString publicPrefix = "public_";
-    const QVariantMap settings = vorn::deployment::value("bizSource").toObject().toVariantMap();
-    const QString newPdfMarker = settings.value("newPdfMarker", "newpdf").toString();
-    const QString pdfPrefix = settings.value("pdfCoSourcePrefix", "pdfco").toString();
-    const QStringList components =
-        settings.value("components", QStringList{"text", "sheet", "slides", "pdf"}).toStringList();
+    // A page may ask for this on every call, so no text is built that the answer does not need.
+    static const QString publicPrefix = QStringLiteral("public_");
+    const QJsonObject settings = vorn::deployment::value(QStringLiteral("bizSource")).toObject();
+    const auto setting = [&settings](QLatin1String key, const QVariant &fallback) {
+        const auto found = settings.constFind(key);
+        return found == settings.constEnd() ? fallback : found->toVariant();
+    };
+    const QString newPdfMarker = setting(QLatin1String("newPdfMarker"), QStringLiteral("newpdf")).toString();
+    const QString pdfPrefix = setting(QLatin1String("pdfCoSourcePrefix"), QStringLiteral("pdfco")).toString();
 
     if (!newPdfMarker.isEmpty() && src.contains(newPdfMarker))
         return newPdfMarker;
-    if (src.startsWith("home_rightcomponent"))
-        return "home";
-    if (src.startsWith("home_appcenter"))
-        return "appcenter";
+    if (src.startsWith(QLatin1String("home_rightcomponent")))
+        return QStringLiteral("home");
+    if (src.startsWith(QLatin1String("home_appcenter")))
+        return QStringLiteral("appcenter");
     if (src.startsWith(publicPrefix))
         return src.mid(publicPrefix.size());
     if (!pdfPrefix.isEmpty() && src.startsWith(pdfPrefix))
         return pdfPrefix;
-    const QString component = src.section('_', 0, 0);
-    return src.contains('_') && components.contains(component) ? component : "unknown";
+    if (!src.contains(QLatin1Char('_')))
+        return QStringLiteral("unknown");
+    const QString component = src.section(QLatin1Char('_'), 0, 0);
+    static const QStringList defaultComponents{QStringLiteral("text"), QStringLiteral("sheet"),
+                                               QStringLiteral("slides"), QStringLiteral("pdf")};
+    const QStringList components = setting(QLatin1String("components"), defaultComponents).toStringList();
+    return components.contains(component) ? component : QStringLiteral("unknown");
 }
 
 } // namespace
@@ -120,11 +128,18 @@ void KAppRuntimeEnv::collectData(const QString &name, const QMap<QString, QStrin
 QString KAppRuntimeEnv::getBizSrc(const QString &position)
 {
     if (d->appInfo.src.isEmpty())
-        return "vas__unknown";
+        return QStringLiteral("vas__unknown");
     const QString csource = metaData() ? metaData()->payCsource() : QString();
-    return QString("vas__%1__%2__%3")
-        .arg(bizSourcePart(d->appInfo.src), csource.isEmpty() ? "pc_" + d->appInfo.appId : csource,
-             position.isEmpty() ? "unknown" : position);
+    const QString parts[] = {bizSourcePart(d->appInfo.src),
+                             csource.isEmpty() ? QLatin1String("pc_") + d->appInfo.appId : csource,
+                             position.isEmpty() ? QStringLiteral("unknown") : position};
+    const QLatin1String prefix("vas"), separator("__");
+    QString text;
+    text.reserve(prefix.size() + 3 * separator.size() + parts[0].size() + parts[1].size() + parts[2].size());
+    text.append(prefix);
+    for (const QString &part : parts)
+        text.append(separator).append(part);
+    return text;
 }
 
 bool KAppRuntimeEnv::getParamFromJsonForCurrentLang(const QString &group, const QString &key, QVariant &out)

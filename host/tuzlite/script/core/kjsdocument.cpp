@@ -78,7 +78,7 @@ KJSDocument::KJSDocument(int browserId, std::function<void()> wake)
 
 QString KJSDocument::handle(const QJsonObject &request)
 {
-    const QString operation = request["op"].toString();
+    const QString operation = request[QLatin1String("op")].toString();
     if (operation == QLatin1String("poll"))
         return JsonHelper::convertQJsonToString(takeQueued());
     if (operation == QLatin1String("release")) {
@@ -95,13 +95,18 @@ QString KJSDocument::handle(const QJsonObject &request)
     }
     // Written here rather than through a QJsonObject: this is the road of every synchronous call, and most replies are
     // a plain value. The keys come in the order that a QJsonObject would give them.
-    QString reply = QStringLiteral("{");
     if (m_closed)
-        return reply + '}';
+        return QStringLiteral("{}");
+    constexpr int ShortReply = 128;
+    QString reply;
+    reply.reserve(ShortReply);
+    reply += QLatin1Char('{');
     const auto key = [&reply](QLatin1String name) {
         if (reply.size() > 1)
-            reply += ',';
-        reply += '"' + name + QLatin1String("\":");
+            reply += QLatin1Char(',');
+        reply += QLatin1Char('"');
+        reply += name;
+        reply += QLatin1String("\":");
     };
     if (!m_callsWithReply.isEmpty()) {
         key(QLatin1String("calls"));
@@ -114,7 +119,8 @@ QString KJSDocument::handle(const QJsonObject &request)
         key(QLatin1String("value"));
         write(reply, result);
     }
-    return reply + '}';
+    reply += QLatin1Char('}');
+    return reply;
 }
 
 void KJSDocument::close()
@@ -126,17 +132,19 @@ void KJSDocument::close()
 
 void KJSDocument::execute(const QString &operation, const QJsonObject &request, KJSVariant &result, KJSVariant &error)
 {
-    const QString name = request["name"].toString();
+    // Keys in Latin-1, which the object looks up without making a text of each.
+    const QString name = request[QLatin1String("name")].toString();
     if (operation == QLatin1String("create")) {
         KVeltoExtentionAPIMgr::getInstance()->createExtension(name, result);
         return;
     }
 
     KJSVariantList arguments;
-    for (const QJsonValue &argument : request["args"].toArray())
+    for (const QJsonValue &argument : request[QLatin1String("args")].toArray())
         arguments.push_back(decode(argument));
     // A copy, so that the object outlives a close during the call.
-    const std::shared_ptr<JSApiObject> object = m_objects.value(request["handle"].toVariant().toLongLong());
+    const std::shared_ptr<JSApiObject> object =
+        m_objects.value(request[QLatin1String("handle")].toVariant().toLongLong());
     if (!object)
         error = KJSVariant::constructFromString(u"the object has been released");
     else if (operation == QLatin1String("get"))
@@ -313,7 +321,8 @@ void KJSDocument::write(QString &text, const VARIANT &variant, int depth)
         for (auto field = fields.begin(); field != fields.end(); ++field) {
             if (field != fields.begin())
                 text += ',';
-            text += JsonHelper::quote(field->first) + ':';
+            text += JsonHelper::quote(field->first);
+            text += QLatin1Char(':');
             write(text, values[field->second], depth + 1);
         }
         text += QLatin1String("}}");

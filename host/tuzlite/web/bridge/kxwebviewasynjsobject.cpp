@@ -73,6 +73,12 @@ void KxWebViewAsynJSObject::callbackToJS(const QString &callbackName, const QStr
     // Base64 needs no escape.
     const QString text =
         base64 ? '"' + QString::fromLatin1(data.toUtf8().toBase64()) + '"' : KxWebViewJsApiRunner::stringLiteral(data);
-    m_runner->runJavaScript(QLatin1String("if (typeof window[") + name + QLatin1String("] === 'function') void window[")
-                            + name + QLatin1String("](") + text + QLatin1String(");"));
+    // Written into one buffer: a chain of sums would copy the reply once for each of them.
+    const QLatin1String parts[] = {QLatin1String("if (typeof window["), QLatin1String("] === 'function') void window["),
+                                   QLatin1String("]("), QLatin1String(");")};
+    QString script;
+    script.reserve(parts[0].size() + parts[1].size() + parts[2].size() + parts[3].size() + 2 * name.size()
+                   + text.size());
+    script.append(parts[0]).append(name).append(parts[1]).append(name).append(parts[2]).append(text).append(parts[3]);
+    m_runner->runJavaScript(script);
 }

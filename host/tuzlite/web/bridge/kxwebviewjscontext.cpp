@@ -1,7 +1,6 @@
 #include "tuzlite/web/bridge/kxwebviewjscontext.h"
 
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include <json/writer.h>
 #include <memory>
@@ -9,14 +8,16 @@
 
 bool KxWebViewJSContext::parse(const QString &json)
 {
+    // Kept as it was parsed: a call reads a few of its members, and only those become variants.
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
-    m_call = document.object().toVariantMap();
+    m_call = document.object();
     return document.isObject();
 }
 
 QVariant KxWebViewJSContext::getValue(const QString &name, const QVariant &defaultValue) const
 {
-    return m_call.value(name, defaultValue);
+    const auto member = m_call.constFind(name);
+    return member == m_call.constEnd() ? defaultValue : member->toVariant();
 }
 
 QString KxWebViewJSContext::method() const
@@ -53,9 +54,16 @@ QString KxWebViewJSContext::resultText() const
         builder["emitUTF8"] = true;
         return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
     }();
-    std::ostringstream text;
+    // And one stream, whose construction costs as much as a short reply's writing. It keeps no large buffer.
+    constexpr size_t KeptBuffer = 64 * 1024;
+    thread_local std::ostringstream text;
+    text.str({});
+    text.clear();
     writer->write(m_result, &text);
-    return QString::fromStdString(text.str());
+    const std::string written = text.str();
+    if (written.size() > KeptBuffer)
+        std::ostringstream().swap(text);
+    return QString::fromUtf8(written.data(), int(written.size()));
 }
 
 void KxWebViewJSContext::setError(const QString &message)

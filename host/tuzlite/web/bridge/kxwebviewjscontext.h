@@ -2,6 +2,7 @@
 
 #include "tuzlite/tuzlite_global.h"
 
+#include <QJsonObject>
 #include <QVariantMap>
 
 #include <json/value.h>
@@ -41,7 +42,7 @@ public:
     void setDefaultPublishResult(bool publish) { m_defaultPublish = publish; }
 
 private:
-    QVariantMap m_call;
+    QJsonObject m_call;
     QVariantMap m_properties;
     Json::Value m_result{Json::objectValue};
     bool m_defaultPublish = true;

@@ -2,15 +2,12 @@
 
 #include "vorn/ipc/hostinterface.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace vorn {
-class LocalServer;
-}
 
 /// The launcher's side of IKHostInterface. A receiver is a socket named after instance id and channel, and is
 /// called on the thread that registered it.
@@ -36,6 +33,6 @@ private:
     ~LauncherHost();
 
     std::u16string m_instanceId;
-    std::vector<std::unique_ptr<vorn::LocalServer>> m_servers;
+    std::vector<std::unique_ptr<QObject>> m_receivers; ///< each the parent of its server
     QString m_failure;
 };

@@ -101,13 +101,28 @@ void LauncherHost::unregisterReceivers()
     m_receivers.clear();
 }
 
-bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message)
+namespace {
+
+vorn::localsocket::Delivery sendUnits(const QString &name, const void *units, int size)
 {
     QByteArray bytes(HeaderSize, 0);
-    qToLittleEndian<quint32>(message->size(), bytes.data());
-    bytes.append(reinterpret_cast<const char *>(message->data()), message->size());
-    return vorn::localsocket::send(socketName(targetInstanceId, channel), bytes)
+    qToLittleEndian<quint32>(size, bytes.data());
+    bytes.append(static_cast<const char *>(units), size);
+    return vorn::localsocket::send(name, bytes);
+}
+
+} // namespace
+
+bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message)
+{
+    return sendUnits(socketName(targetInstanceId, channel), message->data(), message->size())
            == vorn::localsocket::Delivery::Accepted;
+}
+
+vorn::localsocket::Delivery LauncherHost::sendText(const QString &targetInstanceId, const char16_t *channel,
+                                                   const QString &text)
+{
+    return sendUnits(QString::fromUtf16(channel) + targetInstanceId, text.utf16(), text.size() * int(sizeof(QChar)));
 }
 
 extern "C" Q_DECL_EXPORT void GetHostInterface(IKHostInterface **interface)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorn/ipc/hostinterface.h"
+#include "vorn/ipc/localsocket.h"
 
 #include <QObject>
 #include <QString>
@@ -23,6 +24,9 @@ public:
     void registerReceiver(const char16_t *channel, void *context, Receiver receiver) override;
     void unregisterReceivers() override;
     bool send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message) override;
+    /// Sends \a text as send() sends a message of its units, and tells how it went.
+    static vorn::localsocket::Delivery sendText(const QString &targetInstanceId, const char16_t *channel,
+                                                const QString &text);
 
     void reportLaunchFailure(const char16_t *reason) override { m_failure = QString::fromUtf16(reason); }
     /// Empty unless a failure was reported.

@@ -45,8 +45,10 @@ function(quorvane_add_host_library name kind)
     quorvane_use_pch(${name} ${kind})
     quorvane_embed_version(${name} ${PROJECT_VERSION})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/host>)
+    # Built with the installed path: otherwise CMake reserves room for it with empty entries, which the loader reads as
+    # the current folder, and searches there for every library that this one needs.
     set_target_properties(${name} PROPERTIES OUTPUT_NAME quorvane-${name} LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_LIB_DIR}
-        INSTALL_RPATH $ORIGIN)
+        BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH $ORIGIN)
     set_property(GLOBAL APPEND PROPERTY QUORVANE_HOST_LIBRARIES ${name})
     add_dependencies(product ${name})
 endfunction()

@@ -64,18 +64,38 @@ int runEntryPoint(const QString &instanceId, const QStringList &arguments)
     return host.launchFailure().isEmpty() ? exitCode : fail(host.launchFailure());
 }
 
-/// Runs the app in this process, unless the framework finds that another has it.
-int runIndependent(const AppRecord &record, const QVariantMap &params)
+/// The options of an independent process that runs \a record.
+QStringList independentOptions(const AppRecord &record, const QVariantMap &params)
 {
     QVariantMap options = record.launchParameters(params, startTime);
     options.insert("appid", record.id());
     options.remove("prestart");
     if (record.value("multiple_instance").toBool())
         options.insert("multi", "1");
+    return formatOptions(options);
+}
 
+/// What the framework's entry, run with \a options in a later process of the app, sends to the first process.
+QString firstInstanceMessage(const QStringList &options)
+{
+    // The entry splits an option at its sign only from this length on.
+    constexpr int ShortestOptionWithValue = 4;
+    QVariantMap message;
+    for (const QString &option : options) {
+        const int sign =
+            option.size() < ShortestOptionWithValue ? -1 : option.indexOf(option.contains('=') ? '=' : ':');
+        message.insert(option.mid(1, sign < 0 ? -1 : sign - 1).toLower(), sign < 0 ? QString() : option.mid(sign + 1));
+    }
+    message.insert("src", message.value("src").toString());
+    return QString::fromUtf8(QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact));
+}
+
+/// Runs the app in this process, unless the framework finds that another has it.
+int runIndependent(const AppRecord &record, const QVariantMap &params)
+{
     // The spare comes after this app's own launch, and only from a process that stays.
     qAddPreRoutine([] { QTimer::singleShot(1, qApp, &vorn::spareprocess::startIfWanted); });
-    return runEntryPoint(record.instanceId(), formatOptions(options));
+    return runEntryPoint(record.instanceId(), independentOptions(record, params));
 }
 
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
@@ -85,7 +105,12 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     const bool wantsOwnProcess = params.value("multi").toBool();
 
     if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
-        const Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
+        Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
+        // The app's first process, reached as the framework would reach it from this one, but before this one has
+        // loaded the framework and started Qt's GUI. Whatever that fails to do, the framework does again.
+        if (delivery == Delivery::NoListener || delivery == Delivery::Refused)
+            delivery = LauncherHost::sendText(record.instanceId(), LaunchChannel,
+                                              firstInstanceMessage(independentOptions(record, params)));
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery == Delivery::TimedOut)

@@ -1,9 +1,11 @@
 #include "launcher/launcherhost.h"
 
+#include "vorn/dirs.h"
 #include "vorn/ipc/localserver.h"
 #include "vorn/ipc/localsocket.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QtEndian>
 
 namespace {
@@ -41,6 +43,18 @@ private:
     QByteArray m_bytes;
 };
 
+/// Listening needs Qt Network, which a launcher that hands its launch over never loads: the library that listens comes
+/// with the first receiver, when the library that registers it has loaded Qt Network already.
+vorn::CreateLocalServer serverFactory()
+{
+    static const auto create = [] {
+        QLibrary library(vorn::dirs::frameworks() + '/' + QUORVANE_LOCALSERVER_FILE);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        return reinterpret_cast<vorn::CreateLocalServer>(library.resolve(vorn::CreateLocalServerSymbol));
+    }();
+    return create;
+}
+
 } // namespace
 
 LauncherHost::LauncherHost() = default;
@@ -60,8 +74,9 @@ bool LauncherHost::isReady() const
 
 void LauncherHost::registerReceiver(const char16_t *channel, void *context, Receiver receiver)
 {
-    const size_t index = m_servers.size();
-    const auto handler = [this, index, name = std::u16string(channel), context, receiver](const QByteArray &bytes) {
+    // Owns the server, and ends with it the deliveries that are still queued.
+    QObject *const receiving = m_receivers.emplace_back(std::make_unique<QObject>()).get();
+    const auto handler = [receiving, name = std::u16string(channel), context, receiver](const QByteArray &bytes) {
         if (!isWholeMessage(bytes))
             return false;
         // Queued: the sender should not have to wait for a dialog that the receiver opens.
@@ -69,25 +84,45 @@ void LauncherHost::registerReceiver(const char16_t *channel, void *context, Rece
             ReceivedBuffer buffer(units);
             receiver(context, name.c_str(), &buffer);
         };
-        return QMetaObject::invokeMethod(m_servers.at(index).get(), deliver, Qt::QueuedConnection);
+        return QMetaObject::invokeMethod(receiving, deliver, Qt::QueuedConnection);
     };
-    const auto &server = m_servers.emplace_back(std::make_unique<vorn::LocalServer>(&isWholeMessage, handler));
-    if (!server->listen(socketName(instanceId(), channel)))
-        qWarning("Later launches cannot reach this process: %s", qUtf8Printable(server->errorString()));
+
+    const vorn::CreateLocalServer create = serverFactory();
+    QString error = "the library that listens cannot be loaded";
+    if (QObject *server =
+            create ? create(&isWholeMessage, handler, socketName(instanceId(), channel), &error) : nullptr)
+        server->setParent(receiving);
+    else
+        qWarning("Later launches cannot reach this process: %s", qUtf8Printable(error));
 }
 
 void LauncherHost::unregisterReceivers()
 {
-    m_servers.clear();
+    m_receivers.clear();
 }
+
+namespace {
+
+vorn::localsocket::Delivery sendUnits(const QString &name, const void *units, int size)
+{
+    QByteArray bytes(HeaderSize, 0);
+    qToLittleEndian<quint32>(size, bytes.data());
+    bytes.append(static_cast<const char *>(units), size);
+    return vorn::localsocket::send(name, bytes);
+}
+
+} // namespace
 
 bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message)
 {
-    QByteArray bytes(HeaderSize, 0);
-    qToLittleEndian<quint32>(message->size(), bytes.data());
-    bytes.append(reinterpret_cast<const char *>(message->data()), message->size());
-    return vorn::localsocket::send(socketName(targetInstanceId, channel), bytes)
+    return sendUnits(socketName(targetInstanceId, channel), message->data(), message->size())
            == vorn::localsocket::Delivery::Accepted;
+}
+
+vorn::localsocket::Delivery LauncherHost::sendText(const QString &targetInstanceId, const char16_t *channel,
+                                                   const QString &text)
+{
+    return sendUnits(QString::fromUtf16(channel) + targetInstanceId, text.utf16(), text.size() * int(sizeof(QChar)));
 }
 
 extern "C" Q_DECL_EXPORT void GetHostInterface(IKHostInterface **interface)

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "vorn/ipc/hostinterface.h"
+#include "vorn/ipc/localsocket.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace vorn {
-class LocalServer;
-}
 
 /// The launcher's side of IKHostInterface. A receiver is a socket named after instance id and channel, and is
 /// called on the thread that registered it.
@@ -26,6 +24,9 @@ public:
     void registerReceiver(const char16_t *channel, void *context, Receiver receiver) override;
     void unregisterReceivers() override;
     bool send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message) override;
+    /// Sends \a text as send() sends a message of its units, and tells how it went.
+    static vorn::localsocket::Delivery sendText(const QString &targetInstanceId, const char16_t *channel,
+                                                const QString &text);
 
     void reportLaunchFailure(const char16_t *reason) override { m_failure = QString::fromUtf16(reason); }
     /// Empty unless a failure was reported.
@@ -36,6 +37,6 @@ private:
     ~LauncherHost();
 
     std::u16string m_instanceId;
-    std::vector<std::unique_ptr<vorn::LocalServer>> m_servers;
+    std::vector<std::unique_ptr<QObject>> m_receivers; ///< each the parent of its server
     QString m_failure;
 };

@@ -106,6 +106,26 @@ private slots:
         QVERIFY(m_home->log().contains("Indepedent app about to be destroyed."));
     }
 
+    void aHandOffLoadsNeitherTheFrameworkNorQtNetwork()
+    {
+        LauncherProcess first({"open", "relay"});
+        QVERIFY(!first.waitForWindow().isEmpty());
+
+        // The dynamic loader names each library that it loads. Long enough a message to take several writes.
+        constexpr int NoteLength = 100000;
+        const QString note(NoteLength, 'n');
+        qputenv("LD_DEBUG", "files");
+        LauncherProcess second({"open", "relay", "/note=" + note});
+        qunsetenv("LD_DEBUG");
+        QCOMPARE(second.waitForExitCode(), 0);
+        EVENTUALLY(m_home->telemetry("second", "note") == QStringList(note));
+
+        const QByteArray loaded = second.readAllStandardError();
+        QVERIFY(loaded.contains("libQt5Core.so"));
+        for (const char *library : {"libQt5Network", "libgssapi_krb5", "libkrb5", "libQt5Gui", "/quorvane.so"})
+            QVERIFY2(!loaded.contains(library), library);
+    }
+
     void aPageHearsOfTheSecondLaunch_data() { addWithAndWithoutSpare(); }
     void aPageHearsOfTheSecondLaunch()
     {

@@ -1,5 +1,9 @@
 #pragma once
 
+/// The channel on which a later launch of an app reaches the app's first process. Its messages are JSON objects: the
+/// options of the later launch, as the framework's entry reads them, and "src".
+inline constexpr char16_t LaunchChannel[] = u"_TRANSMISSION_";
+
 /// A message on a launcher channel: 16-bit units without a terminator.
 class IKMemBuffer
 {

@@ -107,3 +107,14 @@ void LocalServer::drop(QLocalSocket *socket)
 }
 
 } // namespace vorn
+
+extern "C" VORN_EXPORT QObject *vornCreateLocalServer(const vorn::LocalServer::Framing &framing,
+                                                      const vorn::LocalServer::Handler &handler, const QString &name,
+                                                      QString *error)
+{
+    auto server = std::make_unique<vorn::LocalServer>(framing, handler);
+    if (server->listen(name))
+        return server.release();
+    *error = server->errorString();
+    return nullptr;
+}

@@ -49,4 +49,11 @@ private:
     bool m_handling = false;
 };
 
+/// For a program that loads this library at run time instead of linking it, as the launcher does: a LocalServer
+/// that listens on \a name, owned by the caller, or null with the reason in \a error.
+using CreateLocalServer = QObject *(*)(const LocalServer::Framing &framing, const LocalServer::Handler &handler,
+                                       const QString &name, QString *error);
+/// The name under which the library exports its CreateLocalServer.
+inline constexpr char CreateLocalServerSymbol[] = "vornCreateLocalServer";
+
 } // namespace vorn

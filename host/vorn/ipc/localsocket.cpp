@@ -1,12 +1,11 @@
 #include "vorn/ipc/localsocket.h"
 
+#include "os/localstream.h"
 #include "vorn/config/settings.h"
 #include "vorn/dirs.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QUrl>
 
 namespace vorn::localsocket {
@@ -44,28 +43,24 @@ int timeout()
 
 Delivery send(const QString &name, const QByteArray &message)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path(name));
-    if (socket.state() == QLocalSocket::UnconnectedState)
+    os::LocalStream stream(path(name));
+    if (!stream.isOpen())
         return Delivery::NoListener;
-
-    const QDeadlineTimer deadline(timeout());
-    if (socket.waitForConnected(int(deadline.remainingTime()))) {
-        socket.write(message);
-        char reply = 0;
-        if (socket.waitForReadyRead(int(deadline.remainingTime())) && socket.getChar(&reply))
-            return reply == AcceptedReply ? Delivery::Accepted : Delivery::Refused;
+    char reply = 0;
+    switch (stream.exchange(message, timeout(), &reply)) {
+    case os::LocalStream::Result::Answered:
+        return reply == AcceptedReply ? Delivery::Accepted : Delivery::Refused;
+    case os::LocalStream::Result::Closed:
+        return Delivery::NoListener;
+    case os::LocalStream::Result::TimedOut:
+        break;
     }
-    const bool timedOut = socket.state() != QLocalSocket::UnconnectedState;
-    socket.abort();
-    return timedOut ? Delivery::TimedOut : Delivery::NoListener;
+    return Delivery::TimedOut;
 }
 
 bool hasListener(const QString &name)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path(name));
-    return socket.state() != QLocalSocket::UnconnectedState;
+    return os::LocalStream(path(name)).isOpen();
 }
 
 QString noAnswerText(const QString &appId)

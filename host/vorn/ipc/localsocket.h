@@ -30,7 +30,7 @@ enum class Delivery {
     TimedOut,
 };
 
-/// Sends \a message and waits for the answer. Needs no application object.
+/// Sends \a message and waits for the answer. Needs no application object, and no Qt Network.
 VORN_EXPORT Delivery send(const QString &name, const QByteArray &message);
 VORN_EXPORT bool hasListener(const QString &name);
 

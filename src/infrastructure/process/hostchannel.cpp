@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char16_t Channel[] = u"_TRANSMISSION_";
+constexpr const char16_t *Channel = LaunchChannel;
 constexpr int UnitSize = sizeof(char16_t);
 
 IKHostInterface *host()

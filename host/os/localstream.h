@@ -1,0 +1,39 @@
+#pragma once
+
+#include "os/os_global.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace os {
+
+/// A connection to a Unix stream socket, made without waiting, for one message and its one-byte answer. Closed when
+/// the object goes. Needs no application object and no event loop.
+class OS_EXPORT LocalStream
+{
+public:
+    enum class Result {
+        Answered,
+        Closed, ///< the peer went away, or closed without an answer
+        TimedOut,
+    };
+
+    /// Connects to the socket at \a path, if something listens there.
+    explicit LocalStream(const QString &path);
+    ~LocalStream();
+    LocalStream(const LocalStream &) = delete;
+    LocalStream &operator=(const LocalStream &) = delete;
+
+    /// Whether a listener took the connection, or will: one whose queue of connections is full counts too.
+    bool isOpen() const { return m_descriptor >= 0; }
+
+    /// Writes \a message and reads the answer into \a reply, waiting at most \a timeoutMs in all.
+    Result exchange(const QByteArray &message, int timeoutMs, char *reply);
+
+private:
+    int m_descriptor = -1;
+    QByteArray m_address;
+    bool m_connected = false;
+};
+
+} // namespace os

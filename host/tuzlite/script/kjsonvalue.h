@@ -36,6 +36,9 @@ public:
     QString GetString(const QString &key, const QString &fallback) const override;
     HRESULT GetJson(const QString &key, IJSONValue **value) const override;
 
+    /// The members in the order of their names, for a writer that would otherwise copy each of them out.
+    const std::map<QString, KJSVariant> &members() const { return m_values; }
+
 private:
     KJSONValue() = default;
     ~KJSONValue() override = default;

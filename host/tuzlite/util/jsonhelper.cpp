@@ -52,7 +52,7 @@ char shortEscape(char16_t unit)
 
 } // namespace
 
-QString quote(const QString &text)
+void appendQuoted(QString &out, QStringView text)
 {
     // Measured, then written in place, where a QJsonDocument would take a copy into an array and a conversion to UTF-8
     // and back. The two line separators end a line in older engines, and a lone surrogate is escaped, as Qt does.
@@ -65,10 +65,10 @@ QString quote(const QString &text)
     const auto pairAt = [](const QChar *it, const QChar *end) {
         return it->isHighSurrogate() && it + 1 != end && (it + 1)->isLowSurrogate();
     };
-    const QChar *const begin = text.constBegin();
-    const QChar *const end = text.constEnd();
+    const QChar *const begin = text.begin();
+    const QChar *const end = text.end();
 
-    int length = text.size() + 2;
+    int length = int(text.size()) + 2;
     for (const QChar *it = begin; it != end; ++it) {
         const char16_t unit = it->unicode();
         if (plain(unit))
@@ -79,26 +79,33 @@ QString quote(const QString &text)
             length += shortEscape(unit) ? 1 : LongEscape - 1;
     }
 
-    QString literal(length, Qt::Uninitialized);
-    QChar *out = literal.data();
-    *out++ = QLatin1Char('"');
+    const int start = out.size();
+    out.resize(start + length);
+    QChar *to = out.data() + start;
+    *to++ = QLatin1Char('"');
     for (const QChar *it = begin; it != end; ++it) {
         const char16_t unit = it->unicode();
         if (plain(unit)) {
-            *out++ = *it;
+            *to++ = *it;
         } else if (pairAt(it, end)) {
-            *out++ = *it++;
-            *out++ = *it;
+            *to++ = *it++;
+            *to++ = *it;
         } else if (const char escape = shortEscape(unit)) {
-            *out++ = QLatin1Char('\\');
-            *out++ = QLatin1Char(escape);
+            *to++ = QLatin1Char('\\');
+            *to++ = QLatin1Char(escape);
         } else {
             for (const char c :
                  {'\\', 'u', Hex[unit >> 12], Hex[(unit >> 8) & 0xf], Hex[(unit >> 4) & 0xf], Hex[unit & 0xf]})
-                *out++ = QLatin1Char(c);
+                *to++ = QLatin1Char(c);
         }
     }
-    *out = QLatin1Char('"');
+    *to = QLatin1Char('"');
+}
+
+QString quote(const QString &text)
+{
+    QString literal;
+    appendQuoted(literal, text);
     return literal;
 }
 

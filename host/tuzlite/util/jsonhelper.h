@@ -18,6 +18,8 @@ TUZLITE_EXPORT QString convertJsonValueToString(const QJsonValue &value);
 TUZLITE_EXPORT QString convertVariantToString(const QVariant &value);
 /// \a text as a JSON string, quotes included, which is also a JavaScript string literal: line separators are escaped.
 TUZLITE_EXPORT QString quote(const QString &text);
+/// The same, appended to \a out: one copy less where a longer text is being written.
+TUZLITE_EXPORT void appendQuoted(QString &out, QStringView text);
 TUZLITE_EXPORT QString variantMapSerialize(const QVariantMap &map);
 /// Empty unless \a text is a JSON object.
 TUZLITE_EXPORT QVariantMap parseVariantMap(const QString &text);

@@ -311,21 +311,35 @@ void KJSDocument::write(QString &text, const VARIANT &variant, int depth)
                           ? ComPtr<IJSONValue>::query(value.punkVal)
                           : ComPtr<IJSONValue>();
     if (json) {
-        const int count = json->GetCount();
-        KJSVariantList keys(count), values(count);
-        json->GetItems(count, keys.data(), values.data());
-        std::map<QString, size_t> fields; // sorted, and the last of a name wins
-        for (size_t i = 0; i < keys.size(); ++i)
-            fields[keys[i].toString()] = i;
         text += QLatin1String("{\"object\":{");
-        for (auto field = fields.begin(); field != fields.end(); ++field) {
-            if (field != fields.begin())
-                text += ',';
-            text += JsonHelper::quote(field->first);
+        const int start = text.size();
+        const auto member = [this, &text, start, depth](QStringView name, const VARIANT &item) {
+            if (text.size() > start)
+                text += QLatin1Char(',');
+            JsonHelper::appendQuoted(text, name);
             text += QLatin1Char(':');
-            write(text, values[field->second], depth + 1);
+            write(text, item, depth + 1);
+        };
+        // Our own object is read in place: its members are sorted and unique already.
+        if (const auto *own = dynamic_cast<const KJSONValue *>(json.get())) {
+            for (const auto &[name, item] : own->members())
+                member(name, item);
+        } else {
+            const int count = json->GetCount();
+            KJSVariantList keys(count), values(count);
+            json->GetItems(count, keys.data(), values.data());
+            std::map<QString, size_t> fields; // sorted, and the last of a name wins
+            for (size_t i = 0; i < keys.size(); ++i)
+                fields[keys[i].toString()] = i;
+            for (const auto &[name, index] : fields)
+                member(name, values[index]);
         }
         text += QLatin1String("}}");
+        return;
+    }
+    if (depth <= MaxDepth && value.vt == VT_BSTR) {
+        JsonHelper::appendQuoted(
+            text, QStringView(reinterpret_cast<const QChar *>(value.bstrVal), qsizetype(SysStringLen(value.bstrVal))));
         return;
     }
     const bool written =

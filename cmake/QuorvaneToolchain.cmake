@@ -14,10 +14,11 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 add_compile_options(-Wall -Wextra -fPIC $<$<BOOL:${QUORVANE_WERROR}>:-Werror>)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00 $<$<BOOL:${QUORVANE_BUILD_TESTS}>:QUORVANE_BUILD_TESTS>)
 add_link_options(LINKER:--as-needed)
-# Our libraries call their own functions directly, not through the PLT and a look-up at load time: nothing of ours is
-# meant to be interposed.
-string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
-string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+# Our libraries reach their own functions and data (vtables, type information, meta-objects) directly, not through a
+# look-up at load time: nothing of ours is meant to be interposed, and everything that links them is built with -fPIC,
+# so no copy relocation takes their data away.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic")
+string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,-Bsymbolic")
 
 if(QUORVANE_FUZZ)
     # Clang puts its run time into the programs, so the libraries cannot be checked for undefined symbols.

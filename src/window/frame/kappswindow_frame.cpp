@@ -15,6 +15,11 @@
 namespace {
 
 const QColor ShadowColor(0, 0, 0, 51);
+/// The widest border of a square frame that still covers whole pixels.
+constexpr int SharpBorderWidth = 1;
+constexpr int OpaqueAlpha = 255;
+/// The side of the least square whose corner pixels the outline covers as it covers the window's.
+constexpr int CornerSquareSide = 3;
 
 } // namespace
 
@@ -122,14 +127,47 @@ void KAppsWindow::paintEvent(QPaintEvent *)
     const QColor background =
         KDrawHelper::getColorFromTheme(theme, KDrawHelper::Prop_Background, option.backgroundColor);
     const QColor border = KDrawHelper::getColorFromTheme(theme, KDrawHelper::Prop_Border, option.borderColor);
-    const QPainterPath outline = KDrawHelper::getBoundPath(frameRect(), radius, corners);
+    const QRect frame = frameRect();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The outline runs through pixel centres, so the fill takes a pen to reach the rim below the translucent border.
-    painter.setPen(background);
-    painter.setBrush(background);
-    painter.drawPath(outline);
-    if (m_hasBorder)
-        painter.strokePath(outline, QPen(border, borderWidth(), Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    const auto drawOutline = [&](const QPainterPath &outline) {
+        // The outline runs through pixel centres, so the fill takes a pen to reach the rim below the translucent
+        // border.
+        painter.setPen(background);
+        painter.setBrush(background);
+        painter.drawPath(outline);
+        if (m_hasBorder)
+            painter.strokePath(outline, QPen(border, borderWidth(), Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    };
+    if (radius > 0 || background.alpha() < OpaqueAlpha || borderWidth() > SharpBorderWidth) {
+        drawOutline(KDrawHelper::getBoundPath(frame, radius, corners));
+        return;
+    }
+
+    // A square outline covers whole pixels but for its corners, which the joins leave partly covered: filling
+    // rectangles gives the same picture without rasterising the window's whole area through a path, twice at the
+    // first show. Each corner pixel takes the outline of a square of the least size that has the same corner.
+    const QSize square(CornerSquareSide, CornerSquareSide);
+    const QPoint inset(CornerSquareSide - 1, CornerSquareSide - 1);
+    const std::pair<QPoint, QRect> cornerSquares[] = {
+        {frame.topLeft(), QRect(frame.topLeft(), square)},
+        {frame.topRight(), QRect(QPoint(frame.right() - inset.x(), frame.top()), square)},
+        {frame.bottomLeft(), QRect(QPoint(frame.left(), frame.bottom() - inset.y()), square)},
+        {frame.bottomRight(), QRect(frame.bottomRight() - inset, square)}};
+    QRegion cornerPixels;
+    for (const auto &[pixel, cornerSquare] : cornerSquares)
+        cornerPixels += QRect(pixel, QSize(1, 1));
+    for (const QRect &part : QRegion(frame).subtracted(cornerPixels))
+        painter.fillRect(part, background);
+    if (m_hasBorder) {
+        const int width = borderWidth();
+        const QRegion rim = QRegion(frame).subtracted(frame.adjusted(width, width, -width, -width));
+        for (const QRect &edge : rim.subtracted(cornerPixels))
+            painter.fillRect(edge, border);
+    }
+    for (const auto &[pixel, cornerSquare] : cornerSquares) {
+        painter.setClipRect(QRect(pixel, QSize(1, 1)));
+        drawOutline(KDrawHelper::getBoundPath(cornerSquare, 0, corners));
+    }
 }

@@ -23,10 +23,11 @@ QVariant toQVariant(const VARIANT &variant)
 
 KJSVariant replyRecord(bool success, const QString &message, const KJSVariant &value)
 {
+    // Every call's reply has these: literal keys, which are not made anew for each.
     const auto record = KJSONValue::create();
-    record->SetBool("code", success);
-    record->SetString("errormsg", message);
-    record->SetValue("result", value);
+    record->SetBool(QStringLiteral("code"), success);
+    record->SetString(QStringLiteral("errormsg"), message);
+    record->SetValue(QStringLiteral("result"), value);
     return KJSVariant(record.get());
 }
 

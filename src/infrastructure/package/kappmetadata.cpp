@@ -27,7 +27,7 @@ void KAppMetaData::merge(const QVariantMap &patch)
 
 QString KAppMetaData::payArgument(const QString &key) const
 {
-    return value("payargs").toMap().value(key).toString();
+    return value(QStringLiteral("payargs")).toMap().value(key).toString();
 }
 
 } // namespace AppFrameWork

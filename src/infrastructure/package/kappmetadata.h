@@ -18,8 +18,8 @@ public:
     QString author() const override { return stringValue("author"); }
     QString category() const override { return stringValue("category"); }
     QString applicationName() const override { return stringValue("applicationName"); }
-    QString payCsource() const override { return payArgument("csource"); }
-    QString payConfig() const override { return payArgument("payconfig"); }
+    QString payCsource() const override { return payArgument(QStringLiteral("csource")); }
+    QString payConfig() const override { return payArgument(QStringLiteral("payconfig")); }
     bool maximize() const override { return boolValue("maximize"); }
     bool minimize() const override { return boolValue("minimize"); }
     bool assistantMenu() const override { return boolValue("assistantMenu"); }

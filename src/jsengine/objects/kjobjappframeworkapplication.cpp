@@ -163,7 +163,7 @@ HRESULT KJObjAppFrameWorkApplication::getBizSrc(const JSCall &call)
     KAppRuntimeEnv *app = call.app();
     if (!app)
         return call.refuse(Refusal::NoApp);
-    return call.succeed({{"bizSrc", app->getBizSrc(call.text())}});
+    return call.succeed({{QStringLiteral("bizSrc"), app->getBizSrc(call.text())}});
 }
 
 HRESULT KJObjAppFrameWorkApplication::getAppInstanceCount(const JSCall &call)

@@ -17,6 +17,18 @@
 
 Q_DECLARE_METATYPE(KJSVariant)
 
+/// Hands its arguments back as one text.
+class Echo : public QObject
+{
+    Q_OBJECT
+
+public:
+    KJS_API Q_INVOKABLE QString join(const QString &text, int number, bool flag)
+    {
+        return QString("%1|%2|%3").arg(text).arg(number).arg(flag ? "true" : "false");
+    }
+};
+
 namespace {
 
 KJSVariant text(const QString &value)
@@ -300,6 +312,62 @@ private slots:
         const QString deep = R"({"op": "call", "args": )" + QString(900, '[') + QString(900, ']') + '}';
         for (const QString &request : {QString(), QString("[1"), QString(R"({"op": "create", "name": 4})"), deep})
             QVERIFY(!forger.handleRequest(request).contains("value"));
+    }
+
+    void requestsReadAlikeOnBothRoads_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QVariant>("value");
+        const auto call = [](const char *arguments) {
+            return QString(R"({"op":"call","handle":%1,"name":"join","args":[%2]})").arg("%1", arguments);
+        };
+        QTest::newRow("plain") << call(R"("a",2,true)") << QVariant("a|2|true");
+        QTest::newRow("spaced") << QString(" {\n \"args\" : [ \"a\" ,\t-7 , false ] , \"name\": \"join\", "
+                                           "\"op\" :\"call\" ,\"handle\" : %1 }\r\n")
+                                << QVariant("a|-7|false");
+        QTest::newRow("escapes") << call("\"q\\\"b\\\\s\\/x\\ty\\n\",0,true") << QVariant("q\"b\\s/x\ty\n|0|true");
+        QTest::newRow("unicode escape") << call("\"\\u00e9\\ud83d\\ude00\",0,true") << QVariant("é😀|0|true");
+        QTest::newRow("wide text") << call(R"("é😀",0,true)") << QVariant("é😀|0|true");
+        QTest::newRow("null") << call("null,1,true") << QVariant("|1|true");
+        QTest::newRow("negative zero") << call(R"("",-0,true)") << QVariant("|0|true");
+        QTest::newRow("fraction") << call(R"("",1.5,true)") << QVariant("|2|true");
+        QTest::newRow("exponent") << call(R"("",1e2,true)") << QVariant("|100|true");
+        QTest::newRow("beyond int") << call(R"("",2147483648,true)") << QVariant();
+        QTest::newRow("nested") << call(R"(["a"],1,true)") << QVariant();
+        QTest::newRow("twice named") << QString(
+            R"({"op":"call","handle":%1,"name":"nope","name":"join","args":["a",1,true]})")
+                                     << QVariant("a|1|true");
+        QTest::newRow("text handle") << QString(R"({"op":"call","handle":"%1","name":"join","args":["a",1,true]})")
+                                     << QVariant("a|1|true");
+        QTest::newRow("leading zero") << call(R"("",01,true)") << QVariant();
+        QTest::newRow("raw line break") << call("\"a\nb\",1,true") << QVariant("a\nb|1|true");
+        QTest::newRow("unterminated") << call("\"a,1,true") << QVariant();
+        QTest::newRow("trailing comma") << call(R"("a",1,true,)") << QVariant();
+        QTest::newRow("trailing text") << call(R"("a",1,true)") + "x" << QVariant();
+        QTest::newRow("missing handle") << QString(R"({"op":"call","name":"join","args":[]})") << QVariant();
+    }
+
+    void requestsReadAlikeOnBothRoads()
+    {
+        // The page's plain requests are read straight from their text; a key that no call reads sends the same
+        // request through the JSON parser. Both must give the same reply.
+        QFETCH(QString, request);
+        QFETCH(QVariant, value);
+        Echo echo;
+        const auto factory = [](KJSVariant &result, void *object) {
+            return KJSObjectExtend::CreateObject(result, nullptr, static_cast<Echo *>(object));
+        };
+        KVeltoExtentionAPIMgr::getInstance()->registerExtension("Echo", factory, &echo);
+        KJSBrowser browser;
+        browser.openDocument();
+        const QJsonValue handle = ask(browser, {{"op", "create"}, {"name", "Echo"}}).value("value")["handle"];
+        QVERIFY(handle.isDouble());
+        const QString text = request.contains("%1") ? request.arg(handle.toInt()) : request;
+        const qsizetype end = text.lastIndexOf('}');
+        const QString parsed = end < 0 ? text : QString(text).insert(end, R"(,"unread":{})");
+        const QString reply = browser.handleRequest(text);
+        QCOMPARE(reply, browser.handleRequest(parsed));
+        QCOMPARE(QJsonDocument::fromJson(reply.toUtf8())["value"].toVariant(), value);
     }
 
 private:

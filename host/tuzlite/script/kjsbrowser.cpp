@@ -6,7 +6,6 @@
 #include "tuzlite/util/jsonhelper.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QWidget>
 
 namespace {
@@ -59,7 +58,7 @@ QString KJSBrowser::handleRequest(const QString &request)
 {
     // A copy, so that the document outlives a close during the call.
     const std::shared_ptr<KJSDocument> document = m_document;
-    return document ? document->handle(QJsonDocument::fromJson(request.toUtf8()).object()) : QStringLiteral("{}");
+    return document ? document->handle(request) : QStringLiteral("{}");
 }
 
 void KJSBrowser::openDocument()

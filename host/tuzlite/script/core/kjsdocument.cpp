@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <type_traits>
@@ -40,6 +41,193 @@ QJsonValue encodeNumber(double number)
 double decodeSpecialNumber(const QString &name)
 {
     return name == "Infinity" ? qInf() : name == "-Infinity" ? -qInf() : qQNaN();
+}
+
+} // namespace
+
+struct KJSDocument::Call
+{
+    QString operation;
+    QString name;
+    qint64 handle = 0;
+    KJSVariantList arguments;
+};
+
+namespace {
+
+/// Reads a request straight from its text, in the plain form that the page sends for nearly every call: an object
+/// with no keys but "op", "name", "handle" and "args", each at most once, whose arguments are texts, small integers,
+/// booleans and nulls. Anything else is refused and left to the JSON parser, so that both read a text alike.
+class PlainRequest
+{
+public:
+    explicit PlainRequest(const QString &text)
+        : m_at(text.constData())
+        , m_end(text.constData() + text.size())
+    {
+    }
+
+    bool read(KJSDocument::Call &call);
+
+private:
+    // A handle stays exact as a double; an argument's integer within an int.
+    static constexpr int HandleDigits = 15;
+    static constexpr int ArgumentDigits = 9;
+
+    void skipSpace()
+    {
+        while (m_at != m_end && (*m_at == u' ' || *m_at == u'\n' || *m_at == u'\r' || *m_at == u'\t'))
+            ++m_at;
+    }
+    bool take(char16_t expected)
+    {
+        skipSpace();
+        if (m_at == m_end || *m_at != expected)
+            return false;
+        ++m_at;
+        return true;
+    }
+    /// A character that stands for itself in a JSON text, and that both roads read alike.
+    static bool isPlain(QChar c)
+    {
+        return c != u'"' && c != u'\\' && c.unicode() >= 0x20 && !c.isSurrogate() && !c.isNonCharacter();
+    }
+    bool readText(QString &text);
+    bool readInteger(int maxDigits, qint64 &number);
+    bool readArguments(KJSVariantList &arguments);
+
+    const QChar *m_at;
+    const QChar *const m_end;
+};
+
+bool PlainRequest::read(KJSDocument::Call &call)
+{
+    enum Key { Operation = 1, Name = 2, Handle = 4, Arguments = 8 };
+    int seen = 0;
+    if (!take(u'{'))
+        return false;
+    if (!take(u'}')) {
+        do {
+            QString key;
+            if (!take(u'"') || !readText(key) || !take(u':'))
+                return false;
+            Key which;
+            bool ok = false;
+            if (key == QLatin1String("op")) {
+                which = Operation;
+                ok = take(u'"') && readText(call.operation);
+            } else if (key == QLatin1String("name")) {
+                which = Name;
+                ok = take(u'"') && readText(call.name);
+            } else if (key == QLatin1String("handle")) {
+                which = Handle;
+                ok = readInteger(HandleDigits, call.handle);
+            } else if (key == QLatin1String("args")) {
+                which = Arguments;
+                ok = readArguments(call.arguments);
+            } else {
+                return false;
+            }
+            if (!ok || (seen & which))
+                return false;
+            seen |= which;
+        } while (take(u','));
+        if (!take(u'}'))
+            return false;
+    }
+    skipSpace();
+    // The other operations read keys of their own, or none of the arguments.
+    const bool plain = call.operation == QLatin1String("call") || call.operation == QLatin1String("get")
+                       || call.operation == QLatin1String("set") || call.operation == QLatin1String("poll");
+    return m_at == m_end && plain;
+}
+
+bool PlainRequest::readText(QString &text)
+{
+    // After the opening quote.
+    const QChar *const start = m_at;
+    while (m_at != m_end && isPlain(*m_at))
+        ++m_at;
+    text = QString(start, int(m_at - start));
+    while (m_at != m_end && *m_at == u'\\') {
+        if (++m_at == m_end)
+            return false;
+        static constexpr char16_t escapes[][2] = {{u'"', u'"'},  {u'\\', u'\\'}, {u'/', u'/'},  {u'b', u'\b'},
+                                                  {u'f', u'\f'}, {u'n', u'\n'},  {u'r', u'\r'}, {u't', u'\t'}};
+        const auto escape = std::find_if(std::begin(escapes), std::end(escapes),
+                                         [this](const char16_t(&pair)[2]) { return *m_at == pair[0]; });
+        if (escape == std::end(escapes))
+            return false;
+        text += QChar((*escape)[1]);
+        const QChar *const rest = ++m_at;
+        while (m_at != m_end && isPlain(*m_at))
+            ++m_at;
+        text.append(rest, int(m_at - rest));
+    }
+    if (m_at == m_end || *m_at != u'"')
+        return false;
+    ++m_at;
+    return true;
+}
+
+bool PlainRequest::readInteger(int maxDigits, qint64 &number)
+{
+    skipSpace();
+    const bool negative = m_at != m_end && *m_at == u'-';
+    if (negative)
+        ++m_at;
+    const QChar *const start = m_at;
+    number = 0;
+    while (m_at != m_end && m_at->unicode() >= u'0' && m_at->unicode() <= u'9')
+        number = number * 10 + (m_at++->unicode() - u'0');
+    const int digits = int(m_at - start);
+    if (digits == 0 || digits > maxDigits || (digits > 1 && *start == u'0'))
+        return false;
+    // A fraction or an exponent is the parser's to read.
+    if (m_at != m_end && (*m_at == u'.' || *m_at == u'e' || *m_at == u'E'))
+        return false;
+    if (negative)
+        number = -number;
+    return true;
+}
+
+bool PlainRequest::readArguments(KJSVariantList &arguments)
+{
+    if (!take(u'['))
+        return false;
+    if (take(u']'))
+        return true;
+    do {
+        skipSpace();
+        if (m_at == m_end)
+            return false;
+        const auto word = [this](QLatin1String expected) {
+            if (m_end - m_at < expected.size() || QStringView(m_at, expected.size()) != expected)
+                return false;
+            m_at += expected.size();
+            return true;
+        };
+        if (*m_at == u'"') {
+            ++m_at;
+            QString text;
+            if (!readText(text))
+                return false;
+            arguments.push_back(
+                KJSVariant::constructFromString(reinterpret_cast<const char16_t *>(text.utf16()), text.size()));
+        } else if (word(QLatin1String("true"))) {
+            arguments.emplace_back(true);
+        } else if (word(QLatin1String("false"))) {
+            arguments.emplace_back(false);
+        } else if (word(QLatin1String("null"))) {
+            arguments.push_back(KJSVariant::null());
+        } else {
+            qint64 number = 0;
+            if (!readInteger(ArgumentDigits, number))
+                return false;
+            arguments.emplace_back(int(number));
+        }
+    } while (take(u','));
+    return take(u']');
 }
 
 } // namespace
@@ -76,22 +264,43 @@ KJSDocument::KJSDocument(int browserId, std::function<void()> wake)
 {
 }
 
+QString KJSDocument::handle(const QString &request)
+{
+    Call call;
+    if (PlainRequest(request).read(call))
+        return answer(call);
+    return handle(QJsonDocument::fromJson(request.toUtf8()).object());
+}
+
 QString KJSDocument::handle(const QJsonObject &request)
 {
-    const QString operation = request[QLatin1String("op")].toString();
-    if (operation == QLatin1String("poll"))
-        return JsonHelper::convertQJsonToString(takeQueued());
-    if (operation == QLatin1String("release")) {
+    // Keys in Latin-1, which the object looks up without making a text of each.
+    Call call;
+    call.operation = request[QLatin1String("op")].toString();
+    if (call.operation == QLatin1String("release")) {
         for (const QJsonValue &handle : request["handles"].toArray())
             m_objects.remove(handle.toVariant().toLongLong());
         return QStringLiteral("{}");
     }
+    call.name = request[QLatin1String("name")].toString();
+    if (call.operation != QLatin1String("create") && call.operation != QLatin1String("poll")) {
+        for (const QJsonValue &argument : request[QLatin1String("args")].toArray())
+            call.arguments.push_back(decode(argument));
+        call.handle = request[QLatin1String("handle")].toVariant().toLongLong();
+    }
+    return answer(call);
+}
+
+QString KJSDocument::answer(Call &call)
+{
+    if (call.operation == QLatin1String("poll"))
+        return JsonHelper::convertQJsonToString(takeQueued());
 
     KJSVariant result;
     KJSVariant error;
     {
         const QScopedValueRollback inCall(m_inCall, true);
-        execute(operation, request, result, error);
+        execute(call, result, error);
     }
     // Written here rather than through a QJsonObject: this is the road of every synchronous call, and most replies are
     // a plain value. The keys come in the order that a QJsonObject would give them.
@@ -130,29 +339,22 @@ void KJSDocument::close()
     m_objects.clear();
 }
 
-void KJSDocument::execute(const QString &operation, const QJsonObject &request, KJSVariant &result, KJSVariant &error)
+void KJSDocument::execute(Call &call, KJSVariant &result, KJSVariant &error)
 {
-    // Keys in Latin-1, which the object looks up without making a text of each.
-    const QString name = request[QLatin1String("name")].toString();
-    if (operation == QLatin1String("create")) {
-        KVeltoExtentionAPIMgr::getInstance()->createExtension(name, result);
+    if (call.operation == QLatin1String("create")) {
+        KVeltoExtentionAPIMgr::getInstance()->createExtension(call.name, result);
         return;
     }
-
-    KJSVariantList arguments;
-    for (const QJsonValue &argument : request[QLatin1String("args")].toArray())
-        arguments.push_back(decode(argument));
     // A copy, so that the object outlives a close during the call.
-    const std::shared_ptr<JSApiObject> object =
-        m_objects.value(request[QLatin1String("handle")].toVariant().toLongLong());
+    const std::shared_ptr<JSApiObject> object = m_objects.value(call.handle);
     if (!object)
         error = KJSVariant::constructFromString(u"the object has been released");
-    else if (operation == QLatin1String("get"))
-        object->get(name, result, error);
-    else if (operation == QLatin1String("set"))
-        object->set(name, arguments.empty() ? KJSVariant() : arguments.front(), error);
-    else if (operation == QLatin1String("call"))
-        object->call(name, std::move(arguments), result, error);
+    else if (call.operation == QLatin1String("get"))
+        object->get(call.name, result, error);
+    else if (call.operation == QLatin1String("set"))
+        object->set(call.name, call.arguments.empty() ? KJSVariant() : call.arguments.front(), error);
+    else if (call.operation == QLatin1String("call"))
+        object->call(call.name, std::move(call.arguments), result, error);
 }
 
 QJsonObject KJSDocument::takeQueued()

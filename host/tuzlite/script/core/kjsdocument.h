@@ -23,13 +23,19 @@ public:
 
     /// The reply to \a request, as JSON text. May run an event loop, in which the document may be closed.
     QString handle(const QJsonObject &request);
+    /// The same for the JSON text of a request.
+    QString handle(const QString &request);
     /// Releases everything; from now on its functions do nothing.
     void close();
+
+    /// What a request asks for, with its arguments decoded.
+    struct Call;
 
 private:
     class Function;
 
-    void execute(const QString &operation, const QJsonObject &request, KJSVariant &result, KJSVariant &error);
+    QString answer(Call &call);
+    void execute(Call &call, KJSVariant &result, KJSVariant &error);
     QJsonObject takeQueued();
     HRESULT callFunction(int id, const KJSVariantList &arguments, IJSFunction::Timing timing);
     void forgetFunction(int id);

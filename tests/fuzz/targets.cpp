@@ -102,6 +102,8 @@ FuzzTarget scriptValue()
             return QJsonDocument::fromJson(reply.toUtf8())["value"]["handle"];
         };
 
+        // The text as it comes, for the reader of plain requests, then as a request to a member.
+        browser.handleRequest(QString::fromUtf8(input));
         QJsonObject request = QJsonDocument::fromJson(input).object();
         const QJsonValue root = handleOf({{"op", "create"}, {"name", "AppFrameWork"}});
         request.insert("handle", handleOf({{"op", "get"}, {"handle", root}, {"name", request.value("on")}}));

@@ -47,42 +47,49 @@ bool KxWebViewJSContext::isResultBase64() const
 
 namespace {
 
+const char *shortEscape(char c)
+{
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        return nullptr;
+    }
+}
+
 void appendQuoted(const char *begin, const char *end, std::string &out)
 {
     constexpr char Hex[] = "0123456789abcdef";
+    const auto plain = [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\'; };
     out += '"';
-    for (const char *c = begin; c != end; ++c) {
-        switch (*c) {
-        case '"':
-            out += "\\\"";
+    // Appended a run at a time: most texts have nothing to escape.
+    for (const char *c = begin; c != end;) {
+        const char *run = c;
+        while (c != end && plain(*c))
+            ++c;
+        out.append(run, size_t(c - run));
+        if (c == end)
             break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (const auto unit = static_cast<unsigned char>(*c); unit < 0x20) {
-                out += "\\u00";
-                out += Hex[unit >> 4];
-                out += Hex[unit & 0xf];
-            } else {
-                out += *c;
-            }
+        if (const char *escape = shortEscape(*c)) {
+            out += escape;
+        } else {
+            const auto unit = static_cast<unsigned char>(*c);
+            const char longEscape[] = {'\\', 'u', '0', '0', Hex[unit >> 4], Hex[unit & 0xf]};
+            out.append(longEscape, sizeof longEscape);
         }
+        ++c;
     }
     out += '"';
 }

@@ -20,14 +20,25 @@ QVariant KxWebViewJSContext::getValue(const QString &name, const QVariant &defau
     return member == m_call.constEnd() ? defaultValue : member->toVariant();
 }
 
+namespace {
+
+// A member as a variant's text, without the variant where it is a string already, as it is in nearly every call.
+QString memberText(const QJsonObject &call, QLatin1String name)
+{
+    const QJsonValue member = call.value(name);
+    return member.isString() ? member.toString() : member.toVariant().toString();
+}
+
+} // namespace
+
 QString KxWebViewJSContext::method() const
 {
-    return getValue(QStringLiteral("method")).toString();
+    return memberText(m_call, QLatin1String("method"));
 }
 
 QString KxWebViewJSContext::callback() const
 {
-    return getValue(QStringLiteral("callback")).toString();
+    return memberText(m_call, QLatin1String("callback"));
 }
 
 QVariant KxWebViewJSContext::property(const QString &name) const
@@ -42,7 +53,8 @@ void KxWebViewJSContext::setProperty(const QString &name, const QVariant &value)
 
 bool KxWebViewJSContext::isResultBase64() const
 {
-    return property(ResultBase64).toBool();
+    static const QString key(ResultBase64);
+    return property(key).toBool();
 }
 
 namespace {

@@ -7,12 +7,12 @@ PageTransport::PageTransport(Receiver posts, Receiver keys, QObject *parent)
 {
 }
 
-void PageTransport::post(const QStringList &keyAndText)
+void PageTransport::post(const QJsonArray &keyAndText)
 {
-    m_posts(keyAndText.value(0), keyAndText.value(1));
+    m_posts(keyAndText.at(0).toString(), keyAndText.at(1).toString());
 }
 
-void PageTransport::passKey(const QStringList &keyAndName)
+void PageTransport::passKey(const QJsonArray &keyAndName)
 {
-    m_keys(keyAndName.value(0), keyAndName.value(1));
+    m_keys(keyAndName.at(0).toString(), keyAndName.at(1).toString());
 }

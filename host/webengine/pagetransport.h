@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QObject>
-#include <QStringList>
 
 #include <functional>
 
@@ -12,9 +12,10 @@
 class PageTransport : public QObject
 {
     Q_OBJECT
-    // bootstrap.js names them by their indexes, 1 and 2.
-    Q_PROPERTY(QStringList inbox READ inbox WRITE post)
-    Q_PROPERTY(QStringList unhandledKeys READ inbox WRITE passKey)
+    // bootstrap.js names them by their indexes, 1 and 2. Arrays as the channel has them: a list of texts would be made
+    // from a list of variants on every post.
+    Q_PROPERTY(QJsonArray inbox READ inbox WRITE post)
+    Q_PROPERTY(QJsonArray unhandledKeys READ inbox WRITE passKey)
 
 public:
     using Receiver = std::function<void(const QString &key, const QString &text)>;
@@ -24,9 +25,9 @@ public:
     PageTransport(Receiver posts, Receiver keys, QObject *parent);
 
 private:
-    QStringList inbox() const { return {}; }
-    void post(const QStringList &keyAndText);
-    void passKey(const QStringList &keyAndName);
+    QJsonArray inbox() const { return {}; }
+    void post(const QJsonArray &keyAndText);
+    void passKey(const QJsonArray &keyAndName);
 
     const Receiver m_posts;
     const Receiver m_keys;

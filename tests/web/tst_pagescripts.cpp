@@ -15,6 +15,7 @@
 #include "support/testpackage.h"
 #include "tuzlite/script/ikjsextentionapievent.h"
 #include "tuzlite/web/bridge/kxwebviewjsapirunner.h"
+#include "tuzlite/web/bridge/kxwebviewjscontext.h"
 #include "tuzlite/web/kwebpage.h"
 
 #include <QDesktopServices>
@@ -24,6 +25,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <json/reader.h>
+#include <json/writer.h>
 #include <sys/stat.h>
 
 namespace {
@@ -257,6 +260,38 @@ private slots:
             units << QString::number(unit.unicode());
         const QString script("(text => Array.from({length: text.length}, (_, i) => text.charCodeAt(i)).join())(%1)");
         QCOMPARE(sharedPage().evaluate(script.arg(literal)).toString(), units.join(','));
+    }
+
+    void writesRepliesAsTheJsonLibraryDoes_data()
+    {
+        // In single quotes, for double ones.
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("scalars") << QByteArray("{'b': true, 'n': null, 'i': -9223372036854775808, "
+                                               "'u': 18446744073709551615, 'z': 0, 'f': false}");
+        QTest::newRow("escapes and other text") << QByteArray(
+            "{'t': '\\'\\\\\\/\\b\\f\\n\\r\\t\\u0000\\u001f\\u007f \xc3\xa9 \\u2028 \xf0\x9f\x98\x80 </script>', "
+            "'\\u0001': ''}");
+        QTest::newRow("nesting, empty and out of order")
+            << QByteArray("{'z': [], 'a': {}, 'm': [1, [2, {'y': 1, 'x': [true]}], 's'], '': {'': null}}");
+        QTest::newRow("a real number anywhere") << QByteArray("{'a': [1, {'b': 0.1}], 'c': 1e300, 'd': 'x'}");
+        QTest::newRow("a key with a nul") << QByteArray("{'a\\u0000b': 1, 'a': 2}");
+    }
+
+    void writesRepliesAsTheJsonLibraryDoes()
+    {
+        QFETCH(QByteArray, reply);
+        reply.replace('\'', '"');
+        KxWebViewJSContext context;
+        Json::CharReaderBuilder reader;
+        std::string error;
+        const std::unique_ptr<Json::CharReader> parser(reader.newCharReader());
+        QVERIFY(parser->parse(reply.cbegin(), reply.cend(), &context.result(), &error));
+
+        Json::StreamWriterBuilder writer;
+        writer["indentation"] = "";
+        writer["emitUTF8"] = true;
+        const std::string expected = Json::writeString(writer, context.result());
+        QCOMPARE(context.resultText(), QString::fromStdString(expected));
     }
 
     void describesTheApp()

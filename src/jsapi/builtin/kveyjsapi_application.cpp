@@ -43,10 +43,11 @@ KVeyJsApiHandle KVeyJsApi_Application::create(KVeyJsApi *root)
 
 void KVeyJsApi_Application::info(KxWebViewJSContext &context)
 {
+    // Static keys, which the reply keeps without a copy of each.
     Json::Value &reply = context.result();
-    reply["veltoVersion"] = KVeyUtil::appVersion().toStdString();
-    reply["veltoChannel"] = KDcInfoCDetail::getMC().toStdString();
-    reply["result"] = true;
+    reply[Json::StaticString("veltoVersion")] = KVeyUtil::appVersion().toStdString();
+    reply[Json::StaticString("veltoChannel")] = KDcInfoCDetail::getMC().toStdString();
+    reply[Json::StaticString("result")] = true;
 }
 
 void KVeyJsApi_Application::getSkin(KxWebViewJSContext &context)

@@ -1,6 +1,7 @@
 #include "tuzlite/web/bridge/kxwebviewasynjsobject.h"
 
 #include "tuzlite/telemetry/kxloggerlite.h"
+#include "tuzlite/util/jsonhelper.h"
 
 KxWebViewAsynJSObject::KxWebViewAsynJSObject(KxWebViewJsApiRunner *runner)
     : KxWebViewJSApiHandler(runner, this)
@@ -69,16 +70,26 @@ void KxWebViewAsynJSObject::callbackToJS(const QString &callbackName, const QStr
 {
     if (!m_runner || callbackName.isEmpty())
         return;
-    const QString name = KxWebViewJsApiRunner::stringLiteral(callbackName);
-    // Base64 needs no escape.
-    const QString text =
-        base64 ? '"' + QString::fromLatin1(data.toUtf8().toBase64()) + '"' : KxWebViewJsApiRunner::stringLiteral(data);
-    // Written into one buffer: a chain of sums would copy the reply once for each of them.
+    // Written into one buffer, the literals quoted in place: a chain of sums, or a literal made first, would copy
+    // the reply once more for each of them. Every JSON string is a JavaScript string literal.
     const QLatin1String parts[] = {QLatin1String("if (typeof window["), QLatin1String("] === 'function') void window["),
                                    QLatin1String("]("), QLatin1String(");")};
+    constexpr int Quotes = 2;
+    // Room for the escapes of a reply's own quotes, about one character in five of a short reply.
+    constexpr int EscapeShare = 4;
     QString script;
-    script.reserve(parts[0].size() + parts[1].size() + parts[2].size() + parts[3].size() + 2 * name.size()
-                   + text.size());
-    script.append(parts[0]).append(name).append(parts[1]).append(name).append(parts[2]).append(text).append(parts[3]);
+    script.reserve(parts[0].size() + parts[1].size() + parts[2].size() + parts[3].size()
+                   + 2 * (callbackName.size() + Quotes) + data.size() + data.size() / EscapeShare + Quotes);
+    script.append(parts[0]);
+    JsonHelper::appendQuoted(script, callbackName);
+    script.append(parts[1]);
+    JsonHelper::appendQuoted(script, callbackName);
+    script.append(parts[2]);
+    // Base64 needs no escape.
+    if (base64)
+        script.append('"').append(QLatin1String(data.toUtf8().toBase64())).append('"');
+    else
+        JsonHelper::appendQuoted(script, data);
+    script.append(parts[3]);
     m_runner->runJavaScript(script);
 }

@@ -333,6 +333,7 @@ private slots:
         QTest::newRow("fraction") << call(R"("",1.5,true)") << QVariant("|2|true");
         QTest::newRow("exponent") << call(R"("",1e2,true)") << QVariant("|100|true");
         QTest::newRow("beyond int") << call(R"("",2147483648,true)") << QVariant();
+        QTest::newRow("beyond 64 bits") << call(R"("",93000000000000000000000,true)") << QVariant();
         QTest::newRow("nested") << call(R"(["a"],1,true)") << QVariant();
         QTest::newRow("twice named") << QString(
             R"({"op":"call","handle":%1,"name":"nope","name":"join","args":["a",1,true]})")

@@ -178,8 +178,12 @@ bool PlainRequest::readInteger(int maxDigits, qint64 &number)
         ++m_at;
     const QChar *const start = m_at;
     number = 0;
-    while (m_at != m_end && m_at->unicode() >= u'0' && m_at->unicode() <= u'9')
-        number = number * 10 + (m_at++->unicode() - u'0');
+    // Only as many digits as fit are added up; a longer number is left to the parser.
+    while (m_at != m_end && m_at->unicode() >= u'0' && m_at->unicode() <= u'9') {
+        if (m_at - start < maxDigits)
+            number = number * 10 + (m_at->unicode() - u'0');
+        ++m_at;
+    }
     const int digits = int(m_at - start);
     if (digits == 0 || digits > maxDigits || (digits > 1 && *start == u'0'))
         return false;

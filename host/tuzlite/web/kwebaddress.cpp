@@ -4,7 +4,7 @@
 #include "tuzlite/web/kwebpackage.h"
 #include "vorn/config/deployment.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -16,13 +16,19 @@ int effectivePort(const QUrl &url)
     return url.port(url.scheme() == "https" ? HttpsPort : HttpPort);
 }
 
+/// Whether \a path is digits up to its first slash or its end, as the path that QUrl makes of "host:8080/page".
+bool startsWithPort(const QString &path)
+{
+    const auto digits = std::find_if(path.begin(), path.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+    return digits != path.begin() && (digits == path.end() || *digits == u'/');
+}
+
 } // namespace
 
 QUrl KWebAddress::completed(const QUrl &address)
 {
     // QUrl takes the host of "host:8080/page" for a scheme.
-    static const QRegularExpression startsWithPort("^\\d+(/|$)");
-    const bool hasScheme = !address.isRelative() && !address.path().contains(startsWithPort);
+    const bool hasScheme = !address.isRelative() && !startsWithPort(address.path());
     if (hasScheme || address.isEmpty())
         return address;
 

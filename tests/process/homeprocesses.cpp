@@ -35,6 +35,19 @@ QList<qint64> ProcessHome::processes() const
     return pids;
 }
 
+bool hasEnded(qint64 pid)
+{
+    // Gone, or a zombie whose threads have all ended: the last of them closes the files.
+    const QString folder = "/proc/" + QString::number(pid);
+    QFile status(folder + "/stat");
+    if (!status.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray stat = status.readAll();
+    const int state = stat.lastIndexOf(')') + 2;
+    const bool zombie = state > 1 && state < stat.size() && stat.at(state) == 'Z';
+    return zombie && QDir(folder + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() <= 1;
+}
+
 qint64 listenerOf(const QString &socketName)
 {
     QLocalSocket socket;

@@ -15,6 +15,10 @@ public:
     QList<qint64> processes() const;
 };
 
+/// Whether \a pid has closed its files and locks. A process with many threads leaves processes() as soon as its first
+/// thread has ended, while the others still hold its files for a moment.
+bool hasEnded(qint64 pid);
+
 /// The process that listens on a socket of the current home; 0 when none does.
 qint64 listenerOf(const QString &socketName);
 

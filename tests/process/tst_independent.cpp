@@ -209,6 +209,8 @@ private slots:
         if (nextSpare)
             ::kill(pid_t(nextSpare), SIGKILL);
         EVENTUALLY(m_home->processes().isEmpty());
+        // A spare that found the last one's lock still held would leave at once.
+        EVENTUALLY(hasEnded(pid) && (!nextSpare || hasEnded(nextSpare)));
         QVERIFY(!spare || startSpare());
         const LauncherProcess next({"open", "relay"});
         EVENTUALLY(pidsOf("started").size() == 2);

@@ -77,8 +77,16 @@ private slots:
         TestHome::current().setConfig(QJsonDocument::fromJson(config).object());
         const ShownApp app(packageWith(meta));
 
+        // The entries are made as the menu first opens.
+        QMenu *const menu = menuOf(app);
+        if (menu && app.spy("KTitlebar_btnMenu")->isVisible()) {
+            QVERIFY(menu->actions().isEmpty());
+            Mouse::click(app.spy("KTitlebar_btnMenu"));
+            QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), Patience);
+            menu->close();
+        }
         QStringList names;
-        for (const QAction *action : menuOf(app) ? menuOf(app)->actions() : QList<QAction *>()) {
+        for (const QAction *action : menu ? menu->actions() : QList<QAction *>()) {
             names << action->property("__prop_menuitem_type__").toString();
             if (action->property("coll_name").isValid())
                 QVERIFY2(!action->icon().pixmap(16).isNull(), qPrintable(names.last()));
@@ -103,10 +111,10 @@ private slots:
         const EventProbe events(app.env(), "ContainerEvent");
         const EventProbe ownReport(app.env(), "ReportClicked"); // takes the place of the built-in page
         QMenu *menu = menuOf(app);
-        QCOMPARE(menu->actions().first()->text(), "Create desktop shortcut");
         for (const int item : {0, 2}) {
             Mouse::click(app.spy("KTitlebar_btnMenu"));
             QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), Patience);
+            QCOMPARE(menu->actions().first()->text(), "Create desktop shortcut");
             QVERIFY(menu->geometry().right() <= app.window()->geometry().right() + 1);
             Mouse::click(menu->mapToGlobal(menu->actionGeometry(menu->actions().at(item)).center()));
             QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), Patience);

@@ -57,7 +57,7 @@ public:
     static QSize iconSize();
 
     // ktitlebar_menu.cpp
-    /// Builds the drop-down menu from the app's metadata, once.
+    /// Builds the drop-down menu from the app's metadata, once. Its entries are made as it first opens.
     void initMenu(const QVariantMap &metaData);
 
 signals:
@@ -88,6 +88,7 @@ private slots:
     // ktitlebar_menu.cpp
     void onMenuBtnClick();
     void onMenuItemClicked();
+    void fillMenu();
 
     // ktitlebar.cpp
     void onActionClicked();
@@ -116,5 +117,6 @@ private:
     KLiteButton *m_minimizeButton = nullptr;
     KLiteButton *m_maximizeButton = nullptr;
     KFrameMenu *m_menu = nullptr;
+    QVariantMap m_menuMetaData;          ///< what the menu's entries are made from, until they are
     QList<QPointer<QWidget>> m_givenWay; ///< action widgets hidden for want of room
 };

@@ -14,6 +14,8 @@
 
 #include <QPixmap>
 
+#include <utility>
+
 namespace {
 
 constexpr char ItemTypeProperty[] = "__prop_menuitem_type__";
@@ -118,6 +120,17 @@ void KTitlebar::initMenu(const QVariantMap &metaData)
 
     m_menu = new KFrameMenu(this);
     m_menu->applyThemeClass("KAppTitleBar_DropMenu" + themeClassNameForSurface(this));
+    // Nothing needs the entries, their icons and texts before the menu opens, however it is opened.
+    m_menuMetaData = metaData;
+    connect(m_menu, &QMenu::aboutToShow, this, &KTitlebar::fillMenu);
+    m_menuButton->show();
+}
+
+void KTitlebar::fillMenu()
+{
+    if (!m_menu || m_menuMetaData.isEmpty())
+        return;
+    const QVariantMap metaData = std::exchange(m_menuMetaData, {});
     addAppItems(m_menu, metaData);
     for (const BuiltInItem &item : Items)
         addBuiltInItem(m_menu, item, metaData);
@@ -128,13 +141,14 @@ void KTitlebar::initMenu(const QVariantMap &metaData)
     const QList<QAction *> actions = m_menu->actions();
     for (const QAction *action : actions)
         connect(action, &QAction::triggered, this, &KTitlebar::onMenuItemClicked);
-    m_menuButton->show();
 }
 
 void KTitlebar::onMenuBtnClick()
 {
     if (!m_menu)
         return;
+    // Its width places it, so its entries are made first.
+    fillMenu();
     QPoint anchor = m_menuButton->mapTo(this, m_menuButton->rect().bottomLeft());
     // The bar's width is the window's without its shadow.
     anchor.setX(qMin(anchor.x(), width() - m_menu->sizeHint().width()));

@@ -45,13 +45,19 @@ private:
 
 /// Listening needs Qt Network, which a launcher that hands its launch over never loads: the library that listens comes
 /// with the first receiver, when the library that registers it has loaded Qt Network already.
-vorn::CreateLocalServer serverFactory()
+vorn::CreateLocalServer serverFactory(QString *error)
 {
+    static QString failure;
     static const auto create = [] {
         QLibrary library(vorn::dirs::frameworks() + '/' + QUORVANE_LOCALSERVER_FILE);
         library.setLoadHints(QLibrary::PreventUnloadHint);
-        return reinterpret_cast<vorn::CreateLocalServer>(library.resolve(vorn::CreateLocalServerSymbol));
+        const auto resolved = reinterpret_cast<vorn::CreateLocalServer>(library.resolve(vorn::CreateLocalServerSymbol));
+        if (!resolved)
+            failure = library.errorString();
+        return resolved;
     }();
+    if (!create)
+        *error = "the library that listens cannot be loaded: " + failure;
     return create;
 }
 
@@ -87,8 +93,8 @@ void LauncherHost::registerReceiver(const char16_t *channel, void *context, Rece
         return QMetaObject::invokeMethod(receiving, deliver, Qt::QueuedConnection);
     };
 
-    const vorn::CreateLocalServer create = serverFactory();
-    QString error = "the library that listens cannot be loaded";
+    QString error;
+    const vorn::CreateLocalServer create = serverFactory(&error);
     if (QObject *server =
             create ? create(&isWholeMessage, handler, socketName(instanceId(), channel), &error) : nullptr)
         server->setParent(receiving);

@@ -25,9 +25,6 @@ QString convertVariantToString(const QVariant &value)
     return convertJsonValueToString(QJsonValue::fromVariant(value));
 }
 
-namespace {
-
-/// The short escape of a unit in a JSON string, or 0 where it has none.
 char shortEscape(char16_t unit)
 {
     switch (unit) {
@@ -49,8 +46,6 @@ char shortEscape(char16_t unit)
         return 0;
     }
 }
-
-} // namespace
 
 void appendQuoted(QString &out, QStringView text)
 {

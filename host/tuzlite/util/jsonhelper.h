@@ -20,6 +20,8 @@ TUZLITE_EXPORT QString convertVariantToString(const QVariant &value);
 TUZLITE_EXPORT QString quote(const QString &text);
 /// The same, appended to \a out: one copy less where a longer text is being written.
 TUZLITE_EXPORT void appendQuoted(QString &out, QStringView text);
+/// The letter of a unit's short escape in a JSON string (`n` for a line feed, `"` for a quote), or 0 where it has none.
+TUZLITE_EXPORT char shortEscape(char16_t unit);
 TUZLITE_EXPORT QString variantMapSerialize(const QVariantMap &map);
 /// Empty unless \a text is a JSON object.
 TUZLITE_EXPORT QVariantMap parseVariantMap(const QString &text);

@@ -1,5 +1,7 @@
 #include "tuzlite/web/bridge/kxwebviewjscontext.h"
 
+#include "tuzlite/util/jsonhelper.h"
+
 #include <QJsonDocument>
 
 #include <json/writer.h>
@@ -59,28 +61,6 @@ bool KxWebViewJSContext::isResultBase64() const
 
 namespace {
 
-const char *shortEscape(char c)
-{
-    switch (c) {
-    case '"':
-        return "\\\"";
-    case '\\':
-        return "\\\\";
-    case '\b':
-        return "\\b";
-    case '\f':
-        return "\\f";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    case '\t':
-        return "\\t";
-    default:
-        return nullptr;
-    }
-}
-
 void appendQuoted(const char *begin, const char *end, std::string &out)
 {
     constexpr char Hex[] = "0123456789abcdef";
@@ -94,7 +74,8 @@ void appendQuoted(const char *begin, const char *end, std::string &out)
         out.append(run, size_t(c - run));
         if (c == end)
             break;
-        if (const char *escape = shortEscape(*c)) {
+        if (const char escape = JsonHelper::shortEscape(static_cast<unsigned char>(*c))) {
+            out += '\\';
             out += escape;
         } else {
             const auto unit = static_cast<unsigned char>(*c);

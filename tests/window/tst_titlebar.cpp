@@ -219,7 +219,9 @@ private slots:
         check(1100);
         QVERIFY(promotion->isVisible() && advert->isVisible());
         check(520);
-        QVERIFY(advert->isHidden());
+        // The offers give way as the bar lays itself out again, which can come a pass of the event loop after the title
+        // has its room.
+        QTRY_VERIFY_WITH_TIMEOUT(advert->isHidden(), Patience);
         check(1100);
         QVERIFY(promotion->isVisible() && advert->isVisible());
     }

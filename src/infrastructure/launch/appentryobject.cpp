@@ -42,7 +42,13 @@ void tellHostOfLoadResult(KAppRuntimeEnv *env, const QString &appId)
         reportFailureToHost(QString("the package of \"%1\" could not be loaded%2; see logs/host.log")
                                 .arg(appId, reason.isEmpty() ? QString() : ": " + reason));
     });
-    QObject::connect(env, &KAppRuntimeEnv::pluginLoadSucceeded, env, [] { reportFailureToHost({}); });
+    // A library without a view leaves the loading page up: the launch has failed as well.
+    QObject::connect(env, &KAppRuntimeEnv::pluginLoadSucceeded, env, [env, appId] {
+        const KAppPluginWrappr *package = env->getPlugin();
+        const QString reason = package ? package->failureReason() : QString();
+        reportFailureToHost(
+            reason.isEmpty() ? QString() : QString("\"%1\" shows no view: %2; see logs/host.log").arg(appId, reason));
+    });
 }
 
 void reportWindowShown(const QString &appId)

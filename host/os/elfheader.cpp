@@ -34,9 +34,9 @@ struct MachineName
 
 /// The machines that a desktop program is built for; others go by number.
 constexpr MachineName MachineNames[] = {
-    {EM_386, "x86"},         {EM_X86_64, "x86-64"},     {EM_ARM, "ARM"},     {EM_AARCH64, "AArch64"},
-    {EM_RISCV, "RISC-V"},    {EM_PPC, "PowerPC"},       {EM_PPC64, "PowerPC 64"}, {EM_S390, "IBM Z"},
-    {EM_MIPS, "MIPS"},       {EM_SPARCV9, "SPARC V9"},  {EM_IA_64, "IA-64"}, {258, "LoongArch"},
+    {EM_386, "x86"},      {EM_X86_64, "x86-64"},    {EM_ARM, "ARM"},          {EM_AARCH64, "AArch64"},
+    {EM_RISCV, "RISC-V"}, {EM_PPC, "PowerPC"},      {EM_PPC64, "PowerPC 64"}, {EM_S390, "IBM Z"},
+    {EM_MIPS, "MIPS"},    {EM_SPARCV9, "SPARC V9"}, {EM_IA_64, "IA-64"},      {258, "LoongArch"},
 };
 
 /// Null when \a path is no ELF file that can be read.

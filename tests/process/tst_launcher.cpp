@@ -272,6 +272,8 @@ private slots:
              "failed error: Cannot load library ");
         code("no Initialize", "emptyapp", {}, "/bad/emptyapp.so does not export Initialize; see",
              "warning quorvane: [KAppPluginWrappr::_loadPlugin] dll not export Initialize function library: ");
+        code("a dependency that is not installed", "relayapp", {{"dependencies", QJsonArray{"absent"}}},
+             R"(: it needs "absent", which is not installed; see)", "bad needs absent, which is not installed");
         code("a library for another machine", "relayapp", {{"library", "foreign.so"}},
              "/bad/foreign.so is a library for RISC-V (64-bit); this program needs one for ",
              "foreign.so is a library for RISC-V (64-bit)");

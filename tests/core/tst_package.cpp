@@ -200,6 +200,7 @@ private slots:
         row("runinfo.json", "runinfo.json", true, true, Unread);
         row("theme", "mui/zh_CN/theme/plainapp.qthm", true, true, Unread, "install theme");
         row("theme, a device", "mui/zh_CN/theme/plainapp.qthm", false, true, Out, "install theme");
+        row("a part of the theme", "mui/zh_CN/theme/plainapp/more.qthm", true, true, Unread, "install theme");
         row("icons", "mui/zh_CN/plainapp.data", true, true, Unread, "load plugin rcc");
         row("icons, a device", "mui/default/plainapp.data", false, true, Out, "load plugin rcc");
         row("translation", "mui/zh_CN/plainapp.qm", true, true, Unread, "install translator");
@@ -219,6 +220,8 @@ private slots:
             TestPackage(QString("piped-%1").arg(QTest::currentDataTag()).remove(QRegularExpression("[^a-z-]")))
                 .native();
         const QString path = package.folder() + '/' + file;
+        if (const QString theme = QFileInfo(path).path() + ".qthm"; theme.endsWith("/theme/plainapp.qthm"))
+            TestHome::current().write(theme, "{}");
         QFile::remove(path);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(pipe ? mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QFile::link("/dev/zero", path));

@@ -18,10 +18,12 @@ public:
     KAppTranslators() = default;
     Q_DISABLE_COPY_MOVE(KAppTranslators)
 
-    /// Installs \a files from the language folders of the "mui" folder \a name, replacing the set of that name.
-    void installTranslation(const QString &name, const QStringList &files);
-    /// Installs \a files from the "mui" folder beside the library that holds \a address.
-    void installPluginTranslation(const QString &name, const QStringList &files, const void *address);
+    /// Installs \a files from the language folders of the "mui" folder \a name, replacing the set of that name. Returns
+    /// a line for each file of those names that could not be read, such as "<path>: not a regular file"; a missing
+    /// file is none.
+    QStringList installTranslation(const QString &name, const QStringList &files);
+    /// Installs \a files from the "mui" folder beside the library that holds \a address, as installTranslation().
+    QStringList installPluginTranslation(const QString &name, const QStringList &files, const void *address);
     void uninstallTranslation(const QString &name);
 
     /// Whether the set translates into \a language, a folder name below "mui": one of i18n::languages(), the folders
@@ -33,7 +35,7 @@ public:
     static QString languageFile(const QString &muiFolder, const QString &language, const QString &file);
 
 private:
-    void install(const QString &name, const QString &muiFolder, const QStringList &files);
+    QStringList install(const QString &name, const QString &muiFolder, const QStringList &files);
 
     std::map<QString, std::vector<std::unique_ptr<QTranslator>>> m_sets;
 };

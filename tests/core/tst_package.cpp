@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -184,29 +185,53 @@ private slots:
     void filesOfTheWrongKindAreSkipped_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("pipe"); ///< or else a link to a device
         QTest::addColumn<bool>("loads");
-        QTest::newRow("meta.json") << "meta.json" << true;
-        QTest::newRow("overlay") << "mui/zh_CN/meta.json" << true;
-        QTest::newRow("runinfo.json") << "runinfo.json" << true;
-        QTest::newRow("theme") << "mui/zh_CN/theme/plainapp.qthm" << true;
-        QTest::newRow("icons") << "mui/zh_CN/plainapp.data" << true;
-        QTest::newRow("library") << "plainapp.so" << false;
+        QTest::addColumn<QString>("complaint"); ///< what the log says of the file, once
+        QTest::addColumn<QString>("step");      ///< the step of the load that fails for it, if one does
+        const auto row = [](const char *name, const char *file, bool pipe, bool loads, const char *complaint,
+                            const char *step = "") {
+            QTest::newRow(name) << file << pipe << loads << complaint << step;
+        };
+        constexpr char Unread[] = ": not a regular file";
+        constexpr char Out[] = ": leads out of the package"; // as a link to a device does
+        row("meta.json", "meta.json", true, true, Unread);
+        row("overlay", "mui/zh_CN/meta.json", true, true, Unread);
+        row("runinfo.json", "runinfo.json", true, true, Unread);
+        row("theme", "mui/zh_CN/theme/plainapp.qthm", true, true, Unread, "install theme");
+        row("theme, a device", "mui/zh_CN/theme/plainapp.qthm", false, true, Out, "install theme");
+        row("a part of the theme", "mui/zh_CN/theme/plainapp/more.qthm", true, true, Unread, "install theme");
+        row("icons", "mui/zh_CN/plainapp.data", true, true, Unread, "load plugin rcc");
+        row("icons, a device", "mui/default/plainapp.data", false, true, Out, "load plugin rcc");
+        row("translation", "mui/zh_CN/plainapp.qm", true, true, Unread, "install translator");
+        row("translation, a device", "mui/en_US/plainapp.qm", false, true, Out, "install translator");
+        row("library", "plainapp.so", true, false, " is not a file");
     }
 
     void filesOfTheWrongKindAreSkipped()
     {
-        // Read, a pipe would hold the launch until somebody wrote to it.
+        // Read, a pipe would hold the launch until somebody wrote to it; a device may never end.
         QFETCH(QString, file);
+        QFETCH(bool, pipe);
+        QFETCH(QString, complaint);
+        QFETCH(QString, step);
         // An app of its own for each, as a library once loaded stays so.
-        const TestPackage package = TestPackage(QString("piped-") + QTest::currentDataTag()).native();
+        const TestPackage package =
+            TestPackage(QString("piped-%1").arg(QTest::currentDataTag()).remove(QRegularExpression("[^a-z-]")))
+                .native();
         const QString path = package.folder() + '/' + file;
+        if (const QString theme = QFileInfo(path).path() + ".qthm"; theme.endsWith("/theme/plainapp.qthm"))
+            TestHome::current().write(theme, "{}");
         QFile::remove(path);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(pipe ? mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QFile::link("/dev/zero", path));
 
         const RunningApp app(package);
         QVERIFY(app.launched());
         QTEST(app.find<QLabel>("plainView") != nullptr, "loads");
+        const QString log = TestHome::current().log();
+        QVERIFY2(log.count(path + complaint) == 1, qPrintable(log));
+        QVERIFY2(step.isEmpty() || log.contains("] " + step + " result: false"), qPrintable(log));
     }
 
     void pictureTooLargeForAnIconIsNone()

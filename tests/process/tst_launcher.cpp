@@ -79,6 +79,14 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+/// The library \a path as though built for RISC-V: only the machine in its header differs.
+QByteArray foreignLibrary(const QString &path)
+{
+    constexpr int MachineOffset = 18;        // e_machine, after e_ident and e_type
+    constexpr char RiscV[] = {char(243), 0}; // little-endian, as the library is
+    return contentsOf(path).replace(MachineOffset, sizeof RiscV, RiscV, sizeof RiscV);
+}
+
 } // namespace
 
 #include <csignal>
@@ -152,6 +160,7 @@ private slots:
         open("a settings group of the host", "QuorFrame", "not a valid app id");
         open("folder without a record", "/", "app.json is missing");
         open("malformed record", "malformed", "app.json:2:");
+        open("an id of the wrong kind", "numbered", "numbered/app.json: \"id\" should be a string");
         open("another app's id", "impostor", "is not the folder's");
         open("library outside the package", "escaping", "outside the package");
         open("library linked out of the package", "linked", "linked/app.json: the library lies outside the package");
@@ -174,6 +183,7 @@ private slots:
         TestPackage("good").native("relayapp");
         TestPackage("malformed").file("app.json", "{\n\"id\" 1}");
         TestPackage("impostor").app({{"id", "good"}});
+        TestPackage("numbered").native("relayapp").app({{"id", 42}});
         TestPackage("escaping").app({{"library", "../good/relayapp.so"}});
         const TestPackage linked = TestPackage("linked").app({{"library", "relayapp.so"}});
         QFile::link(TestPaths::library("relayapp"), linked.folder() + "/relayapp.so");
@@ -198,6 +208,24 @@ private slots:
                  QString("quorvane: the package of \"broken\" could not be loaded: there is no file %1/missing.so; "
                          "see logs/host.log\n")
                      .arg(package.folder()));
+    }
+
+    void aLibraryWithoutAViewHasFailed_data() { addBothRoads(); }
+    void aLibraryWithoutAViewHasFailed()
+    {
+        // Its window keeps the loading page, which alone would leave the app's writer guessing.
+        QFETCH(QString, frmtype);
+        const ProcessHome home;
+        const TestPackage package = TestPackage("viewless").native("pagemodule").app({{"frmtype", frmtype}});
+        LauncherProcess launcher({"open", "viewless"});
+        launcher.waitForWindow();
+        const QString reason =
+            QString("the library %1/pagemodule.so does not export CreateClientWidget").arg(package.folder());
+        EVENTUALLY(home.log().contains("warning quorvane: [KAppPluginWrappr::createClientWidget] " + reason));
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 1);
+        QCOMPARE(QString(launcher.readAllStandardError()),
+                 QString("quorvane: \"viewless\" shows no view: %1; see logs/host.log\n").arg(reason));
     }
 
     void aPackageThatCannotStartSaysWhy_data()
@@ -244,6 +272,15 @@ private slots:
              "failed error: Cannot load library ");
         code("no Initialize", "emptyapp", {}, "/bad/emptyapp.so does not export Initialize; see",
              "warning quorvane: [KAppPluginWrappr::_loadPlugin] dll not export Initialize function library: ");
+        code("a dependency that is not installed", "relayapp", {{"dependencies", QJsonArray{"absent"}}},
+             R"(: it needs "absent", which is not installed; see)", "bad needs absent, which is not installed");
+        code("a library for another machine", "relayapp", {{"library", "foreign.so"}},
+             "/bad/foreign.so is a library for RISC-V (64-bit); this program needs one for ",
+             "foreign.so is a library for RISC-V (64-bit)");
+        QTest::newRow("an address of the wrong kind")
+            << QString() << QJsonObject() << QJsonObject{{"weburl", 42}} << QString()
+            << R"(/bad/meta.json: "weburl" should be a string; see)"
+            << R"(warning quorvane: [KAppPluginWrappr::checkWebPage] )";
     }
 
     void aPackageThatCannotStartSaysWhy()
@@ -259,6 +296,7 @@ private slots:
         TestPackage package("bad");
         (library.isEmpty() ? package.web() : package.native(library)).app(app).meta(meta);
         package.file("notes.so", QByteArray("Not a library, though its name says so.\n").repeated(4));
+        package.file("foreign.so", foreignLibrary(TestPaths::library("relayapp")));
         QVERIFY(removed.isEmpty() || QFile::remove(package.folder() + '/' + removed));
 
         LauncherProcess launcher({"open", "bad"});
@@ -266,8 +304,13 @@ private slots:
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 1);
         const QString output = launcher.readAllStandardError();
-        QVERIFY2(output.startsWith("quorvane: the package of \"bad\" could not be loaded: ") && output.count('\n') == 1
-                     && output.contains(reason),
+        // The last line says why the launch failed; a file of the wrong shape has been named before it.
+        const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(output.endsWith('\n')
+                     && lines.last().startsWith("quorvane: the package of \"bad\" could not be loaded: ")
+                     && lines.last().contains(reason)
+                     && std::all_of(lines.begin(), lines.end() - 1,
+                                    [](const QString &line) { return line.contains(" should be "); }),
                  qPrintable(output));
         const QString log = home.log();
         QVERIFY2(log.contains(logLine), qPrintable(log));
@@ -334,8 +377,24 @@ private slots:
         row("runinfo.json, a text", "package/runinfo.json", R"({"withnodll": "yes"})",
             R"(: "withnodll" should be true or false)");
         row("config.json, a text", "config.json", R"({"webDomains": ".a.example"})",
-            R"(: "webDomains" should be an array)");
+            R"(: "webDomains" should be an array of strings)");
         row("config.json, a number", "config.json", R"({"language": 5})", R"(: "language" should be a string)");
+        row("config.json, a number among the web domains", "config.json", R"({"webDomains": [".a.example", 5]})",
+            R"(: "webDomains" should be an array of strings)");
+        row("app.json, a size as an array", "package/app.json",
+            R"({"id": "good", "frmtype": "independent", "container": "nativeWindow", "library": "relayapp.so",
+                "wndsize": [480, 320]})",
+            R"(: "wndsize" should be a string "width,height", such as "800,600")");
+        row("app.json, a dependency as a number", "package/app.json",
+            R"({"id": "good", "frmtype": "independent", "container": "nativeWindow", "library": "relayapp.so",
+                "dependencies": [7]})",
+            R"(: "dependencies" should be an array of strings)");
+        row("meta.json, an address as a number", "package/meta.json", R"({"weburl": 42})",
+            R"(: "weburl" should be a string)");
+        row("meta.json, a switch as a number", "package/meta.json", R"({"resize": 1})",
+            R"(: "resize" should be true or false)");
+        row("meta.json, a nested key", "package/meta.json", R"({"titlebar": {"menus": []}})",
+            R"(: "titlebar.menus" should be an object)");
         row("accounts.json, an object", "accounts.json", R"({"users": {"id": "1"}})",
             R"(: "users" should be an array)");
         row("accounts.json, a user's name", "accounts.json",

@@ -49,6 +49,7 @@ void KAppObj::finishLoading()
     for (const QString &name : m_record.dependencyNames()) {
         const QString dependencyFolder = plugins ? plugins->getPluginPath(name) : QString();
         if (dependencyFolder.isEmpty()) {
+            m_failure = QString("it needs \"%1\", which is not installed").arg(name);
             KxLoggerLite::writeWarning("kappmgr", QString("%1 needs %2, which is not installed").arg(appId(), name));
             emit loadFailed();
             return;
@@ -56,6 +57,7 @@ void KAppObj::finishLoading()
         folders.insert(name, dependencyFolder);
     }
     m_dependencies = folders;
+    m_failure.clear();
     m_loaded = true;
     emit loadSuccess();
 }

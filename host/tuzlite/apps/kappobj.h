@@ -35,6 +35,8 @@ public:
     QString stringValue(const QString &key, const QString &defaultValue = {}) const;
 
     bool isLoaded() const { return m_loaded; }
+    /// Why the last load() failed, in words for the app's writer; empty when it has not.
+    QString failureReason() const { return m_failure; }
     /// Looks for the dependencies. One of the two signals follows from the event loop, once for all the requests
     /// made until then; a failed load may be tried again.
     void load();
@@ -50,4 +52,5 @@ private:
     QMap<QString, QString> m_dependencies;
     bool m_loaded;
     bool m_loading = false;
+    QString m_failure;
 };

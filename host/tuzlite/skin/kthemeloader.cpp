@@ -14,9 +14,12 @@ bool KThemeLoader::setupXml(const QString &file)
     if (ok) {
         const QFileInfo info(file);
         const QDir fragments(info.path() + '/' + info.completeBaseName());
-        for (const QString &name : fragments.entryList(QDir::Files, QDir::Name)) {
-            if (name.endsWith(QLatin1String(".qthm")))
-                ok = read(fragments.filePath(name)) && ok;
+        // With QDir::System, so that a pipe or a device among them is named rather than passed over; a dangling link
+        // is as good as no file.
+        for (const QString &name : fragments.entryList(QDir::Files | QDir::System, QDir::Name)) {
+            if (const QString path = fragments.filePath(name);
+                name.endsWith(QLatin1String(".qthm")) && QFileInfo::exists(path))
+                ok = read(path) && ok;
         }
     }
     emit changed();

@@ -16,15 +16,24 @@ QBasicMutex mutex;
 
 /// The documented keys, so that a value of the wrong kind is reported rather than read as nothing.
 constexpr JsonKey Keys[] = {
-    {"language", JsonKey::Text},         {"skin", JsonKey::Text},
-    {"webDomains", JsonKey::Array},      {"domains", JsonKey::Object},
-    {"serviceSite", JsonKey::Text},      {"switches", JsonKey::Object},
-    {"disabledPlugins", JsonKey::Array}, {"hiddenEntries", JsonKey::Array},
-    {"remoteConfig", JsonKey::Object},   {"adverts", JsonKey::Object},
-    {"onlineParams", JsonKey::Object},   {"privilegeOffers", JsonKey::Object},
-    {"corvixCodes", JsonKey::Object},    {"productStrings", JsonKey::Object},
-    {"webSite", JsonKey::Text},          {"channel", JsonKey::Text},
-    {"telemetryId", JsonKey::Text},      {"bizSource", JsonKey::Object},
+    {"language", JsonKey::Text},
+    {"skin", JsonKey::Text},
+    {"webDomains", JsonKey::TextArray},
+    {"domains", JsonKey::Object},
+    {"serviceSite", JsonKey::Text},
+    {"switches", JsonKey::Object},
+    {"disabledPlugins", JsonKey::TextArray},
+    {"hiddenEntries", JsonKey::TextArray},
+    {"remoteConfig", JsonKey::Object},
+    {"adverts", JsonKey::Object},
+    {"onlineParams", JsonKey::Object},
+    {"privilegeOffers", JsonKey::Object},
+    {"corvixCodes", JsonKey::Object},
+    {"productStrings", JsonKey::Object},
+    {"webSite", JsonKey::Text},
+    {"channel", JsonKey::Text},
+    {"telemetryId", JsonKey::Text},
+    {"bizSource", JsonKey::Object},
 };
 
 std::optional<QJsonObject> &cache()

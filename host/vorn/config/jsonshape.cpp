@@ -1,5 +1,12 @@
 #include "vorn/config/jsonshape.h"
 
+#include <QJsonArray>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 namespace vorn {
 
 namespace {
@@ -10,14 +17,51 @@ struct KindRule
     const char *expected;
 };
 
+bool isSize(const QJsonValue &value)
+{
+    const QStringList sides = value.toString().split(',');
+    const auto isWhole = [](const QString &side) {
+        bool ok = false;
+        return side.trimmed().toInt(&ok) >= 0 && ok;
+    };
+    return value.isString() && sides.size() == 2 && std::all_of(sides.begin(), sides.end(), isWhole);
+}
+
 /// By JsonKey::Kind.
 constexpr KindRule Rules[] = {
     {[](const QJsonValue &value) { return value.isString(); }, "a string"},
     {[](const QJsonValue &value) { return value.isString() || value.isDouble(); }, "a string or a number"},
     {[](const QJsonValue &value) { return value.isBool(); }, "true or false"},
+    {[](const QJsonValue &value) { return value.isDouble(); }, "a number"},
     {[](const QJsonValue &value) { return value.isArray(); }, "an array"},
+    {[](const QJsonValue &value) {
+         const QJsonArray items = value.toArray();
+         return value.isArray()
+                && std::all_of(items.begin(), items.end(), [](const QJsonValue &item) { return item.isString(); });
+     },
+     "an array of strings"},
     {[](const QJsonValue &value) { return value.isObject(); }, "an object"},
+    {isSize, "a string \"width,height\", such as \"800,600\""},
 };
+
+/// The value under a dotted \a name; undefined where a step is missing or no object.
+QJsonValue valueAt(const QJsonObject &object, const char *name)
+{
+    QJsonValue current = object;
+    for (const QString &step : QString::fromLatin1(name).split('.')) {
+        if (!current.isObject())
+            return QJsonValue::Undefined;
+        current = current.toObject().value(step);
+    }
+    return current;
+}
+
+static_assert(std::size(Rules) == JsonKey::Size + 1, "a rule for every kind");
+
+bool fits(const QJsonValue &value, JsonKey::Kind kind)
+{
+    return value.isUndefined() || value.isNull() || Rules[kind].accepts(value);
+}
 
 } // namespace
 
@@ -25,14 +69,21 @@ QString jsonShapeError(const QString &path, const QJsonObject &object, const Jso
                        const QString &where)
 {
     for (const JsonKey *key = keys; key != keys + count; ++key) {
-        const QJsonValue value = object.value(QLatin1String(key->name));
-        const KindRule &rule = Rules[key->kind];
-        if (!value.isUndefined() && !value.isNull() && !rule.accepts(value))
+        const QJsonValue value = valueAt(object, key->name);
+        if (!fits(value, key->kind))
             return QString("%1: %2\"%3\" should be %4")
                 .arg(path, where.isEmpty() ? QString() : QString(where + ": "), QString(key->name),
-                     QString(rule.expected));
+                     QString(Rules[key->kind].expected));
     }
     return {};
+}
+
+void removeMistyped(QJsonObject &object, const JsonKey *keys, std::size_t count)
+{
+    for (const JsonKey *key = keys; key != keys + count; ++key) {
+        if (!std::strchr(key->name, '.') && !fits(object.value(QLatin1String(key->name)), key->kind))
+            object.remove(QLatin1String(key->name));
+    }
 }
 
 } // namespace vorn

@@ -10,14 +10,18 @@
 namespace vorn {
 
 /// What one key of a JSON object should hold. Tables of these are data: `static constexpr JsonKey Keys[] = {…}`.
+/// A dotted name, such as "extends.apiHandler", reaches into objects.
 struct JsonKey
 {
     enum Kind {
         Text,
         TextOrNumber, ///< An id, which a hand-written file easily gives as a number.
         Bool,
+        Number,
         Array,
+        TextArray, ///< An array of which every item is a string.
         Object,
+        Size, ///< A string "width,height" of two whole numbers.
     };
 
     const char *name;
@@ -35,6 +39,16 @@ QString jsonShapeError(const QString &path, const QJsonObject &object, const Jso
                        const QString &where = {})
 {
     return jsonShapeError(path, object, keys, Count, where);
+}
+
+/// Removes from \a object every key that \a keys name without a dot and that holds something else than they say, so
+/// that it reads as absent rather than as a guess: 1 is not true, nor 42 an address.
+VORN_EXPORT void removeMistyped(QJsonObject &object, const JsonKey *keys, std::size_t count);
+
+template <std::size_t Count>
+void removeMistyped(QJsonObject &object, const JsonKey (&keys)[Count])
+{
+    removeMistyped(object, keys, Count);
 }
 
 } // namespace vorn

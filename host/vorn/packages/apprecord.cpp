@@ -1,12 +1,14 @@
 #include "vorn/packages/apprecord.h"
 
 #include "vorn/config/jsonfile.h"
+#include "vorn/config/jsonshape.h"
 #include "vorn/packages/packagefile.h"
 #include "vorn/packages/packagepool.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 
 namespace vorn {
 
@@ -14,6 +16,31 @@ namespace {
 
 /// The launch phases that lie in the host: finding the app, reaching the framework, calling it.
 constexpr int HostPhases = 3;
+
+/// The documented keys, so that a value of the wrong kind is named rather than read as the default.
+constexpr JsonKey Keys[] = {
+    {"id", JsonKey::Text},
+    {"name", JsonKey::Text},
+    {"description", JsonKey::Text},
+    {"launcherType", JsonKey::Text},
+    {"frmtype", JsonKey::Text},
+    {"container", JsonKey::Text},
+    {"wndsize", JsonKey::Size},
+    {"can_resize", JsonKey::Bool},
+    {"withtitlebar", JsonKey::Bool},
+    {"hidecontainer", JsonKey::Bool},
+    {"appFrameworkSetting", JsonKey::Object},
+    {"appFrameworkSetting.windowState", JsonKey::Number},
+    {"library", JsonKey::Text},
+    {"dependencies", JsonKey::TextArray},
+    {"extends", JsonKey::Object},
+    {"extends.apiHandler", JsonKey::Array},
+    {"pluginName", JsonKey::Text},
+    {"multiple_instance", JsonKey::Bool},
+    {"instanceId", JsonKey::Text},
+    {"openapp", JsonKey::Bool},
+    {"switchskin", JsonKey::Bool},
+};
 
 } // namespace
 
@@ -41,7 +68,12 @@ AppRecord AppRecord::fromFolder(const QString &folder)
     if (!file.error.isEmpty())
         return failure(file.error);
 
-    const AppRecord record(folder, file.object.toVariantMap());
+    QJsonObject values = file.object;
+    removeMistyped(values, Keys);
+    AppRecord record(folder, values.toVariantMap());
+    record.m_shapeError = jsonShapeError(path, file.object, Keys);
+    if (values.value("id") != file.object.value("id"))
+        return failure(record.m_shapeError);
     if (!packagepool::isValidId(record.id()))
         return failure(QString("%1: \"%2\" is not a valid app id").arg(path, record.id()));
     const QString library = record.libraryPath();

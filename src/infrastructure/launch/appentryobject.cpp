@@ -34,15 +34,24 @@ void prepareWindow(QWidget *window, const KAppRuntimeEnv &env, const QString &ap
 }
 
 /// An app that ends on its error page has failed, although its window came up. A later retry may still mend that.
-void tellHostOfLoadResult(KAppRuntimeEnv *env, const QString &appId)
+void tellHostOfLoadResult(KAppRuntimeEnv *env, KAppObj *app, const QString &appId)
 {
-    QObject::connect(env, &KAppRuntimeEnv::pluginLoadFailed, env, [env, appId] {
+    QObject::connect(env, &KAppRuntimeEnv::pluginLoadFailed, env, [env, app = QPointer<KAppObj>(app), appId] {
         const KAppPluginWrappr *package = env->getPlugin();
-        const QString reason = package ? package->failureReason() : QString();
+        // Without its dependencies the package was never read.
+        QString reason = package ? package->failureReason() : QString();
+        if (reason.isEmpty() && app)
+            reason = app->failureReason();
         reportFailureToHost(QString("the package of \"%1\" could not be loaded%2; see logs/host.log")
                                 .arg(appId, reason.isEmpty() ? QString() : ": " + reason));
     });
-    QObject::connect(env, &KAppRuntimeEnv::pluginLoadSucceeded, env, [] { reportFailureToHost({}); });
+    // A library without a view leaves the loading page up: the launch has failed as well.
+    QObject::connect(env, &KAppRuntimeEnv::pluginLoadSucceeded, env, [env, appId] {
+        const KAppPluginWrappr *package = env->getPlugin();
+        const QString reason = package ? package->failureReason() : QString();
+        reportFailureToHost(
+            reason.isEmpty() ? QString() : QString("\"%1\" shows no view: %2; see logs/host.log").arg(appId, reason));
+    });
 }
 
 void reportWindowShown(const QString &appId)
@@ -106,7 +115,7 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
         return fail("failed, run time enviroment init");
     env->setProperty(OriginProperty, property(OriginProperty));
     if (!property(OriginProperty).isValid())
-        tellHostOfLoadResult(env, context->appId);
+        tellHostOfLoadResult(env, app, context->appId);
     if (auto *process = KVeyCoreApplication::instance(); process && QCoreApplication::applicationName() == "quorframe")
         process->setCurrentApp(env);
 

@@ -18,7 +18,51 @@ static const QString MetaFileName = QStringLiteral("meta.json");
 
 namespace {
 
-constexpr vorn::JsonKey RunInfoKeys[] = {{"withnodll", vorn::JsonKey::Bool}};
+using vorn::JsonKey;
+
+constexpr JsonKey RunInfoKeys[] = {{"withnodll", JsonKey::Bool}};
+
+/// The documented keys of meta.json and its overlays, so that a value of the wrong kind is named rather than read as
+/// the key's default.
+constexpr JsonKey MetaKeys[] = {
+    {"weburl", JsonKey::Text},
+    {"useLocalUrl", JsonKey::Bool},
+    {"autoCookies", JsonKey::Bool},
+    {"apptype", JsonKey::Text},
+    {"openapp", JsonKey::Bool},
+    {"api_version", JsonKey::Object},
+    {"serviceCenterProductID", JsonKey::TextOrNumber},
+    {"applicationName", JsonKey::Text},
+    {"author", JsonKey::Text},
+    {"category", JsonKey::Text},
+    {"appIcon", JsonKey::Text},
+    {"icon_title", JsonKey::Text},
+    {"icon_about", JsonKey::Text},
+    {"icon_not_cut", JsonKey::Bool},
+    {"minimize", JsonKey::Bool},
+    {"maximize", JsonKey::Bool},
+    {"resize", JsonKey::Bool},
+    {"minsize", JsonKey::Size},
+    {"ignoreScrollBar", JsonKey::Bool},
+    {"assistantMenu", JsonKey::Bool},
+    {"userCenter", JsonKey::Bool},
+    {"usecommonresource", JsonKey::Bool},
+    {"custom_feedback_id", JsonKey::TextOrNumber},
+    {"payargs", JsonKey::Object},
+    {"openPlatform", JsonKey::Object},
+    {"titlebar", JsonKey::Object},
+    {"titlebar.menus", JsonKey::Object},
+    {"titlebar.actions", JsonKey::Object},
+};
+
+constexpr JsonKey WebUrlKey[] = {{"weburl", JsonKey::Text}};
+
+template <std::size_t Count>
+void reportShape(const QString &path, const QJsonObject &object, const JsonKey (&keys)[Count])
+{
+    if (const QString error = vorn::jsonShapeError(path, object, keys); !error.isEmpty())
+        KVeyUtil::reportBadFile(error);
+}
 
 /// A JSON file of the package. One that leads out of the package through a link is not the package's, and reads as
 /// missing.
@@ -68,20 +112,32 @@ bool KAppPluginWrappr::hasNoDll(const QDir &packageDir)
 {
     const QString path = packageDir.absoluteFilePath("runinfo.json");
     const QJsonObject runInfo = readPackageJson(packageDir, path);
-    if (const QString error = vorn::jsonShapeError(path, runInfo, RunInfoKeys); !error.isEmpty())
-        KVeyUtil::reportBadFile(error);
+    reportShape(path, runInfo, RunInfoKeys);
     return runInfo["withnodll"].toBool();
 }
 
 void KAppPluginWrappr::_buildAppConfig(const QDir &packageDir)
 {
-    const QString metaPath = metaFilePath(packageDir.absolutePath(), m_appId);
-    QJsonObject meta = QFileInfo::exists(metaPath)
-                           ? readPackageJson(packageDir, metaPath)
-                           : KVeyUtil::readJsonObject(addonsDir(AddonsKind::Data, false) + '/'
-                                                      + QString(m_appId).remove("myApp_") + '/' + MetaFileName);
+    if (const QString error = m_app ? m_app->record().shapeError() : QString(); !error.isEmpty())
+        KVeyUtil::reportBadFile(error);
+    const QString packagedMeta = metaFilePath(packageDir.absolutePath(), m_appId);
+    const bool inPackage = QFileInfo::exists(packagedMeta);
+    const QString metaPath =
+        inPackage ? packagedMeta
+                  : addonsDir(AddonsKind::Data, false) + '/' + QString(m_appId).remove("myApp_") + '/' + MetaFileName;
     const QString overlayPath = packageDir.absoluteFilePath("mui/" + vorn::i18n::uiLanguage() + '/' + MetaFileName);
-    KVeyUtil::mergeJsonObject(meta, readPackageJson(packageDir, overlayPath));
+    m_webUrlShapeError.clear();
+    // A key of the wrong kind reads as absent, as the documentation promises, and not as what Qt makes of it.
+    const auto checked = [this](const QString &path, QJsonObject object) {
+        reportShape(path, object, MetaKeys);
+        if (const QString error = vorn::jsonShapeError(path, object, WebUrlKey); !error.isEmpty())
+            m_webUrlShapeError = error;
+        vorn::removeMistyped(object, MetaKeys);
+        return object;
+    };
+    QJsonObject meta =
+        checked(metaPath, inPackage ? readPackageJson(packageDir, metaPath) : KVeyUtil::readJsonObject(metaPath));
+    KVeyUtil::mergeJsonObject(meta, checked(overlayPath, readPackageJson(packageDir, overlayPath)));
     QVariantMap config = meta.toVariantMap();
 
     const bool isOpenApp = m_env && m_env->getAppStartInfo().params.value("openapp").toBool();

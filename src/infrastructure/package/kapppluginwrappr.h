@@ -60,12 +60,13 @@ public:
     bool initialize(AppFrameWork::IKAppAdapter *adapter, const QVariantMap &params);
     /// Lets the package's script API factories, once, add their namespaces to \a api.
     bool initHandlers(KVeyJsApi *api);
-    /// Null when the app makes no widget.
+    /// Null when the app makes no widget, which failureReason() then explains.
     QWidget *createClientWidget(QWidget *parent);
     /// The script that the app wants run in its page; empty for none.
     QString injectJsProvider();
     void destroy(const QVariantMap &params);
-    /// Why the last load(), initialize() or checkWebPage() failed, in words for the app's writer; empty when none has.
+    /// Why the last load(), initialize(), checkWebPage() or createClientWidget() failed, in words for the app's writer;
+    /// empty when none has.
     QString failureReason() const { return m_failure; }
 
 public slots:
@@ -126,5 +127,7 @@ private:
     bool m_handlersInitialised = false;
     /// The configured address that the configuration replaced, empty when none was.
     QString m_refusedUrl;
+    /// Why the configuration's "weburl" was set aside as being of the wrong kind; empty when it was not.
+    QString m_webUrlShapeError;
     QString m_failure;
 };

@@ -58,7 +58,7 @@ bool KAppPluginWrappr::checkWebPage(AppFrameWork::IKAppAdapter *adapter)
         return false;
     };
     if (url.isEmpty())
-        return fail("the configuration has no \"weburl\"");
+        return fail(m_webUrlShapeError.isEmpty() ? QString("the configuration has no \"weburl\"") : m_webUrlShapeError);
     if (url == KWebAddress::Blank && !m_refusedUrl.isEmpty()) {
         // The configuration's build has logged the refusal.
         m_failure = QString("the \"weburl\" \"%1\" is %2").arg(m_refusedUrl, webDomainsRule(m_refusedUrl));

@@ -9,6 +9,7 @@
 #include "infrastructure/util/kveyutil.h"
 #include "infrastructure/util/logline.h"
 #include "jsapi/kveyjsapi.h"
+#include "os/elfheader.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
 #include "vorn/config/pluginconfig.h"
@@ -50,7 +51,11 @@ public:
             return QString("there is no file %1").arg(fileName());
         if (!file.isFile())
             return QString("%1 is not a file").arg(fileName());
-        return m_inside ? errorString() : QString("%1 lies outside its package").arg(fileName());
+        if (!m_inside)
+            return QString("%1 lies outside its package").arg(fileName());
+        // Of a library for another machine the loader says that there is no such file.
+        const QString foreign = os::foreignMachineText(fileName());
+        return foreign.isEmpty() ? errorString() : QString("%1 is %2").arg(fileName(), foreign);
     }
 
 private:
@@ -225,7 +230,19 @@ bool KAppPluginWrappr::initHandlers(KVeyJsApi *api)
 
 QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
 {
-    return m_entries.createClientWidget ? m_entries.createClientWidget(parent) : nullptr;
+    // The window goes on showing its loading page, so this is all that tells the app's writer.
+    if (!m_entries.createClientWidget) {
+        m_failure = QString("the library %1 does not export CreateClientWidget").arg(m_pluginPath);
+        logWarning("KAppPluginWrappr::createClientWidget", m_failure);
+        return nullptr;
+    }
+    const QPointer<KAppPluginWrappr> alive(this);
+    QWidget *view = m_entries.createClientWidget(parent);
+    if (!view && alive) {
+        m_failure = QString("CreateClientWidget of %1 returned no widget").arg(m_pluginPath);
+        logWarning("KAppPluginWrappr::createClientWidget", m_failure);
+    }
+    return view;
 }
 
 QString KAppPluginWrappr::injectJsProvider()

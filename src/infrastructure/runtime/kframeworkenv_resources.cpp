@@ -4,6 +4,7 @@
 
 #include "infrastructure/runtime/runtimecollaborators.h"
 #include "infrastructure/skin/kveyskin.h"
+#include "infrastructure/util/kveyutil.h"
 #include "infrastructure/util/moduleinfo.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/script/kveltoextentionapimgr.h"
@@ -32,27 +33,54 @@ bool isUsableFolder(const QString &dir)
     return !dir.isEmpty() && dir != "/" && dir != "\\";
 }
 
-/// The existing files "<dir><language>/<fileName>", in the order of \a languages, of the languages that the
-/// application translates into. A pipe of that name would block the launch on its first read, so only regular files
-/// count, and only those that stay in the package of the folder \a dir. Nothing, when the call that asks must fail:
+/// The files "<dir><language>/<fileName>" that can be read, in the order of \a languages, of the languages that the
+/// application translates into.
+struct LanguageFiles
+{
+    QStringList paths;
+    /// Whether every file of those names could be read: one that is missing is fine, one that cannot be is not.
+    bool readable = true;
+};
+
+/// Why the file \a path, which stands under a name that the package gives a resource, is passed over; empty when it
+/// is missing, or can be read.
+QString unreadableReason(const QString &path, const QString &inside)
+{
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return {};
+    if (inside.isEmpty())
+        return "leads out of the package";
+    if (!file.exists())
+        return {};
+    return file.isFile() ? QString() : QStringLiteral("not a regular file");
+}
+
+/// A pipe of such a name would block the launch on its first read, so only regular files count, and only those that
+/// stay in the package of the folder \a dir; each other one is reported. Nothing, when the call that asks must fail:
 /// \a dir is no folder of a package, or \a languages is empty. An application without translations has no language
 /// to look in, and the call succeeds with no files.
-std::optional<QStringList> languageFiles(const QString &dir, const QString &fileName, const QStringList &languages)
+std::optional<LanguageFiles> languageFiles(const QString &dir, const QString &fileName, const QStringList &languages)
 {
     if (!isUsableFolder(dir))
         return std::nullopt;
     const vorn::KAppTranslators *set = translators();
     if (!set)
-        return QStringList();
+        return LanguageFiles();
     if (languages.isEmpty())
         return std::nullopt;
-    QStringList files;
+    LanguageFiles files;
     for (const QString &language : languages) {
         if (!set->hasTranslator(language))
             continue;
         const QString path = vorn::KAppTranslators::languageFile(dir, language, fileName);
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            files << path;
+        const QString named = QDir(dir).filePath(language + '/' + fileName);
+        if (const QString reason = unreadableReason(named, path); !reason.isEmpty()) {
+            KVeyUtil::reportBadFile(named + ": " + reason);
+            files.readable = false;
+        } else if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            files.paths << path;
+        }
     }
     return files;
 }
@@ -125,10 +153,12 @@ void KFrameworkEnv::initJsApi()
 
 bool KFrameworkEnv::installPluginTranslator(const QString &name, const QString &file)
 {
-    if (vorn::KAppTranslators *set = translators())
-        set->installTranslation(name, {file + ".qm"});
     m_translatorName = name;
-    return true;
+    vorn::KAppTranslators *set = translators();
+    const QStringList unread = set ? set->installTranslation(name, {file + ".qm"}) : QStringList();
+    for (const QString &problem : unread)
+        KVeyUtil::reportBadFile(problem);
+    return unread.isEmpty();
 }
 
 void KFrameworkEnv::unregisterTranslator(const QString &name)
@@ -144,13 +174,14 @@ bool KFrameworkEnv::installPluginTheme(const QString &dir, const QString &name)
 
 bool KFrameworkEnv::installPluginTheme(const QString &dir, const QString &name, const QStringList &languages)
 {
-    std::optional<QStringList> files = languageFiles(dir, "theme/" + name + ".qthm", languages);
+    std::optional<LanguageFiles> files = languageFiles(dir, "theme/" + name + ".qthm", languages);
     if (!files)
         return false;
     // Of two themes the later wins, so the preferred language goes last.
-    std::reverse(files->begin(), files->end());
-    return std::all_of(files->begin(), files->end(),
-                       [this](const QString &file) { return m_skin && m_skin->installTheme(file); });
+    std::reverse(files->paths.begin(), files->paths.end());
+    const bool installed = std::all_of(files->paths.begin(), files->paths.end(),
+                                       [this](const QString &file) { return m_skin && m_skin->installTheme(file); });
+    return installed && files->readable;
 }
 
 bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name)
@@ -160,13 +191,20 @@ bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name)
 
 bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name, const QStringList &languages)
 {
-    const std::optional<QStringList> files = languageFiles(dir, name + ".data", languages);
+    const std::optional<LanguageFiles> files = languageFiles(dir, name + ".data", languages);
     if (!files)
         return false;
+    bool registered = true;
     // Of two resources the earlier wins.
-    for (const QString &file : *files) {
-        if (!m_iconResources.contains(file) && QResource::registerResource(file))
+    for (const QString &file : files->paths) {
+        if (m_iconResources.contains(file))
+            continue;
+        if (QResource::registerResource(file)) {
             m_iconResources << file;
+        } else {
+            KVeyUtil::reportBadFile(file + ": not a resource file");
+            registered = false;
+        }
     }
-    return true;
+    return registered && files->readable;
 }

@@ -161,6 +161,8 @@ private slots:
         open("folder without a record", "/", "app.json is missing");
         open("malformed record", "malformed", "app.json:2:");
         open("an id of the wrong kind", "numbered", "numbered/app.json: \"id\" should be a string");
+        open("a dependency of the wrong kind", "needy",
+             "needy/app.json: \"dependencies\" should be an array of strings");
         open("another app's id", "impostor", "is not the folder's");
         open("library outside the package", "escaping", "outside the package");
         open("library linked out of the package", "linked", "linked/app.json: the library lies outside the package");
@@ -184,6 +186,7 @@ private slots:
         TestPackage("malformed").file("app.json", "{\n\"id\" 1}");
         TestPackage("impostor").app({{"id", "good"}});
         TestPackage("numbered").native("relayapp").app({{"id", 42}});
+        TestPackage("needy").native("relayapp").app({{"dependencies", QJsonArray{7}}});
         TestPackage("escaping").app({{"library", "../good/relayapp.so"}});
         const TestPackage linked = TestPackage("linked").app({{"library", "relayapp.so"}});
         QFile::link(TestPaths::library("relayapp"), linked.folder() + "/relayapp.so");
@@ -385,10 +388,6 @@ private slots:
             R"({"id": "good", "frmtype": "independent", "container": "nativeWindow", "library": "relayapp.so",
                 "wndsize": [480, 320]})",
             R"(: "wndsize" should be a string "width,height", such as "800,600")");
-        row("app.json, a dependency as a number", "package/app.json",
-            R"({"id": "good", "frmtype": "independent", "container": "nativeWindow", "library": "relayapp.so",
-                "dependencies": [7]})",
-            R"(: "dependencies" should be an array of strings)");
         row("meta.json, an address as a number", "package/meta.json", R"({"weburl": 42})",
             R"(: "weburl" should be a string)");
         row("meta.json, a switch as a number", "package/meta.json", R"({"resize": 1})",

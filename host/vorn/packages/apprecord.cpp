@@ -72,8 +72,11 @@ AppRecord AppRecord::fromFolder(const QString &folder)
     removeMistyped(values, Keys);
     AppRecord record(folder, values.toVariantMap());
     record.m_shapeError = jsonShapeError(path, file.object, Keys);
-    if (values.value("id") != file.object.value("id"))
-        return failure(record.m_shapeError);
+    // Without its id the record names no app, and without its dependencies the app would start short of them.
+    for (const char *vital : {"id", "dependencies"}) {
+        if (values.value(vital) != file.object.value(vital))
+            return failure(record.m_shapeError);
+    }
     if (!packagepool::isValidId(record.id()))
         return failure(QString("%1: \"%2\" is not a valid app id").arg(path, record.id()));
     const QString library = record.libraryPath();

@@ -219,7 +219,7 @@ private slots:
             QCOMPARE(heard.query("before"), "3:old");
             const QJsonObject stored = QJsonDocument::fromJson(heard.query("stored").toUtf8()).object();
             QCOMPARE(stored["result"], false);
-            QVERIFY2(stored["error_msg"].toString().contains("not stored"), qPrintable(heard.query("stored")));
+            QVERIFY2(stored["error_msg"].toString().contains("cannot be written"), qPrintable(heard.query("stored")));
             QCOMPARE(heard.query("after"), "3:old");
             QCOMPARE(home.read("plugins.ini"), settings);
             QByteArray output;

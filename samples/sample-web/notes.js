@@ -14,6 +14,8 @@ const welcome = {
 let notes = [];
 let current = null;
 let saved = "";
+// Why the last save failed, for as long as the notes are as they were then.
+let failure = null;
 
 const isUnsaved = () => JSON.stringify(notes) !== saved;
 
@@ -30,7 +32,10 @@ function renderList() {
         $("list").append(entry);
     }
     $("save").disabled = !isUnsaved();
-    $("status").textContent = isUnsaved() ? "Unsaved changes" : "All changes saved";
+    const failed = failure && failure.value === JSON.stringify(notes);
+    $("status").textContent = !isUnsaved() ? "All changes saved"
+                              : failed     ? `Could not save: ${failure.reason}`
+                                           : "Unsaved changes";
     $("status").classList.toggle("unsaved", isUnsaved());
 }
 
@@ -59,9 +64,10 @@ function remove() {
 
 async function save() {
     const value = JSON.stringify(notes);
-    const {result} = await host.call("builtin.utility.setRegValue", {key: "notes", value});
+    const {result, error_msg: reason} = await host.call("builtin.utility.setRegValue", {key: "notes", value});
     if (result)
         saved = value;
+    failure = result ? null : {value, reason: reason || "the notes were not stored"};
     renderList();
     return result;
 }

@@ -49,8 +49,9 @@ void KAppEventsHandler::onFeedBackClicked(const QVariantMap &payload)
         showToolboxDialog(serviceCentreExtras(productId, m_appInfo));
     } else {
         QVariantMap extras;
-        if (const QString uploads = payload.value("fbUploadPaths").toString(); !uploads.isEmpty())
-            extras["proofs"] = generateDocID(uploads.split(';'));
+        const QString uploads = payload.value("fbUploadPaths").toString();
+        if (const QString proofs = uploads.isEmpty() ? QString() : generateDocID(uploads.split(';')); !proofs.isEmpty())
+            extras["proofs"] = proofs;
         const QString appName = m_runtimeEnv->metaData() ? meta.value("applicationName").toString() : m_appInfo.appName;
         const bool syncToOpenPlatform = meta.value("openPlatform").toMap().value("syncFeedbackToOpenplatform").toBool();
         KVeyUtil::openFeedbackUrl(productId, m_appInfo.appId, appName, inPageBrowser, syncToOpenPlatform, extras);

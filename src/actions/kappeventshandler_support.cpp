@@ -61,7 +61,8 @@ QString KAppEventsHandler::generateDocID(const QStringList &paths)
     index.remove("");
     for (const QString &path : paths)
         index.setValue(isPicture(path) ? "picturePath" : "documentPath", path);
-    return id;
+    // An id that the index does not hold would send the report out without its attachments.
+    return index.sync() ? id : QString();
 }
 
 bool KAppEventsHandler::isExistAppLnk(const QString &name)

@@ -3,6 +3,9 @@
 #include "support/testmain.h"
 #include "support/waituntil.h"
 
+#include "vorn/config/product.h"
+#include "vorn/config/settings.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -34,14 +37,19 @@ public:
 
     bool isMounted() const { return m_mounted; }
 
-    /// Takes up all the room that is left, to the last page.
-    void fill() const
+    /// Takes up all the room that is left, to the last page, but \a room bytes.
+    void fill(qint64 room = 0) const
     {
+        QFile spare(QFile::decodeName(m_folder) + "/spare");
+        if (room > 0 && (!spare.open(QIODevice::WriteOnly) || !spare.resize(room) || !spare.write("", 1)))
+            qFatal("cannot keep room in %s", m_folder.constData());
+        spare.close();
         QFile filler(fillerPath());
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             qFatal("cannot fill %s", m_folder.constData());
         const QByteArray chunk(FillChunk, 'x');
         while (filler.write(chunk) > 0) {}
+        spare.remove();
     }
     void makeRoom() const { QFile::remove(fillerPath()); }
 
@@ -67,13 +75,47 @@ constexpr auto SigningOutPage = R"html(<script>
     call("init", "begin");
 </script>)html";
 
-/// A page that stores a setting, and tells the services once it has.
+/// A page that reads a setting, stores another value and reads it again, and tells the services the replies: of the
+/// values read, their length and their first characters.
 constexpr auto StoringPage = R"html(<script>
     const call = (method, params, callback) => velto.fromJSAsynCall(JSON.stringify({method, params, callback}));
-    function tell(reply) { new Image().src = "%1?reply=" + encodeURIComponent(reply); }
-    function begin() { call("builtin.utility.setRegValue", {key: "count", value: "%2"}, "tell"); }
+    const shown = reply => { const {value} = JSON.parse(reply); return `${value.length}:${value.slice(0, 8)}`; };
+    const heard = {};
+    function tell(reply) {
+        heard.after = shown(reply);
+        new Image().src = "%1?" + Object.entries(heard).map(([k, v]) => `${k}=${encodeURIComponent(v)}`).join("&");
+    }
+    function stored(reply) { heard.stored = reply; call("builtin.utility.getRegValue", {key: "count"}, "tell"); }
+    function store(reply) {
+        heard.before = shown(reply);
+        call("builtin.utility.setRegValue", {key: "count", value: "n".repeat(%2)}, "stored");
+    }
+    function begin() { call("builtin.utility.getRegValue", {key: "count"}, "store"); }
     call("init", {}, "begin");
 </script>)html";
+
+/// The host's own stores, each as the program writes it: one key in one file.
+struct Store
+{
+    const char *file;
+    const char *key;
+    std::function<std::unique_ptr<vorn::SettingsFile>()> open;
+};
+
+const QVector<Store> &stores()
+{
+    static const QVector<Store> table = {
+        {"plugins.ini", "sample/count", [] { return std::make_unique<vorn::KPluginsSettings>(); }},
+        {"settings/cloud.ini", "quickAccess/42", [] { return std::make_unique<vorn::KCloudSettings>(); }},
+        {"settings/version.ini", "halyonix/offer/noLongerPrompt",
+         [] { return std::make_unique<vorn::KVersionSettings>(); }},
+        {"settings/store.ini", "kframework/uploadLogTime",
+         [] { return std::make_unique<vorn::SettingsFile>(TestHome::current().path("settings/store.ini")); }},
+        {"devevo/skins/history.ini", "history",
+         [] { return std::make_unique<vorn::SettingsFile>(TestHome::current().path("devevo/skins/history.ini")); }},
+    };
+    return table;
+}
 
 } // namespace
 
@@ -145,24 +187,98 @@ private slots:
         QCOMPARE(home.read("config.json"), config);
     }
 
-    void aSettingKeepsTheSettingsFile()
+    /// A page's value that the disk cannot take is refused, and is not what the page, nor the next launch, reads.
+    void aPageValueThatCannotBeStoredIsRefused_data()
     {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("length");
+        // With a page of room, QSettings itself would put an empty file in place of the settings and call it done.
+        QTest::newRow("no room") << qint64(0) << 2;
+        QTest::newRow("a page of room") << qint64(::sysconf(_SC_PAGESIZE)) << 2;
+        QTest::newRow("1 MiB, with room for some of it") << qint64(256 * 1024) << 1024 * 1024;
+    }
+    void aPageValueThatCannotBeStoredIsRefused()
+    {
+        QFETCH(qint64, room);
+        QFETCH(int, length);
         const TestHome home;
         const SmallDisk disk(home.path());
         if (!disk.isMounted())
             QSKIP("a full disk is a small tmpfs, which only root can mount");
         LocalServices services;
-        home.write("plugins.ini", "[kappmgr]\nisNeedReport=true\n\n[keeper]\nname=Ada\n");
-        TestPackage("keeper").web(QString(StoringPage).arg(services.url("/heard"), "2").toUtf8());
+        home.write("plugins.ini", "[kappmgr]\nisNeedReport=true\n\n[keeper]\nname=Ada\ncount=old\n");
+        TestPackage("keeper").web(QString(StoringPage).arg(services.url("/heard")).arg(length).toUtf8());
         const QByteArray settings = home.read("plugins.ini");
-        disk.fill();
+        disk.fill(room);
 
-        LauncherProcess launcher({"open", "keeper"});
-        QVERIFY(!heardReply(services).isEmpty());
-        QCOMPARE(home.read("plugins.ini"), settings);
-        QByteArray output;
-        QVERIFY(waitUntil(
-            [&] { return (output += launcher.readAllStandardError()).contains("plugins.ini: cannot be written"); }));
+        for (const char *launch : {"first launch", "after a restart"}) {
+            LauncherProcess launcher({"open", "keeper"});
+            QVERIFY2(waitUntil([&] { return !services.requests("/heard").isEmpty(); }, Patience), launch);
+            const LocalServices::Request heard = services.requests("/heard").first();
+            services.reset();
+            QCOMPARE(heard.query("before"), "3:old");
+            const QJsonObject stored = QJsonDocument::fromJson(heard.query("stored").toUtf8()).object();
+            QCOMPARE(stored["result"], false);
+            QVERIFY2(stored["error_msg"].toString().contains("cannot be written"), qPrintable(heard.query("stored")));
+            QCOMPARE(heard.query("after"), "3:old");
+            QCOMPARE(home.read("plugins.ini"), settings);
+            QByteArray output;
+            QVERIFY(waitUntil([&] {
+                return (output += launcher.readAllStandardError()).contains("plugins.ini: cannot be written");
+            }));
+            QVERIFY(launcher.closeWindow());
+            QCOMPARE(launcher.waitForExitCode(), 0);
+        }
+    }
+
+    /// Every other store of the host: a value that cannot be written is refused and is not what a later reader, in
+    /// this process or the next, sees; and the file is as it was.
+    void aValueThatCannotBeStoredIsNotRead_data()
+    {
+        QTest::addColumn<int>("store");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("length");
+        const int page = int(::sysconf(_SC_PAGESIZE));
+        for (int index = 0; index < stores().size(); ++index) {
+            const QByteArray file = stores()[index].file;
+            QTest::newRow(file + ", no room") << index << qint64(0) << 3;
+            // QSettings would have put a cut file in place of this one.
+            QTest::newRow(file + ", room for part of it") << index << qint64(page) << 3 * page;
+        }
+    }
+    void aValueThatCannotBeStoredIsNotRead()
+    {
+        QFETCH(int, store);
+        QFETCH(qint64, room);
+        QFETCH(int, length);
+        const Store &row = stores()[store];
+        const TestHome home;
+        const SmallDisk disk(home.path());
+        if (!disk.isMounted())
+            QSKIP("a full disk is a small tmpfs, which only root can mount");
+        const QString file = QString(row.file).replace("version", vorn::info::version());
+        const QString group = QString(row.key).section('/', 0, -2);
+        const QByteArray text = QString("[%1]\n%2=old\n[other]\nkept=1\n")
+                                    .arg(group.isEmpty() ? "General" : group, QString(row.key).section('/', -1))
+                                    .toUtf8();
+        home.write(file, text);
+        disk.fill(room);
+
+        const std::unique_ptr<vorn::SettingsFile> writer = row.open();
+        const QString value(length, 'n');
+        writer->setValue(row.key, value);
+        QCOMPARE(writer->value(row.key), value);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(": cannot be written .*; it is left as it was"));
+        QVERIFY(!writer->sync());
+        QCOMPARE(writer->value(row.key), "old");
+        QCOMPARE(row.open()->value(row.key), "old");
+        QCOMPARE(home.read(file), text);
+
+        disk.makeRoom();
+        writer->setValue("other/kept", "2");
+        QVERIFY(writer->sync());
+        QCOMPARE(row.open()->value(row.key), "old");
+        QCOMPARE(row.open()->value("other/kept"), "2");
     }
 
     void recordsAreWholeLines()

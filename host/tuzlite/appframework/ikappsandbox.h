@@ -12,8 +12,9 @@ class TUZLITE_EXPORT IKAppSandbox
 public:
     virtual ~IKAppSandbox() = default;
 
-    /// Values outlive the app, and no other app sees them.
-    virtual void setValue(const QString &key, const QVariant &value) = 0;
+    /// Values outlive the app, and no other app sees them. False when the value could not be stored, on a full disk
+    /// for one: then value() still gives what was stored before, as the next launch will.
+    virtual bool setValue(const QString &key, const QVariant &value) = 0;
     virtual QVariant value(const QString &key, const QVariant &defaultValue = {}) = 0;
     /// The package folder; empty until the package starts loading.
     virtual QString pluginDir() = 0;

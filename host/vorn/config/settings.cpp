@@ -2,13 +2,22 @@
 
 #include "os/filelock.h"
 #include "os/regularfile.h"
+#include "os/wholefile.h"
 #include "vorn/config/product.h"
 #include "vorn/dirs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -62,6 +71,107 @@ bool checkFile(const QString &path)
     return line == 0;
 }
 
+/// The folder where a changed settings file is put together: the private one, or else a temporary one of this process.
+QString draftFolder()
+{
+    const QString folder = dirs::runtime();
+    if (!folder.isEmpty())
+        return folder;
+    static const QTemporaryDir fallback;
+    return fallback.path();
+}
+
+/// Whether QSettings wrote all of \a draft, judged by reading it under another name, which it has not cached: each
+/// line holds one key, and the file ends with a line.
+bool isWhole(const QSettings &draft, const QString &checkPath)
+{
+    QFile::remove(checkPath);
+    if (!QFile::rename(draft.fileName(), checkPath))
+        return false;
+    QFile file(checkPath);
+    if (!os::openRegularFile(file))
+        return false;
+    const QByteArray content = file.readAll();
+    const QSettings check(checkPath, QSettings::IniFormat);
+    return (content.isEmpty() || content.endsWith('\n')) && check.allKeys() == draft.allKeys();
+}
+
+/// Rewrites the settings file at \a path with the changes that \a change makes, or leaves it as it was and says why.
+///
+/// QSettings is not trusted to write the file itself. It does not check the last flush of its buffer, so on a full
+/// disk it can put a cut or empty file in place of the old one and call that a success. And changes that it failed
+/// to write stay in its cache of the file, shared by the whole process, where every later reader would see them and
+/// the next write would store them after all. So it writes a draft in a folder of its own, whose name it gives up
+/// after a failure; the draft is checked, and goes into place in one piece through a write that checks every byte.
+bool rewrite(const QString &path, const std::function<void(QSettings &)> &change, QString *reason)
+{
+    static QBasicMutex mutex;
+    static int failures = 0;
+    const QMutexLocker locker(&mutex);
+    const QString folder = dirs::runtime();
+    const os::FileLock lock(folder.isEmpty() ? QString() : folder + "/settings.lock", os::FileLock::Wait);
+
+    QFile current(path);
+    QByteArray content;
+    if (current.exists()) {
+        if (!os::openRegularFile(current)) {
+            *reason = current.errorString();
+            return false;
+        }
+        content = current.readAll();
+        current.close();
+    }
+
+    // The draft takes a new name after a failure, so that QSettings' cache of the old one, which still holds the
+    // changes, is never read again.
+    const QString draftName =
+        QString("%1/settings-%2-%3").arg(draftFolder()).arg(QCoreApplication::applicationPid()).arg(failures);
+    const QString draftPath = draftName + ".ini";
+    const QString checkPath = draftName + ".check.ini";
+    const auto removeDrafts = qScopeGuard([&] {
+        QFile::remove(draftPath);
+        QFile::remove(checkPath);
+    });
+    const QString noDraft = "no room for a draft in " + draftFolder();
+    QFile::remove(draftPath + ".lock");
+    if (!os::writeWholeFile(draftPath, content)) {
+        *reason = noDraft;
+        return false;
+    }
+    QSettings draft(draftPath, QSettings::IniFormat);
+    draft.setIniCodec("UTF-8");
+    change(draft);
+    draft.sync();
+    // A format error is the old file's: QSettings does not take "#" for a comment, as the file's hand editors do.
+    if (draft.status() == QSettings::AccessError || !isWhole(draft, checkPath)) {
+        ++failures;
+        *reason = noDraft;
+        return false;
+    }
+
+    QFile written(checkPath);
+    if (!os::openRegularFile(written)) {
+        *reason = written.errorString();
+        return false;
+    }
+    content = written.readAll();
+    // As QSettings would: the file may be the first in its folder.
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    // The reason is taken before a failed commit replaces it with its own.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()) {
+        *reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!os::commitWholeFile(file)) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 QString pluginsPath()
 {
     return dirs::tandrelHome() + "/plugins.ini";
@@ -83,24 +193,15 @@ SettingsFile::SettingsFile(const QString &path)
 
 SettingsFile::~SettingsFile()
 {
-    if (!m_changed)
-        return;
-    // A writer that is killed can leave QSettings' own lock behind, and the next would wait half a minute for it. This
-    // lock dies with its process, so whoever holds it knows that the other is stale.
-    const QString folder = dirs::runtime();
-    const os::FileLock lock(folder.isEmpty() ? QString() : folder + "/settings.lock", os::FileLock::Wait);
-    if (lock.isHeld())
-        QFile::remove(m_settings.fileName() + ".lock");
-    m_settings.sync();
-    // On a full disk, for one, QSettings keeps the old file.
-    if (m_settings.status() == QSettings::AccessError)
-        reportOnce(m_settings.fileName() + ": cannot be written; it is left as it was");
+    sync();
 }
 
 QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const
 {
     if (key.isEmpty())
         return defaultValue;
+    if (const Change *change = changeOf(key))
+        return change->value.value_or(defaultValue);
     const QVariant value = m_settings.value(key, defaultValue);
     if (m_settings.status() == QSettings::FormatError)
         checkWellFormed();
@@ -109,18 +210,67 @@ QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) c
 
 void SettingsFile::setValue(const QString &key, const QVariant &value)
 {
-    if (key.isEmpty() || !checkWellFormed())
+    if (key.isEmpty() || !checkWellFormed()) {
+        m_refused = true;
         return;
-    m_settings.setValue(key, value);
-    m_changed = true;
+    }
+    m_changes.append({m_settings.group(), key, value});
 }
 
 void SettingsFile::remove(const QString &key)
 {
-    if (!checkWellFormed())
+    if (!checkWellFormed()) {
+        m_refused = true;
         return;
-    m_settings.remove(key);
-    m_changed = true;
+    }
+    m_changes.append({m_settings.group(), key, std::nullopt});
+}
+
+bool SettingsFile::sync()
+{
+    const bool refused = std::exchange(m_refused, false);
+    const QVector<Change> changes = std::exchange(m_changes, {});
+    if (changes.isEmpty())
+        return !refused;
+    if (!checkWellFormed())
+        return false;
+
+    const QString path = m_settings.fileName();
+    QString reason;
+    const bool written = rewrite(
+        path,
+        [&](QSettings &draft) {
+            for (const Change &change : changes) {
+                draft.beginGroup(change.group);
+                if (change.value)
+                    draft.setValue(change.key, *change.value);
+                else
+                    draft.remove(change.key);
+                draft.endGroup();
+            }
+        },
+        &reason);
+    if (!written) {
+        qWarning("quorvane: %s: cannot be written (%s); it is left as it was", qUtf8Printable(path),
+                 qUtf8Printable(reason));
+        return false;
+    }
+    m_settings.sync();
+    return !refused;
+}
+
+const SettingsFile::Change *SettingsFile::changeOf(const QString &key) const
+{
+    const QString group = m_settings.group();
+    const QString name = group.isEmpty() ? key : group + '/' + key;
+    for (auto change = m_changes.crbegin(); change != m_changes.crend(); ++change) {
+        const QString changed = change->group.isEmpty() ? change->key
+                                : change->key.isEmpty() ? change->group
+                                                        : change->group + '/' + change->key;
+        if (name == changed || (!change->value && name.startsWith(changed + '/')))
+            return &*change;
+    }
+    return nullptr;
 }
 
 // QSettings would drop the lines that it cannot parse when it writes, and does not tell where they are.
@@ -153,9 +303,11 @@ QVariant qzv::value(const QString &key, const QVariant &defaultValue)
     return SettingsFile(settingsPath("store")).value(key, defaultValue);
 }
 
-void qzv::setValue(const QString &key, const QVariant &value)
+bool qzv::setValue(const QString &key, const QVariant &value)
 {
-    SettingsFile(settingsPath("store")).setValue(key, value);
+    SettingsFile store(settingsPath("store"));
+    store.setValue(key, value);
+    return store.sync();
 }
 
 } // namespace vorn

@@ -83,8 +83,8 @@ int TallyView::count() const
 
 void TallyView::setCount(int count)
 {
-    m_app->getSandbox()->setValue(CountKey, count);
-    m_count->setNum(count);
+    // On a full disk, for one, the count stays what it was, as the next launch will find it.
+    m_count->setNum(m_app->getSandbox()->setValue(CountKey, count) ? count : this->count());
 }
 
 void TallyView::onMenuClicked(const QVariantMap &item)

@@ -55,9 +55,11 @@ bool KHalyonWebAppExternalAccess::isNoLongerPrompt() const
     return text == "1" || text == "true";
 }
 
-void KHalyonWebAppExternalAccess::setNoLongerPrompt()
+bool KHalyonWebAppExternalAccess::setNoLongerPrompt()
 {
-    vorn::KVersionSettings().setValue(m_settingsPrefix + NoLongerPromptKey, "true");
+    vorn::KVersionSettings settings;
+    settings.setValue(m_settingsPrefix + NoLongerPromptKey, "true");
+    return settings.sync();
 }
 
 bool KHalyonWebAppExternalAccess::isDonotAddTemporarily() const
@@ -65,9 +67,11 @@ bool KHalyonWebAppExternalAccess::isDonotAddTemporarily() const
     return !vorn::KVersionSettings().value(m_settingsPrefix + DeclinedKey).toString().isEmpty();
 }
 
-void KHalyonWebAppExternalAccess::setDonotAddTemporarily()
+bool KHalyonWebAppExternalAccess::setDonotAddTemporarily()
 {
-    vorn::KVersionSettings().setValue(m_settingsPrefix + DeclinedKey, QDateTime::currentMSecsSinceEpoch());
+    vorn::KVersionSettings settings;
+    settings.setValue(m_settingsPrefix + DeclinedKey, QDateTime::currentMSecsSinceEpoch());
+    return settings.sync();
 }
 
 qint64 KHalyonWebAppExternalAccess::donotAddTemporarilyTime() const

@@ -16,9 +16,9 @@ public:
                                 const QString &iconPath, const QString &scene, const QString &guide);
 
     bool isNoLongerPrompt() const override;
-    void setNoLongerPrompt() override;
+    bool setNoLongerPrompt() override;
     bool isDonotAddTemporarily() const override;
-    void setDonotAddTemporarily() override;
+    bool setDonotAddTemporarily() override;
     qint64 donotAddTemporarilyTime() const override;
 
     bool checkShortcutCreated() override;

@@ -17,9 +17,11 @@ KVeySandbox::~KVeySandbox()
     m_folders.purge();
 }
 
-void KVeySandbox::setValue(const QString &key, const QVariant &value)
+bool KVeySandbox::setValue(const QString &key, const QVariant &value)
 {
-    vorn::KPluginsSettings(m_appId).setValue(key, value);
+    vorn::KPluginsSettings settings(m_appId);
+    settings.setValue(key, value);
+    return settings.sync();
 }
 
 QVariant KVeySandbox::value(const QString &key, const QVariant &defaultValue)

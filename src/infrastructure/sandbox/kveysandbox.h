@@ -14,7 +14,7 @@ public:
     ~KVeySandbox() override;
     Q_DISABLE_COPY_MOVE(KVeySandbox)
 
-    void setValue(const QString &key, const QVariant &value) override;
+    bool setValue(const QString &key, const QVariant &value) override;
     QVariant value(const QString &key, const QVariant &defaultValue) override;
     QString pluginDir() override;
     QString dataPath() override;

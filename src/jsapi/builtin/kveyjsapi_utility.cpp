@@ -53,9 +53,11 @@ void KVeyJsApi_Utility::setRegValue(KxWebViewJSContext &context)
     const QString key = args["key"].toString();
     IKAppAdapter *app = appAdapter();
     const bool allowed = app && !isDebugUrlKey(key);
-    context.result()["result"] = allowed;
-    if (allowed && app->getSandbox())
-        app->getSandbox()->setValue(key, args["value"].toString());
+    IKAppSandbox *sandbox = allowed ? app->getSandbox() : nullptr;
+    const bool stored = !sandbox || sandbox->setValue(key, args["value"].toString());
+    context.result()["result"] = allowed && stored;
+    if (!stored)
+        context.result()["error_msg"] = "the app's settings file cannot be written";
 }
 
 void KVeyJsApi_Utility::getRegValue(KxWebViewJSContext &context)

@@ -109,8 +109,9 @@ pelacct::AccountLoginInfo KLocalAccountStore::session() const
     if (!QFile::exists(path)) {
         // All processes hear of a sign-in at the same moment, and must agree on one session.
         QLockFile lock(path + ".lock");
-        if (lock.tryLock(LockTimeoutMs) && !QFile::exists(path))
-            os::writeWholeFile(path, userId.toLatin1() + '.' + randomToken() + ' ' + randomToken());
+        if (lock.tryLock(LockTimeoutMs) && !QFile::exists(path)
+            && !os::writeWholeFile(path, userId.toLatin1() + '.' + randomToken() + ' ' + randomToken()))
+            qWarning("quorvane: %s: cannot be written; the user has no session", qUtf8Printable(path));
     }
     QFile file(path);
     const QString content = os::openRegularFile(file) ? QString::fromLatin1(file.readAll()) : QString();

@@ -15,6 +15,9 @@ namespace {
 /// The launch phases that lie in the host: finding the app, reaching the framework, calling it.
 constexpr int HostPhases = 3;
 
+/// The containers that the host window holds: its tabs and its side pane.
+const QStringList DockedContainers{"halyonPage", "halyonNewWebPage", "DocTaskpanel", "MainwindTaskpanel"};
+
 } // namespace
 
 AppRecord::AppRecord(const QString &folder, const QVariantMap &values)
@@ -99,6 +102,11 @@ QStringList AppRecord::dependencyNames() const
 bool AppRecord::isIndependent() const
 {
     return m_values.value("frmtype").toString().compare(QLatin1String("independent"), Qt::CaseInsensitive) == 0;
+}
+
+bool AppRecord::docksInHostWindow() const
+{
+    return !isIndependent() && DockedContainers.contains(m_values.value("container").toString());
 }
 
 QString AppRecord::instanceId() const

@@ -6,6 +6,7 @@
 #include "launcher/shell/shellapi.h"
 #include "os/filelock.h"
 #include "vorn/dirs.h"
+#include "vorn/ipc/localserver.h"
 #include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
@@ -135,12 +136,19 @@ int showInHostWindow(const QVariantMap &request, ShellRequest here)
 
     // The lock decides in one step who shows the window. The holder may not listen yet, or not any more, so a later
     // process tries for a while, and takes the window over when the holder has gone.
+    const QByteArray message = QJsonDocument::fromVariant(request).toJson(QJsonDocument::Compact);
     const QDeadlineTimer deadline(vorn::localsocket::timeout());
     for (;;) {
         const os::FileLock lock(lockPath);
         if (lock.isHeld())
             return runShell(here);
-        const Delivery delivery = sendJson(ShellSocketName, request);
+        // The window would drop a larger request unread, and this process would wait in vain for its answer.
+        if (message.size() > vorn::LocalServer::MaxMessageBytes) {
+            return fail(QString("the request to the host window takes %1 bytes, more than the limit of %2")
+                            .arg(message.size())
+                            .arg(vorn::LocalServer::MaxMessageBytes));
+        }
+        const Delivery delivery = vorn::localsocket::send(ShellSocketName, message);
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery != Delivery::NoListener || deadline.hasExpired())

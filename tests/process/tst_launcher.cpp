@@ -8,6 +8,7 @@
 #include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -719,6 +720,43 @@ private slots:
         QVERIFY(host.closeWindow());
         QCOMPARE(host.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("destroyed").size(), 1);
+    }
+
+    void largeOptionsReachTheHostWindowOrAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::newRow("700 KB") << 7;
+        QTest::newRow("just under 1 MiB") << 10;
+        QTest::newRow("1.1 MB") << 11;
+    }
+
+    void largeOptionsReachTheHostWindowOrAreRefusedAtOnce()
+    {
+        QFETCH(int, options);
+        // Each as large as one word of a command line may be.
+        constexpr int OptionBytes = 100000;
+        constexpr int LimitBytes = 1024 * 1024;
+        const bool fits = options * OptionBytes < LimitBytes;
+        const ProcessHome home;
+        dockedApp("docked");
+        LauncherProcess host({});
+        QVERIFY(!host.waitForWindow().isEmpty());
+
+        QStringList arguments{"open", "docked"};
+        for (int i = 0; i < options; ++i)
+            arguments << QString("/k%1=").arg(i) + QString(OptionBytes, 'a');
+        QElapsedTimer clock;
+        clock.start();
+        if (!fits) {
+            expectFailure(arguments, QString("more than the limit of %1").arg(LimitBytes));
+            QVERIFY(clock.elapsed() < vorn::localsocket::timeout());
+            return;
+        }
+        LauncherProcess later(arguments);
+        QCOMPARE(later.waitForExitCode(), 0);
+        EVENTUALLY(!home.telemetry("started").isEmpty());
+        QCOMPARE(home.telemetry("started", QString("k%1").arg(options - 1)).value(0).size(), OptionBytes);
+        QCOMPARE(home.telemetry("started", "pid"), QStringList(QString::number(host.processId())));
     }
 
     /// The first launch of a tab app makes its process the host window; later launches of either kind go to it.

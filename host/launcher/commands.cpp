@@ -6,6 +6,7 @@
 #include "launcher/shell/shellapi.h"
 #include "os/filelock.h"
 #include "vorn/dirs.h"
+#include "vorn/ipc/localserver.h"
 #include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
@@ -124,6 +125,46 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     return runIndependent(record, params);
 }
 
+/// Hands \a request to the process that shows the host window, or else runs \a here, which makes this process that one.
+int showInHostWindow(const QVariantMap &request, ShellRequest here)
+{
+    const QString lockPath = vorn::shell::lockPath();
+    if (lockPath.isEmpty()) {
+        here.servesHostWindow = false;
+        return runShell(here);
+    }
+
+    // The lock decides in one step who shows the window. The holder may not listen yet, or not any more, so a later
+    // process tries for a while, and takes the window over when the holder has gone.
+    const QByteArray message = QJsonDocument::fromVariant(request).toJson(QJsonDocument::Compact);
+    const QDeadlineTimer deadline(vorn::localsocket::timeout());
+    for (;;) {
+        const os::FileLock lock(lockPath);
+        if (lock.isHeld())
+            return runShell(here);
+        // The window would drop a larger request unread, and this process would wait in vain for its answer.
+        if (message.size() > vorn::LocalServer::MaxMessageBytes) {
+            return fail(QString("the request to the host window takes %1 bytes, more than the limit of %2")
+                            .arg(message.size())
+                            .arg(vorn::LocalServer::MaxMessageBytes));
+        }
+        const Delivery delivery = vorn::localsocket::send(ShellSocketName, message);
+        if (delivery == Delivery::Accepted)
+            return EXIT_SUCCESS;
+        if (delivery != Delivery::NoListener || deadline.hasExpired())
+            return fail(vorn::localsocket::noAnswerText("quorvane"));
+        QThread::msleep(HandOffRetryMs);
+    }
+}
+
+/// A tab or pane app goes to the host window that runs, and otherwise opens one in this process.
+int openInHostWindow(const AppRecord &record, const QVariantMap &params, bool installed)
+{
+    // A package outside the pool is known to the other process by its folder alone.
+    const QVariantMap request{{"app", installed ? record.id() : record.folder()}, {"params", params}};
+    return showInHostWindow(request, {record.id(), params, true, {}, false});
+}
+
 int runPluginFunction(const QString &plugin, QStringList arguments)
 {
     // The one function that a sibling offers to the command line.
@@ -153,29 +194,14 @@ int openApp(const QString &idOrFolder, QVariantMap params)
         params.insert("src", "public_commandline");
     if (record.isIndependent())
         return openIndependent(record, params, installed);
-    return runShell({record.id(), params, {}, false});
+    if (record.docksInHostWindow())
+        return openInHostWindow(record, params, installed);
+    return runShell({record.id(), params, false, {}, false});
 }
 
 int openHostWindow(const QString &page, bool minimized)
 {
-    const QString lockPath = vorn::shell::lockPath();
-    if (lockPath.isEmpty())
-        return runShell({{}, {}, page, minimized});
-
-    // The lock decides in one step who shows the window. The holder may not listen yet, or not any more, so a later
-    // process tries for a while, and takes the window over when the holder has gone.
-    const QDeadlineTimer deadline(vorn::localsocket::timeout());
-    for (;;) {
-        const os::FileLock lock(lockPath);
-        if (lock.isHeld())
-            return runShell({{}, {}, page, minimized});
-        const Delivery delivery = sendJson(ShellSocketName, {{"page", page}, {"minimized", minimized}});
-        if (delivery == Delivery::Accepted)
-            return EXIT_SUCCESS;
-        if (delivery != Delivery::NoListener || deadline.hasExpired())
-            return fail(vorn::localsocket::noAnswerText("quorvane"));
-        QThread::msleep(HandOffRetryMs);
-    }
+    return showInHostWindow({{"page", page}, {"minimized", minimized}}, {{}, {}, true, page, minimized});
 }
 
 int runLibrary(QStringList arguments)

@@ -8,6 +8,7 @@
 #include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -71,6 +72,14 @@ qint64 peakBytes(qint64 processId)
             return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024; // given in kB
     }
     return 0;
+}
+
+QStringList repeated(const QString &text, int times)
+{
+    QStringList list;
+    while (list.size() < times)
+        list << text;
+    return list;
 }
 
 QByteArray contentsOf(const QString &path)
@@ -692,13 +701,34 @@ private slots:
         QCOMPARE(launcher.exitCode(), SIGTERM);
     }
 
+    /// A tab or pane app: the relay, which tells in which process it runs, behind a page.
+    static TestPackage dockedApp(const QString &id, const QString &container = "halyonPage")
+    {
+        TestPackage package(id);
+        package.native("relayapp")
+            .app({{"container", container}})
+            .meta({{"weburl", "index.html"}})
+            .file("index.html", "<p>Docked");
+        return package;
+    }
+
+    void hostWindowsStartedTogetherMerge_data()
+    {
+        QTest::addColumn<int>("tabApps");
+        QTest::newRow("host windows") << 0;
+        QTest::newRow("host windows and tab apps") << 5;
+    }
+
     void hostWindowsStartedTogetherMerge()
     {
+        QFETCH(int, tabApps);
+        constexpr int HostWindows = 20;
         const ProcessHome home;
         vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 120000);
+        dockedApp("tab");
         std::list<LauncherProcess> launchers;
-        for (int i = 0; i < 20; ++i)
-            launchers.emplace_back(QStringList());
+        for (int i = 0; i < HostWindows + tabApps; ++i)
+            launchers.emplace_back(i % 5 == 0 && i / 5 < tabApps ? QStringList{"open", "tab"} : QStringList());
         const auto running = [&] {
             return std::count_if(launchers.begin(), launchers.end(), std::mem_fn(&LauncherProcess::isRunning));
         };
@@ -710,6 +740,106 @@ private slots:
                                                     [](const auto &launcher) { return launcher.isRunning(); });
         EVENTUALLY(host.windows().size() == 1);
         QCOMPARE(home.processes(), QList<qint64>{host.processId()});
+        // Each app is a tab of that window: none has a window of its own.
+        EVENTUALLY(home.telemetry("started", "pid") == repeated(QString::number(host.processId()), tabApps));
+        QCOMPARE(host.windows().size(), 1);
+    }
+
+    void aDockedAppGoesToTheHostWindowThatRuns_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<bool>("installed");
+        for (const char *container : {"halyonPage", "halyonNewWebPage", "DocTaskpanel", "MainwindTaskpanel"})
+            QTest::newRow(container) << container << true;
+        QTest::newRow("a package folder") << "halyonPage" << false;
+    }
+
+    void aDockedAppGoesToTheHostWindowThatRuns()
+    {
+        QFETCH(QString, container);
+        QFETCH(bool, installed);
+        const ProcessHome home;
+        const TestPackage package = dockedApp("docked", container);
+        const QString folder = home.path("my package");
+        if (!installed)
+            QVERIFY(QDir().rename(package.folder(), folder));
+        LauncherProcess host({});
+        const QString window = host.waitForWindow();
+        QVERIFY(!window.isEmpty());
+
+        LauncherProcess later({"open", installed ? "docked" : folder, "/src=later"});
+        QCOMPARE(later.waitForExitCode(), 0);
+        EVENTUALLY(!home.telemetry("started").isEmpty());
+        QCOMPARE(home.telemetry("started", "pid"), QStringList(QString::number(host.processId())));
+        QCOMPARE(home.telemetry("started", "source"), QStringList("later"));
+        QCOMPARE(home.processes(), QList<qint64>{host.processId()});
+        QCOMPARE(host.windows(), QStringList{window});
+
+        QVERIFY(host.closeWindow());
+        QCOMPARE(host.waitForExitCode(), 0);
+        QCOMPARE(home.telemetry("destroyed").size(), 1);
+    }
+
+    void largeOptionsReachTheHostWindowOrAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::newRow("700 KB") << 7;
+        QTest::newRow("just under 1 MiB") << 10;
+        QTest::newRow("1.1 MB") << 11;
+    }
+
+    void largeOptionsReachTheHostWindowOrAreRefusedAtOnce()
+    {
+        QFETCH(int, options);
+        // Each as large as one word of a command line may be.
+        constexpr int OptionBytes = 100000;
+        constexpr int LimitBytes = 1024 * 1024;
+        const bool fits = options * OptionBytes < LimitBytes;
+        const ProcessHome home;
+        dockedApp("docked");
+        LauncherProcess host({});
+        QVERIFY(!host.waitForWindow().isEmpty());
+
+        QStringList arguments{"open", "docked"};
+        for (int i = 0; i < options; ++i)
+            arguments << QString("/k%1=").arg(i) + QString(OptionBytes, 'a');
+        QElapsedTimer clock;
+        clock.start();
+        if (!fits) {
+            expectFailure(arguments, QString("more than the limit of %1").arg(LimitBytes));
+            QVERIFY(clock.elapsed() < vorn::localsocket::timeout());
+            return;
+        }
+        LauncherProcess later(arguments);
+        QCOMPARE(later.waitForExitCode(), 0);
+        EVENTUALLY(!home.telemetry("started").isEmpty());
+        QCOMPARE(home.telemetry("started", QString("k%1").arg(options - 1)).value(0).size(), OptionBytes);
+        QCOMPARE(home.telemetry("started", "pid"), QStringList(QString::number(host.processId())));
+    }
+
+    /// The first launch of a tab app makes its process the host window; later launches of either kind go to it.
+    void theFirstDockedAppBecomesTheHostWindow()
+    {
+        const ProcessHome home;
+        dockedApp("first");
+        dockedApp("second", "MainwindTaskpanel");
+        LauncherProcess first({"open", "first"});
+        const QString window = first.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QVERIFY(vorn::shell::isRunning());
+
+        LauncherProcess second({"open", "second"});
+        QCOMPARE(second.waitForExitCode(), 0);
+        LauncherProcess hostWindow({});
+        QCOMPARE(hostWindow.waitForExitCode(), 0);
+        EVENTUALLY(home.telemetry("started").size() == 2);
+        QCOMPARE(home.telemetry("started", "pid"), repeated(QString::number(first.processId()), 2));
+        QCOMPARE(home.processes(), QList<qint64>{first.processId()});
+        QCOMPARE(first.windows(), QStringList{window});
+
+        QVERIFY(first.closeWindow());
+        QCOMPARE(first.waitForExitCode(), 0);
+        QCOMPARE(home.telemetry("destroyed").size(), 2);
     }
 
     void noRendererHoldsTheCredentials()

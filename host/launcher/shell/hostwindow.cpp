@@ -36,9 +36,7 @@ HostWindow::HostWindow()
 {
     setWindowTitle("Quorvane");
     setWindowIcon(KDrawHelper::loadIcon("host_logo"));
-    // On a small screen, or at a large scale, the preferred size can exceed what the screen has room for.
-    resize(dp(PreferredSize.width(), PreferredSize.height())
-               .boundedTo(screen()->availableGeometry().size() * LargestScreenShare));
+    resize(preferredSize());
 
     auto *skinButton = new KLiteButton(this);
     skinButton->setObjectName("skinButton");
@@ -71,9 +69,23 @@ HostWindow::~HostWindow() = default;
 
 void HostWindow::setHomePage(QWidget *page)
 {
+    // A window that so far held a pane alone is as narrow as the pane.
+    if (m_tabs->isHidden())
+        resize(preferredSize());
     m_home = page;
     m_tabs->addPage(page, PageTabs::Permanent);
     updateAreas();
+}
+
+void HostWindow::expectPage()
+{
+    ++m_expectedPages;
+}
+
+void HostWindow::pageSettled()
+{
+    --m_expectedPages;
+    onPageRemoved();
 }
 
 void HostWindow::dock(QWidget *page, KClientSvrProxy::DockArea area)
@@ -152,6 +164,13 @@ void HostWindow::updateAreas()
 void HostWindow::onPageRemoved()
 {
     updateAreas();
-    if ((m_closing || !m_home) && closablePages().isEmpty())
+    if ((m_closing || !m_home) && m_expectedPages == 0 && closablePages().isEmpty())
         close();
+}
+
+QSize HostWindow::preferredSize() const
+{
+    // On a small screen, or at a large scale, the preferred size can exceed what the screen has room for.
+    return dp(PreferredSize.width(), PreferredSize.height())
+        .boundedTo(screen()->availableGeometry().size() * LargestScreenShare);
 }

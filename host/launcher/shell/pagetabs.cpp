@@ -78,7 +78,8 @@ PageTabs::PageTabs(QWidget *parent)
 
 void PageTabs::addPage(QWidget *page, Kind kind)
 {
-    const int index = addTab(page, page->windowIcon(), page->windowTitle());
+    // A permanent page leads the strip, even when it comes after others.
+    const int index = insertTab(kind == Permanent ? 0 : count(), page, page->windowIcon(), page->windowTitle());
     connect(page, &QWidget::windowTitleChanged, this, [this, page](auto &title) { setTabText(indexOf(page), title); });
     connect(page, &QWidget::windowIconChanged, this, [this, page](auto &icon) { setTabIcon(indexOf(page), icon); });
     if (kind == Permanent)

@@ -51,23 +51,43 @@ ShellApplication::~ShellApplication()
     finishDeferredDeletes();
 }
 
-void ShellApplication::serveHostWindow(const QString &page, bool minimized)
+void ShellApplication::takeRequests()
 {
     m_requests = std::make_unique<vorn::LocalServer>(&vorn::LocalServer::isWholeJson, [this](const QByteArray &text) {
-        const QVariantMap request = JsonHelper::parseVariantMap(QString::fromUtf8(text));
-        present(request.value("page").toString(), request.value("minimized").toBool());
-        return true;
+        return takeRequest(JsonHelper::parseVariantMap(QString::fromUtf8(text)));
     });
     if (!m_requests->listen(ShellSocketName))
         qWarning("Later launches cannot reach this window: %s", qUtf8Printable(m_requests->errorString()));
-    // A launch that comes while the window goes finds nobody, and waits for the lock, rather than for an answer.
+    // A launch that comes while the window goes finds nobody, and waits for the lock, rather than for an answer. A
+    // window that closes by itself with its last app goes before the process does.
+    connect(this, &QGuiApplication::lastWindowClosed, m_requests.get(), &vorn::LocalServer::close);
     connect(this, &QCoreApplication::aboutToQuit, m_requests.get(), &vorn::LocalServer::close);
+}
 
-    auto *home = new HomePage;
-    connect(home, &HomePage::appActivated, this, &ShellApplication::openFromHome);
-    hostWindow()->setHomePage(home);
-    present(page, minimized);
-    QTimer::singleShot(0, this, &vorn::spareprocess::startIfWanted);
+bool ShellApplication::takeRequest(const QVariantMap &request)
+{
+    const QString app = request.value("app").toString();
+    if (app.isEmpty()) {
+        present(request.value("page").toString(), request.value("minimized").toBool());
+        return true;
+    }
+    // Queued: the launcher that asks should not have to wait for a dialog that the app opens as it starts. Until
+    // then the window stays, even if its last app closes meanwhile.
+    hostWindow()->expectPage();
+    const QVariantMap params = request.value("params").toMap();
+    QMetaObject::invokeMethod(
+        this, [this, app, params] { openHandedApp(app, params); }, Qt::QueuedConnection);
+    return true;
+}
+
+void ShellApplication::openHandedApp(const QString &idOrFolder, const QVariantMap &params)
+{
+    HostWindow *window = hostWindow();
+    if (!m_launcher.launch(idOrFolder, params, window)) {
+        window->bringToFront();
+        window->showError(m_launcher.errorString());
+    }
+    window->pageSettled();
 }
 
 bool ShellApplication::runApp(const QString &appId, const QVariantMap &params, QString *error)
@@ -88,12 +108,19 @@ HostWindow *ShellApplication::hostWindow()
 
 void ShellApplication::present(const QString &page, bool minimized)
 {
+    HostWindow *window = hostWindow();
+    if (!window->hasHomePage()) {
+        auto *home = new HomePage;
+        connect(home, &HomePage::appActivated, this, &ShellApplication::openFromHome);
+        window->setHomePage(home);
+        QTimer::singleShot(0, this, &vorn::spareprocess::startIfWanted);
+    }
     if (vorn::guardwell::KProcess::checkUrl(page))
-        m_window->dock(new BrowserPage(QUrl(page)), KClientSvrProxy::DockArea::Tabs);
+        window->dock(new BrowserPage(QUrl(page)), KClientSvrProxy::DockArea::Tabs);
     if (!minimized)
-        m_window->bringToFront();
-    else if (!m_window->isVisible())
-        m_window->showMinimized();
+        window->bringToFront();
+    else if (!window->isVisible())
+        window->showMinimized();
 }
 
 void ShellApplication::openFromHome(const QString &appId, const QString &src)

@@ -21,10 +21,13 @@ public:
     ShellApplication(int &argc, char **argv);
     ~ShellApplication() override;
 
-    /// Shows the host window with its home page, and takes the requests of later launchers. The caller holds the
-    /// lock of vorn::shell for as long as the window runs.
-    void serveHostWindow(const QString &page, bool minimized);
-    /// Launches one app. A window with tabs appears only if the app needs one, and goes with it.
+    /// Takes the requests of later launchers on the socket of the host window, until the window goes. The caller
+    /// holds the lock of vorn::shell for as long as this process runs.
+    void takeRequests();
+    /// Shows the host window with its home page, and in it \a page if that is not empty.
+    void present(const QString &page, bool minimized);
+    /// Launches one app. A window with tabs appears only if the app needs one, and goes with the last app in it
+    /// unless it has its home page.
     bool runApp(const QString &appId, const QVariantMap &params, QString *error);
 
     KClientSvrProxy *clientSvrProxy() override { return m_clientProxy; }
@@ -32,7 +35,8 @@ public:
     HostWindow *hostWindow();
 
 private:
-    void present(const QString &page, bool minimized);
+    bool takeRequest(const QVariantMap &request);
+    void openHandedApp(const QString &idOrFolder, const QVariantMap &params);
     void openFromHome(const QString &appId, const QString &src);
     void switchSkin();
 

@@ -42,6 +42,9 @@ constexpr JsonKey Keys[] = {
     {"switchskin", JsonKey::Bool},
 };
 
+/// The containers that the host window holds: its tabs and its side pane.
+const QStringList DockedContainers{"halyonPage", "halyonNewWebPage", "DocTaskpanel", "MainwindTaskpanel"};
+
 } // namespace
 
 AppRecord::AppRecord(const QString &folder, const QVariantMap &values)
@@ -134,6 +137,11 @@ QStringList AppRecord::dependencyNames() const
 bool AppRecord::isIndependent() const
 {
     return m_values.value("frmtype").toString().compare(QLatin1String("independent"), Qt::CaseInsensitive) == 0;
+}
+
+bool AppRecord::docksInHostWindow() const
+{
+    return !isIndependent() && DockedContainers.contains(m_values.value("container").toString());
 }
 
 QString AppRecord::instanceId() const

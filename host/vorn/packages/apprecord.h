@@ -37,6 +37,9 @@ public:
     QString libraryPath() const;
     QStringList dependencyNames() const;
     bool isIndependent() const;
+    /// Whether the app is shown in the host window, as a tab or in its side pane, and so runs in the process that
+    /// shows that window.
+    bool docksInHostWindow() const;
     /// The address of the app's first process on the launcher's channel: "instanceId", or else the id.
     QString instanceId() const;
     /// A dotted key reaches into objects. "pluginName" defaults to the id.

@@ -5,8 +5,6 @@
 #include <QMutex>
 #include <QSet>
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,26 +84,19 @@ int openRegularDescriptor(const QString &path, int flags, unsigned permissions)
         return -1;
     const QByteArray name = QFile::encodeName(path);
     // Without O_NONBLOCK, opening a pipe for writing waits for a reader, and a serial line for its carrier. A pipe
-    // without a reader fails at once instead, and is told apart by its kind below.
+    // without a reader fails at once instead.
     const int descriptor = ::open(name.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode_t(permissions));
-    if (descriptor < 0) {
-        const int error = errno;
-        if (isIrregular(name))
-            reportRefusal(path);
-        errno = error;
-        return -1;
-    }
+    const int statusFlags = descriptor < 0 ? -1 : ::fcntl(descriptor, F_GETFL);
     struct stat status = {};
-    const bool known = ::fstat(descriptor, &status) == 0;
-    if (known && !S_ISREG(status.st_mode))
-        reportRefusal(path);
-    const int statusFlags = ::fcntl(descriptor, F_GETFL);
-    if (!known || !S_ISREG(status.st_mode) || statusFlags == -1
-        || ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
-        ::close(descriptor);
-        return -1;
+    if (statusFlags != -1 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+        && ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) == 0) {
+        return descriptor;
     }
-    return descriptor;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (isIrregular(name))
+        reportRefusal(path);
+    return -1;
 }
 
 bool openRegularFileToWrite(QFile &file, QIODevice::OpenMode mode)

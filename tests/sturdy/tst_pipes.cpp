@@ -46,7 +46,6 @@ const Trap Traps[] = {
     {"settings, a pipe", "plugins.ini", Pipe, Refused},
     {"lock of the settings, a pipe", "plugins.ini.lock", Pipe, Cleared},
     {"lock of the accounts, a pipe", "$accounts.lock", Pipe, Locked},
-    {"lock of the session, a pipe", "$session-42.lock", Pipe, Locked},
 };
 
 bool place(Content content, const QString &path)

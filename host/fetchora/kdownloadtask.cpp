@@ -148,8 +148,10 @@ bool KDownloadTask::run()
     QSaveFile *file = nullptr;
     if (params->operation() == KDownloadParams::Download && !params->savePath().isEmpty()) {
         file = new QSaveFile(params->savePath(), reply);
-        if (!file->open(QIODevice::WriteOnly)) {
-            failLater(id, makeError(KDownloadErrorInfo::FileError, file->errorString(), *params));
+        if (!os::openWholeFile(*file)) {
+            // Refused before QSaveFile was asked, the file has no error of its own.
+            const QString reason = file->error() == QFileDevice::NoError ? "not a regular file" : file->errorString();
+            failLater(id, makeError(KDownloadErrorInfo::FileError, reason, *params));
             delete reply;
             return true;
         }

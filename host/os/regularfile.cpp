@@ -2,12 +2,52 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
+
+namespace {
+
+/// Each log line or event tries its file again, and a refusal would otherwise be said for each.
+void reportRefusal(const QString &path)
+{
+    static QBasicMutex mutex;
+    static QSet<QString> reported;
+    const QMutexLocker locker(&mutex);
+    if (!reported.contains(path)) {
+        reported.insert(path);
+        qWarning("quorvane: %s: not a regular file; it is left as it is", qUtf8Printable(path));
+    }
+}
+
+/// What stands under the name, links followed, is something other than a regular file.
+bool isIrregular(const QByteArray &path)
+{
+    struct stat status = {};
+    return ::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+int openFlags(QIODevice::OpenMode mode)
+{
+    int flags = mode & QIODevice::ReadOnly ? O_RDWR : O_WRONLY;
+    if (!(mode & QIODevice::ExistingOnly))
+        flags |= O_CREAT;
+    if (mode & QIODevice::NewOnly)
+        flags |= O_EXCL;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    // As QFile has it: writing alone starts afresh.
+    if (mode & QIODevice::Truncate || !(mode & (QIODevice::ReadOnly | QIODevice::Append | QIODevice::NewOnly)))
+        flags |= O_TRUNC;
+    return flags;
+}
+
+} // namespace
 
 bool openRegularFile(QFile &file, QString *openedPath)
 {
@@ -36,6 +76,47 @@ bool openRegularFile(QFile &file, QString *openedPath)
         }
     }
     return true;
+}
+
+int openRegularDescriptor(const QString &path, int flags, unsigned permissions)
+{
+    if (path.isEmpty() || path.contains(QChar::Null))
+        return -1;
+    const QByteArray name = QFile::encodeName(path);
+    // Without O_NONBLOCK, opening a pipe for writing waits for a reader, and a serial line for its carrier. A pipe
+    // without a reader fails at once instead.
+    const int descriptor = ::open(name.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode_t(permissions));
+    const int statusFlags = descriptor < 0 ? -1 : ::fcntl(descriptor, F_GETFL);
+    struct stat status = {};
+    if (statusFlags != -1 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+        && ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) == 0) {
+        return descriptor;
+    }
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (isIrregular(name))
+        reportRefusal(path);
+    return -1;
+}
+
+bool openRegularFileToWrite(QFile &file, QIODevice::OpenMode mode)
+{
+    const int descriptor = openRegularDescriptor(file.fileName(), openFlags(mode));
+    if (descriptor < 0)
+        return false;
+    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
+
+bool mayReplaceFile(const QString &path)
+{
+    if (!isIrregular(QFile::encodeName(path)))
+        return true;
+    reportRefusal(path);
+    return false;
 }
 
 } // namespace os

@@ -1,5 +1,7 @@
 #include "os/wholefile.h"
 
+#include "os/regularfile.h"
+
 #include <QSaveFile>
 
 #include <cerrno>
@@ -32,11 +34,16 @@ qint64 writeAll(int descriptor, const QByteArray &bytes)
 bool writeWholeFile(const QString &path, const QByteArray &content, QFileDevice::Permissions added)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+    if (!openWholeFile(file) || file.write(content) != content.size())
         return false;
     if (added && !file.setPermissions(file.permissions() | added))
         return false;
     return commitWholeFile(file);
+}
+
+bool openWholeFile(QSaveFile &file)
+{
+    return mayReplaceFile(file.fileName()) && file.open(QIODevice::WriteOnly);
 }
 
 bool commitWholeFile(QSaveFile &file)
@@ -51,7 +58,8 @@ bool commitWholeFile(QSaveFile &file)
 }
 
 RecordFile::RecordFile(const QString &path)
-    : m_path(QFile::encodeName(path))
+    : m_path(path)
+    , m_encodedPath(QFile::encodeName(path))
 {
 }
 
@@ -65,8 +73,8 @@ bool RecordFile::isCurrent() const
 {
     struct stat named = {};
     struct stat open = {};
-    return ::stat(m_path.constData(), &named) == 0 && ::fstat(m_descriptor, &open) == 0 && named.st_dev == open.st_dev
-           && named.st_ino == open.st_ino;
+    return ::stat(m_encodedPath.constData(), &named) == 0 && ::fstat(m_descriptor, &open) == 0
+           && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 bool RecordFile::append(const QByteArray &record)
@@ -76,7 +84,7 @@ bool RecordFile::append(const QByteArray &record)
         m_descriptor = -1;
     }
     if (m_descriptor < 0)
-        m_descriptor = ::open(m_path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        m_descriptor = openRegularDescriptor(m_path, O_WRONLY | O_APPEND | O_CREAT);
     if (m_descriptor < 0)
         return false;
 

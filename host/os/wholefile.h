@@ -9,8 +9,13 @@ class QSaveFile;
 namespace os {
 
 /// Writes a file in one piece: either the new content stands under the name, or the old file is left as it was. Fails
-/// on a full disk, which QSaveFile::commit() alone does not notice when the last bytes still sat in its buffer.
+/// on a full disk, which QSaveFile::commit() alone does not notice when the last bytes still sat in its buffer, and
+/// refuses a name under which something other than a regular file stands, as openWholeFile() does.
 OS_EXPORT bool writeWholeFile(const QString &path, const QByteArray &content, QFileDevice::Permissions added = {});
+
+/// Opens \a file, named but not yet open, for writing, unless what stands under its name is other than a regular file
+/// (see mayReplaceFile()). For writers that stream into the file.
+OS_EXPORT bool openWholeFile(QSaveFile &file);
 
 /// Commits what was written to an open QSaveFile, after checking that all of it reached the disk; otherwise discards
 /// it and keeps the old file. For writers that stream into the file.
@@ -19,7 +24,8 @@ OS_EXPORT bool commitWholeFile(QSaveFile &file);
 /// A file that records, such as the lines of a log, are appended to, kept open between them. Several processes may
 /// write it; each record goes in whole, or not at all when the disk cannot take it all, so that a reader never meets a
 /// cut record. When another process has moved the file away or removed it, as a rotation does, the next record goes
-/// to a new file under the path. Not for several threads at once.
+/// to a new file under the path. Anything but a regular file under the path is refused, as openRegularFileToWrite()
+/// refuses it, and tried again at the next record. Not for several threads at once.
 class OS_EXPORT RecordFile
 {
 public:
@@ -33,7 +39,8 @@ private:
     /// Whether the open file is still the one that the path names.
     bool isCurrent() const;
 
-    const QByteArray m_path;
+    const QString m_path;
+    const QByteArray m_encodedPath;
     int m_descriptor = -1;
 };
 

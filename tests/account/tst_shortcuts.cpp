@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray picture(const char *format)
@@ -127,6 +129,29 @@ private slots:
 
         const QString icon = home.write("icon.png", picture("PNG"));
         QVERIFY(!KVeyUtil::createDesktopShortcut(icon + "/not-a-folder", "notes", "Notes", {}, {}, icon));
+    }
+
+    void takesThePlaceOnlyOfAFile_data()
+    {
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("a pipe") << false;
+        QTest::newRow("a link to a pipe") << true;
+    }
+    void takesThePlaceOnlyOfAFile()
+    {
+        // The new file would be renamed over the pipe, or over whatever the link leads to.
+        QFETCH(bool, throughALink);
+        const QString icon = home.write("icon.png", picture("PNG"));
+        const QString pipe = home.path("user/pipe");
+        const QString name = QTest::currentDataTag();
+        const QString file = desktop + '/' + name + ".desktop";
+        QVERIFY(QDir().mkpath(desktop) && ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QVERIFY(throughALink ? QFile::link(pipe, file) : QFile::rename(pipe, file));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("quorvane: " + file + ": not a regular file; it is left as it is"));
+        QVERIFY(!KVeyUtil::createDesktopShortcut(desktop, "notes", name, {}, {}, icon));
+        const QFileInfo left(throughALink ? pipe : file);
+        QVERIFY(left.exists() && !left.isFile());
     }
 
     void removesOneOutdatedPin()

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 KDownloadParams paramsFor(const QString &url, int operation = KDownloadParams::Get)
@@ -45,6 +47,7 @@ private slots:
     void writesCarryTheirBody();
     void failuresAreReportedLater();
     void aFileIsReplacedOnlyBySuccess();
+    void onlyAFileIsReplaced();
     void aReceiverMayDeleteTheTask();
 
 private:
@@ -157,6 +160,28 @@ void TestFetchora::aFileIsReplacedOnlyBySuccess()
     start(task, params);
     QVERIFY(QSignalSpy(&task, &KDownloadTask::onError).wait());
     QVERIFY(contentsOf(params.savePath()) == payload);
+}
+
+void TestFetchora::onlyAFileIsReplaced()
+{
+    // The file would take the place of the pipe, or through the link of whatever it leads to.
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 && QFile::link(pipe, folder.filePath("link")));
+    m_services.answer("/file", "payload");
+    for (const QString &path : {pipe, folder.filePath("link")}) {
+        KDownloadParams params = paramsFor(m_services.url("/file"), KDownloadParams::Download);
+        params.setSavePath(path);
+        KDownloadTask task;
+        QSignalSpy errors(&task, &KDownloadTask::onError);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("quorvane: " + path + ": not a regular file; it is left as it is"));
+        QVERIFY2(start(task, params) && errors.wait(Patience), qPrintable(path));
+        const auto error = errors[0][1].value<KDownloadErrorInfo>();
+        QCOMPARE(error.code, KDownloadErrorInfo::FileError);
+        QCOMPARE(error.message, "not a regular file");
+    }
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 }
 
 void TestFetchora::aReceiverMayDeleteTheTask()

@@ -38,7 +38,7 @@ int writeLogReport(const QString &scene, int days)
     const QDir logs = QFileInfo(KxLoggerLite::filePath()).dir();
     QDir reports(logs.filePath("reports"));
     QSaveFile report(reports.filePath(scene + now.toString("-yyyyMMdd-hhmmss'.log'")));
-    if (!reports.mkpath(".") || !report.open(QIODevice::WriteOnly))
+    if (!reports.mkpath(".") || !os::openWholeFile(report))
         return fail("cannot write " + report.fileName());
 
     for (const QFileInfo &info : logs.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed)) {

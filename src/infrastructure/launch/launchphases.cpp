@@ -1,5 +1,6 @@
 #include "infrastructure/launch/launchphases.h"
 
+#include "os/regularfile.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
@@ -56,7 +57,7 @@ void appendToPerfFile(const QString &text)
 {
     static const QString path = readPerfPath();
     QFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::ReadWrite | QIODevice::Append))
+    if (!path.isEmpty() && os::openRegularFileToWrite(file, QIODevice::ReadWrite | QIODevice::Append))
         file.write(text.toUtf8());
 }
 

@@ -21,7 +21,7 @@ void storeImage(const QByteArray &body, const QString &filePath)
     const bool isSvg = QFileInfo(filePath).suffix() == "svg";
     const QImage image = KPicture::fromData(body);
     QSaveFile file(filePath);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly))
+    if (image.isNull() || !os::openWholeFile(file))
         return;
     if (isSvg ? file.write(body) == body.size() : image.save(&file, "PNG"))
         os::commitWholeFile(file);

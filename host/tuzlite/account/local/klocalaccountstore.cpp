@@ -1,5 +1,6 @@
 #include "tuzlite/account/local/klocalaccountstore.h"
 
+#include "os/filelock.h"
 #include "os/regularfile.h"
 #include "os/wholefile.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLockFile>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
@@ -21,7 +21,6 @@ namespace {
 
 // An editor that truncates before it writes must not look like a sign-out.
 constexpr int SettleMs = 50;
-constexpr int LockTimeoutMs = 2000;
 
 /// The keys of the file, and of each user, so that a value of the wrong kind is reported rather than read as nothing.
 constexpr vorn::JsonKey FileKeys[] = {{"current", vorn::JsonKey::TextOrNumber}, {"users", vorn::JsonKey::Array}};
@@ -108,8 +107,8 @@ pelacct::AccountLoginInfo KLocalAccountStore::session() const
 
     if (!QFile::exists(path)) {
         // All processes hear of a sign-in at the same moment, and must agree on one session.
-        QLockFile lock(path + ".lock");
-        if (lock.tryLock(LockTimeoutMs) && !QFile::exists(path)
+        const os::FileLock lock(path + ".lock", os::FileLock::Wait);
+        if (lock.isHeld() && !QFile::exists(path)
             && !os::writeWholeFile(path, userId.toLatin1() + '.' + randomToken() + ' ' + randomToken()))
             qWarning("quorvane: %s: cannot be written; the user has no session", qUtf8Printable(path));
     }
@@ -164,8 +163,8 @@ bool KLocalAccountStore::updateCurrentUser(const std::function<bool(LocalUser &)
 
 bool KLocalAccountStore::edit(const std::function<bool(QJsonObject &)> &change)
 {
-    QLockFile lock(runtimeFile("accounts.lock"));
-    if (!lock.tryLock(LockTimeoutMs))
+    const os::FileLock lock(runtimeFile("accounts.lock"), os::FileLock::Wait);
+    if (!lock.isHeld())
         return false;
     vorn::JsonFile file = vorn::JsonFile::read(filePath());
     if (!file.error.isEmpty() || !change(file.object))

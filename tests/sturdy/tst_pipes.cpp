@@ -1,0 +1,126 @@
+#include "support/localservices.h"
+#include "support/patience.h"
+#include "support/testmain.h"
+#include "support/waituntil.h"
+#include "vorn/dirs.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <sys/stat.h>
+
+namespace {
+
+/// Past the size at which the record files move aside.
+constexpr int FullRecordFile = 4 * 1024 * 1024 + 1;
+
+/// What stands under a file's name instead of the file.
+enum Content { Pipe, LinkToDevice };
+
+/// What becomes of it.
+enum Outcome {
+    Refused, ///< named on stderr, once, and left as it is
+    Locked,  ///< used as it is: a lock is only locked, which works on anything
+    Cleared, ///< removed as a lock that a killed writer left behind
+};
+
+/// A file that the program writes, or locks, as it opens an app that stores a value and signs out.
+struct Trap
+{
+    const char *name;
+    const char *file; ///< relative to the home, or with a leading "$" to the private folder
+    Content content;
+    Outcome outcome;
+    const char *full = nullptr; ///< a record file that is due to move aside first
+};
+
+const Trap Traps[] = {
+    {"events, a pipe", "telemetry.jsonl", Pipe, Refused},
+    {"events, a link to a device", "telemetry.jsonl", LinkToDevice, Refused},
+    {"host log, a pipe", "logs/host.log", Pipe, Refused},
+    {"host log, a link to a device", "logs/host.log", LinkToDevice, Refused},
+    {"lock of moving the events aside, a pipe", "telemetry.jsonl.lock", Pipe, Locked, "telemetry.jsonl"},
+    {"lock of moving the log aside, a pipe", "logs/host.log.lock", Pipe, Locked, "logs/host.log"},
+    {"performance file, a pipe", "perf.csv", Pipe, Refused},
+    {"performance file, a link to a device", "perf.csv", LinkToDevice, Refused},
+    {"settings, a pipe", "plugins.ini", Pipe, Refused},
+    {"lock of the settings, a pipe", "plugins.ini.lock", Pipe, Cleared},
+    {"lock of the accounts, a pipe", "$accounts.lock", Pipe, Locked},
+};
+
+bool place(Content content, const QString &path)
+{
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).path());
+    return content == Pipe ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QFile::link("/dev/null", path);
+}
+
+/// A page that stores a value and then signs out, and tells the services how each went.
+constexpr auto StoringPage = R"html(<script>
+    const call = (method, params, callback) => velto.fromJSAsynCall(JSON.stringify({method, params, callback}));
+    const tell = step => reply => { new Image().src = "%1/" + step + "?reply=" + encodeURIComponent(reply); };
+    function signedOut(reply) { tell("signedOut")(reply); }
+    function signOut(stored) { tell("stored")(stored); call("builtin.account.logout", {}, "signedOut"); }
+    function begin() { call("builtin.utility.setRegValue", {key: "count", value: "1"}, "signOut"); }
+    call("init", {}, "begin");
+</script>)html";
+
+} // namespace
+
+/// Under the name of a file that the program writes stands a pipe or a device: the app opens and works all the same,
+/// and the file is named once and left alone.
+class TestPipes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aFileThatIsWrittenMayBeAnythingButAFile_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < int(std::size(Traps)); ++index)
+            QTest::newRow(Traps[index].name) << index;
+    }
+    void aFileThatIsWrittenMayBeAnythingButAFile()
+    {
+        QFETCH(int, index);
+        const Trap &trap = Traps[index];
+        const TestHome home;
+        LocalServices services;
+        home.write("plugins.ini",
+                   "[kappmgr]\nisNeedReport=true\n\n[quorframe]\nperfpath=" + home.path("perf.csv").toUtf8() + '\n');
+        home.setConfig({{"domains", services.domains()},
+                        {"serviceSite", services.url()},
+                        {"switches", QJsonObject{{"AccountSDK", true}}}});
+        home.writeJson("accounts.json",
+                       {{"current", "42"}, {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
+        TestPackage("keeper")
+            .web(QString(StoringPage).arg(services.url("/heard")).toUtf8())
+            .app({{"frmtype", "independent"}});
+        if (trap.full)
+            home.write(trap.full, QByteArray(FullRecordFile, '\n'));
+        const QString file = trap.file;
+        const QString path = file.startsWith('$') ? vorn::dirs::runtime() + '/' + file.mid(1) : home.path(file);
+        QVERIFY(place(trap.content, path));
+
+        LauncherProcess launcher({"open", "keeper"});
+        QVERIFY(!launcher.waitForWindow().isEmpty());
+        QVERIFY(waitUntil([&] { return !services.requests("/heard/signedOut").isEmpty(); }, Patience));
+        QCOMPARE(services.requests("/heard/stored").size(), 1);
+        const QJsonObject signedOut =
+            QJsonDocument::fromJson(services.requests("/heard/signedOut").first().query("reply").toUtf8()).object();
+        QCOMPARE(signedOut["result"], true);
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+
+        const QString output = launcher.readAllStandardError();
+        QVERIFY2(output.count(path + ": not a regular file") == int(trap.outcome == Refused), qPrintable(output));
+        const QFileInfo left(path);
+        QCOMPARE(left.exists() || left.isSymLink(), trap.outcome != Cleared);
+        QCOMPARE(left.isFile(), false);
+        if (trap.full)
+            QVERIFY(QFileInfo(home.path(trap.full)).size() < FullRecordFile);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestPipes)
+#include "tst_pipes.moc"

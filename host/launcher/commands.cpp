@@ -31,9 +31,14 @@ namespace {
 const qint64 startTime = QDateTime::currentMSecsSinceEpoch();
 constexpr int HandOffRetryMs = 10;
 
-Delivery sendJson(const QString &socketName, const QVariantMap &message)
+QByteArray toJson(const QVariantMap &message)
 {
-    return vorn::localsocket::send(socketName, QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact));
+    return QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact);
+}
+
+Delivery sendJson(const QString &socketName, const QByteArray &message)
+{
+    return vorn::localsocket::send(socketName, message, vorn::localsocket::MaxMessageBytes);
 }
 
 int runShell(const ShellRequest &request)
@@ -98,25 +103,40 @@ int runIndependent(const AppRecord &record, const QVariantMap &params)
     return runEntryPoint(record.instanceId(), independentOptions(record, params));
 }
 
+/// The app's first process, reached as the framework would reach it from this one, but before this one has loaded the
+/// framework and started Qt's GUI.
+Delivery sendToFirstInstance(const AppRecord &record, const QVariantMap &params, qsizetype *bytes)
+{
+    const QString message = firstInstanceMessage(independentOptions(record, params));
+    // The channel would take more in UTF-16, but a message is measured alike on every road.
+    *bytes = message.toUtf8().size();
+    if (*bytes <= vorn::localsocket::MaxMessageBytes)
+        return LauncherHost::sendText(record.instanceId(), LaunchChannel, message);
+    const bool listens = vorn::localsocket::hasListener(QString::fromUtf16(LaunchChannel) + record.instanceId());
+    return listens ? Delivery::TooLarge : Delivery::NoListener;
+}
+
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
 {
     const QVariantMap arguments = record.launchParameters(params, startTime);
-    const QVariantMap request{{"app", record.id()}, {"src", params.value("src")}, {"arguments", arguments}};
+    const QByteArray request = toJson({{"app", record.id()}, {"src", params.value("src")}, {"arguments", arguments}});
     const bool wantsOwnProcess = params.value("multi").toBool();
 
     if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
+        qsizetype bytes = request.size();
         Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
-        // The app's first process, reached as the framework would reach it from this one, but before this one has
-        // loaded the framework and started Qt's GUI. Whatever that fails to do, the framework does again.
+        // Whatever the first process fails to take, the framework offers it again.
         if (delivery == Delivery::NoListener || delivery == Delivery::Refused)
-            delivery = LauncherHost::sendText(record.instanceId(), LaunchChannel,
-                                              firstInstanceMessage(independentOptions(record, params)));
+            delivery = sendToFirstInstance(record, params, &bytes);
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery == Delivery::TimedOut)
             return fail(vorn::localsocket::noAnswerText(record.id()));
+        if (delivery == Delivery::TooLarge)
+            return fail(vorn::localsocket::tooLargeText(record.id(), bytes));
     }
-    // A spare has chosen its skin already. What it fails to do is tried again here, where the reason can be told.
+    // A spare has chosen its skin already, and is only a head start: what it cannot take, or fails to do, is done
+    // here, where the reason can be told.
     const bool suitsSpare =
         installed && !wantsOwnProcess && !arguments.contains("useskin") && !arguments.contains("switchskin");
     if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
@@ -169,7 +189,7 @@ int openHostWindow(const QString &page, bool minimized)
         const os::FileLock lock(lockPath);
         if (lock.isHeld())
             return runShell({{}, {}, page, minimized});
-        const Delivery delivery = sendJson(ShellSocketName, {{"page", page}, {"minimized", minimized}});
+        const Delivery delivery = sendJson(ShellSocketName, toJson({{"page", page}, {"minimized", minimized}}));
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery != Delivery::NoListener || deadline.hasExpired())

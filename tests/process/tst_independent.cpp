@@ -350,6 +350,102 @@ private slots:
         QCOMPARE(m_home->telemetry("started", "openapp"), QStringList("false"));
     }
 
+    void aLargeLaunchIsHandedOverOrRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("chunks");
+        // Under the limit once written as a message, but not in UTF-16; and over it.
+        constexpr int Under = 7;
+        constexpr int Over = 11;
+        for (const char *road : {"channel", "adopted", "entry", "spare"}) {
+            QTest::addRow("%s, 700 KB", road) << road << Under;
+            QTest::addRow("%s, 1.1 MB", road) << road << Over;
+        }
+        // A spare passes on what it cannot adopt; the launcher never sends it more than a message may take.
+        QTest::addRow("forwarded, 700 KB") << "forwarded" << Under;
+    }
+
+    void aLargeLaunchIsHandedOverOrRefusedAtOnce()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, chunks);
+        // One option may take at most 128 KiB of a command line. Quotes and backslashes grow in a JSON text.
+        constexpr int ChunkLength = 100000;
+        QVariantMap launch;
+        QStringList options;
+        for (int i = 0; i < chunks; ++i) {
+            const QString key = QString("big%1").arg(i);
+            launch.insert(key, QString("\"\\ü%1").arg(QString(ChunkLength - 3, QChar('a' + i))));
+            options << QString("/%1=%2").arg(key, launch.value(key).toString());
+        }
+        const auto heard = [&](const QString &event) {
+            for (auto it = launch.cbegin(); it != launch.cend(); ++it) {
+                if (m_home->telemetry(event, it.key()).value(0) != it.value())
+                    return false;
+            }
+            return true;
+        };
+        const bool fits = chunks * ChunkLength < MaxMessageBytes;
+        // A refusal that waited for an answer would take this long.
+        constexpr int AnswerMs = 30000;
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", AnswerMs);
+
+        // The app's first process stays in the foreground until the app ends, unless a spare adopts the app.
+        std::optional<LauncherProcess> first;
+        qint64 running = 0;
+        if (road != "spare") {
+            QVERIFY(road != "adopted" || startSpare());
+            first.emplace(QStringList{"open", "relay"});
+            EVENTUALLY(pidsOf("started").size() == 1);
+            running = pidsOf("started").first().toLongLong();
+            EVENTUALLY((listenerOf(adoptedAppName("relay")) != 0) == (road == "adopted"));
+            m_home->clearRecords();
+        }
+        const qint64 spare = road == "spare" || road == "forwarded" ? startSpare() : 0;
+        if (road == "forwarded") {
+            // A spare passes on the launch of an app that runs elsewhere.
+            QVERIFY(spare);
+            const QVariantMap request{{"app", "relay"}, {"arguments", launch}};
+            QCOMPARE(send(SpareName, QJsonDocument::fromVariant(request).toJson()), Delivery::Accepted);
+            EVENTUALLY(pidsOf("second") == QStringList(QString::number(running)));
+            QVERIFY(heard("second"));
+            return;
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        LauncherProcess launcher(
+            (road == "entry" ? QStringList{"Run", "quorvane.so", "/appId=relay"} : QStringList{"open", "relay"})
+            + options);
+        if (road == "spare") {
+            // A spare is only a head start: a launch too large for it runs in the launcher's own process.
+            QVERIFY(spare);
+            EVENTUALLY(!pidsOf("started").isEmpty());
+            QCOMPARE(pidsOf("started").first().toLongLong(), fits ? spare : launcher.processId());
+            QVERIFY(heard("started"));
+            QVERIFY(fits || launcher.closeWindow());
+            QCOMPARE(launcher.waitForExitCode(), 0);
+            return;
+        }
+
+        const int exitCode = launcher.waitForExitCode();
+        const QByteArray error = launcher.readAllStandardError();
+        QVERIFY2(clock.elapsed() < AnswerMs, qPrintable(QString::number(clock.elapsed())));
+        if (fits) {
+            QCOMPARE(error, QByteArray());
+            QCOMPARE(exitCode, 0);
+            EVENTUALLY(pidsOf("second") == QStringList(QString::number(running)));
+            QVERIFY(heard("second"));
+        } else {
+            QCOMPARE(exitCode, 1);
+            QVERIFY2(error.startsWith("quorvane: \"relay\" is already running, but ") && error.contains("1 MiB")
+                         && error.count('\n') == 1 && error.endsWith('\n'),
+                     error.constData());
+            QVERIFY(pidsOf("second").isEmpty());
+        }
+        QVERIFY(m_home->processes().contains(running));
+    }
+
     void aSilentPeerIsDropped()
     {
         vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 50);

@@ -80,19 +80,27 @@ QStringList independentOptions(const AppRecord &record, const QVariantMap &param
     return formatOptions(options);
 }
 
-/// What the framework's entry, run with \a options in a later process of the app, sends to the first process.
-QString firstInstanceMessage(const QStringList &options)
+/// The parameters that the framework's entry reads from \a options: each a text, under its lower-case key.
+QVariantMap entryParameters(const QStringList &options)
 {
     // The entry splits an option at its sign only from this length on.
     constexpr int ShortestOptionWithValue = 4;
-    QVariantMap message;
+    QVariantMap parameters;
     for (const QString &option : options) {
         const int sign =
             option.size() < ShortestOptionWithValue ? -1 : option.indexOf(option.contains('=') ? '=' : ':');
-        message.insert(option.mid(1, sign < 0 ? -1 : sign - 1).toLower(), sign < 0 ? QString() : option.mid(sign + 1));
+        parameters.insert(option.mid(1, sign < 0 ? -1 : sign - 1).toLower(),
+                          sign < 0 ? QString() : option.mid(sign + 1));
     }
+    return parameters;
+}
+
+/// What the framework's entry, run with \a options in a later process of the app, sends to the first process.
+QString firstInstanceMessage(const QStringList &options)
+{
+    QVariantMap message = entryParameters(options);
     message.insert("src", message.value("src").toString());
-    return QString::fromUtf8(QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(toJson(message));
 }
 
 /// Runs the app in this process, unless the framework finds that another has it.
@@ -105,9 +113,8 @@ int runIndependent(const AppRecord &record, const QVariantMap &params)
 
 /// The app's first process, reached as the framework would reach it from this one, but before this one has loaded the
 /// framework and started Qt's GUI.
-Delivery sendToFirstInstance(const AppRecord &record, const QVariantMap &params, qsizetype *bytes)
+Delivery sendToFirstInstance(const AppRecord &record, const QString &message, qsizetype *bytes)
 {
-    const QString message = firstInstanceMessage(independentOptions(record, params));
     // The channel would take more in UTF-16, but a message is measured alike on every road.
     *bytes = message.toUtf8().size();
     if (*bytes <= vorn::localsocket::MaxMessageBytes)
@@ -118,7 +125,9 @@ Delivery sendToFirstInstance(const AppRecord &record, const QVariantMap &params,
 
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
 {
-    const QVariantMap arguments = record.launchParameters(params, startTime);
+    const QStringList options = independentOptions(record, params);
+    // As the entry would read them from the command line, so that the app starts alike by every road.
+    const QVariantMap arguments = entryParameters(options);
     const QByteArray request = toJson({{"app", record.id()}, {"src", params.value("src")}, {"arguments", arguments}});
     const bool wantsOwnProcess = params.value("multi").toBool();
 
@@ -127,7 +136,7 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
         Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
         // Whatever the first process fails to take, the framework offers it again.
         if (delivery == Delivery::NoListener || delivery == Delivery::Refused)
-            delivery = sendToFirstInstance(record, params, &bytes);
+            delivery = sendToFirstInstance(record, firstInstanceMessage(options), &bytes);
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery == Delivery::TimedOut)

@@ -350,6 +350,19 @@ private slots:
         QCOMPARE(m_home->telemetry("started", "openapp"), QStringList("false"));
     }
 
+    void aLaunchStartsAlikeByEveryRoad()
+    {
+        QList<TelemetryFields> own;
+        launchTwice(false, &own);
+        QCOMPARE(own.size(), 2);
+        QCOMPARE(own[0].value("openapp"), "false");
+        QVERIFY2(own[0].value("types").split(' ').contains("openapp:bool"), qPrintable(own[0].value("types")));
+        QCOMPARE(own[1].value("note"), "again");
+        QList<TelemetryFields> throughSpare;
+        launchTwice(true, &throughSpare);
+        QCOMPARE(throughSpare, own);
+    }
+
     void aLargeLaunchIsHandedOverOrRefusedAtOnce_data()
     {
         QTest::addColumn<QString>("road");
@@ -568,6 +581,30 @@ private slots:
     }
 
 private:
+    /// What the app is told of its launch and of a later one, but for the process id and the time in the launch marks.
+    /// Through a spare, the later one comes on the socket of the adopted app; otherwise on the launcher's channel.
+    void launchTwice(bool throughSpare, QList<TelemetryFields> *told)
+    {
+        const qint64 spare = throughSpare ? startSpare() : 0;
+        QVERIFY(!throughSpare || spare);
+        LauncherProcess launcher({"open", "relay", "/note=grüß", "/OpenApp=true", "/src=road"});
+        EVENTUALLY(!pidsOf("started").isEmpty());
+        QCOMPARE(pidsOf("started").first().toLongLong(), throughSpare ? spare : launcher.processId());
+        EVENTUALLY((listenerOf(adoptedAppName("relay")) != 0) == throughSpare);
+        QCOMPARE(run({"open", "relay", "/note=again", "/src=later"}), 0);
+        EVENTUALLY(!pidsOf("second").isEmpty());
+
+        *told = {m_home->telemetry("started").first(), m_home->telemetry("second").first()};
+        const qint64 pid = pidsOf("started").first().toLongLong();
+        for (TelemetryFields &fields : *told) {
+            fields.remove("pid");
+            fields.remove("kval_relay");
+        }
+        QVERIFY(::kill(pid_t(pid), SIGTERM) == 0);
+        EVENTUALLY(hasEnded(pid));
+        m_home->clearRecords();
+    }
+
     static void addWithAndWithoutSpare()
     {
         QTest::addColumn<bool>("spare");

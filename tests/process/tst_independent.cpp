@@ -471,6 +471,19 @@ private slots:
         EVENTUALLY(silent.state() == QLocalSocket::UnconnectedState);
     }
 
+    void aPeerThatSendsTooMuchIsDroppedWithAWord()
+    {
+        bool handled = false;
+        vorn::LocalServer server(&vorn::LocalServer::isWholeJson, [&](const QByteArray &) { return handled = true; });
+        QVERIFY(server.listen("server"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("was dropped: it was larger than 1048576 bytes$"));
+        QLocalSocket peer;
+        peer.connectToServer(path("server"));
+        peer.write("{\"text\": \"" + QByteArray(MaxMessageBytes, 'x') + "\"}");
+        EVENTUALLY(peer.state() == QLocalSocket::UnconnectedState);
+        QVERIFY(!handled);
+    }
+
     void aSocketLeftBehindIsReplaced()
     {
         // Bound and closed without removing its file, as by a process that was killed.

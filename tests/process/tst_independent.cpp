@@ -132,7 +132,13 @@ private slots:
         TestPackage("page")
             .web(R"(<script>
             const call = (method, params) => velto.fromJSAsynCall(JSON.stringify({method, params}));
-            function onLaunch(text) { if (JSON.parse(text).say === "bye") call("builtin.application.quit", {}); }
+            function onLaunch(text) {
+                const launch = JSON.parse(text);
+                const big = Object.keys(launch).filter(key => key.startsWith("big"));
+                const heard = big.reduce((sum, key) => sum + launch[key].length, 0);
+                if (launch.say === "bye" && heard === Number(launch.expect))
+                    call("builtin.application.quit", {});
+            }
             call("init", {});
             call("builtin.event.addEventListener",
                  {eventName: "buildin.event.secondinstance", callbackName: "onLaunch"});
@@ -145,7 +151,13 @@ private slots:
         EVENTUALLY(!m_home->telemetry("vas_appfrm_indep_webwnd").isEmpty());
         const qint64 pid = listenerOf("_TRANSMISSION_page");
         QCOMPARE(pid != first.processId(), spare);
-        QCOMPARE(run({"open", "page", "/say=bye"}), 0);
+        // Some 700 KB, which only the launcher's channel carries in twice as many bytes.
+        constexpr int Chunks = 7;
+        constexpr int ChunkLength = 100000;
+        QStringList launch{"open", "page", "/say=bye", QString("/expect=%1").arg(Chunks * ChunkLength)};
+        for (int i = 0; i < Chunks; ++i)
+            launch << QString("/big%1=").arg(i) + QString(ChunkLength, 'b');
+        QCOMPARE(run(launch), 0);
         EVENTUALLY(!m_home->processes().contains(pid));
         QCOMPARE(m_home->telemetry("vas_vortal_apptime").size(), 1);
     }

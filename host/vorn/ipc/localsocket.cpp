@@ -73,10 +73,12 @@ QString noAnswerText(const QString &appId)
 
 QString tooLargeText(const QString &appId, qsizetype bytes)
 {
+    constexpr int BytesPerMiB = 1024 * 1024;
     return QString("\"%1\" is already running, but this launch is too large to hand over: its message takes %2 bytes, "
-                   "and one may take at most 1 MiB")
+                   "and one may take at most %3 MiB")
         .arg(appId)
-        .arg(bytes);
+        .arg(bytes)
+        .arg(MaxMessageBytes / BytesPerMiB);
 }
 
 } // namespace vorn::localsocket

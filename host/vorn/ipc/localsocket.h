@@ -11,9 +11,10 @@ namespace vorn::localsocket {
 
 /// The most that one message may carry, as its JSON text in UTF-8, whichever road it takes.
 inline constexpr int MaxMessageBytes = 1024 * 1024;
-/// The most that one connection carries. The launcher's channels carry a text as UTF-16 units, at most two bytes for
-/// each byte of UTF-8, behind their size of four bytes.
-inline constexpr int MaxConnectionBytes = 2 * MaxMessageBytes + 4;
+/// The launcher's channels carry a text as UTF-16 units, at most two bytes for each byte of UTF-8, behind their size.
+inline constexpr int ChannelHeaderBytes = 4;
+/// The most that one connection carries.
+inline constexpr int MaxConnectionBytes = 2 * MaxMessageBytes + ChannelHeaderBytes;
 
 /// A ready spare process takes launch requests here.
 inline constexpr char SpareName[] = "prestart_event_name_3EE1414D2D23";

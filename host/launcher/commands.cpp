@@ -6,7 +6,6 @@
 #include "launcher/shell/shellapi.h"
 #include "os/filelock.h"
 #include "vorn/dirs.h"
-#include "vorn/ipc/localserver.h"
 #include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
@@ -32,9 +31,14 @@ namespace {
 const qint64 startTime = QDateTime::currentMSecsSinceEpoch();
 constexpr int HandOffRetryMs = 10;
 
-Delivery sendJson(const QString &socketName, const QVariantMap &message)
+QByteArray toJson(const QVariantMap &message)
 {
-    return vorn::localsocket::send(socketName, QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact));
+    return QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact);
+}
+
+Delivery sendJson(const QString &socketName, const QByteArray &message)
+{
+    return vorn::localsocket::send(socketName, message, vorn::localsocket::MaxMessageBytes);
 }
 
 int runShell(const ShellRequest &request)
@@ -76,19 +80,27 @@ QStringList independentOptions(const AppRecord &record, const QVariantMap &param
     return formatOptions(options);
 }
 
-/// What the framework's entry, run with \a options in a later process of the app, sends to the first process.
-QString firstInstanceMessage(const QStringList &options)
+/// The parameters that the framework's entry reads from \a options: each a text, under its lower-case key.
+QVariantMap entryParameters(const QStringList &options)
 {
     // The entry splits an option at its sign only from this length on.
     constexpr int ShortestOptionWithValue = 4;
-    QVariantMap message;
+    QVariantMap parameters;
     for (const QString &option : options) {
         const int sign =
             option.size() < ShortestOptionWithValue ? -1 : option.indexOf(option.contains('=') ? '=' : ':');
-        message.insert(option.mid(1, sign < 0 ? -1 : sign - 1).toLower(), sign < 0 ? QString() : option.mid(sign + 1));
+        parameters.insert(option.mid(1, sign < 0 ? -1 : sign - 1).toLower(),
+                          sign < 0 ? QString() : option.mid(sign + 1));
     }
+    return parameters;
+}
+
+/// What the framework's entry, run with \a options in a later process of the app, sends to the first process.
+QString firstInstanceMessage(const QStringList &options)
+{
+    QVariantMap message = entryParameters(options);
     message.insert("src", message.value("src").toString());
-    return QString::fromUtf8(QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(toJson(message));
 }
 
 /// Runs the app in this process, unless the framework finds that another has it.
@@ -99,25 +111,41 @@ int runIndependent(const AppRecord &record, const QVariantMap &params)
     return runEntryPoint(record.instanceId(), independentOptions(record, params));
 }
 
+/// The app's first process, reached as the framework would reach it from this one, but before this one has loaded the
+/// framework and started Qt's GUI.
+Delivery sendToFirstInstance(const AppRecord &record, const QString &message, qsizetype *bytes)
+{
+    // The channel would take more in UTF-16, but a message is measured alike on every road.
+    *bytes = message.toUtf8().size();
+    if (*bytes <= vorn::localsocket::MaxMessageBytes)
+        return LauncherHost::sendText(record.instanceId(), LaunchChannel, message);
+    const bool listens = vorn::localsocket::hasListener(QString::fromUtf16(LaunchChannel) + record.instanceId());
+    return listens ? Delivery::TooLarge : Delivery::NoListener;
+}
+
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
 {
-    const QVariantMap arguments = record.launchParameters(params, startTime);
-    const QVariantMap request{{"app", record.id()}, {"src", params.value("src")}, {"arguments", arguments}};
+    const QStringList options = independentOptions(record, params);
+    // As the entry would read them from the command line, so that the app starts alike by every road.
+    const QVariantMap arguments = entryParameters(options);
+    const QByteArray request = toJson({{"app", record.id()}, {"src", params.value("src")}, {"arguments", arguments}});
     const bool wantsOwnProcess = params.value("multi").toBool();
 
     if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
+        qsizetype bytes = request.size();
         Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
-        // The app's first process, reached as the framework would reach it from this one, but before this one has
-        // loaded the framework and started Qt's GUI. Whatever that fails to do, the framework does again.
+        // Whatever the first process fails to take, the framework offers it again.
         if (delivery == Delivery::NoListener || delivery == Delivery::Refused)
-            delivery = LauncherHost::sendText(record.instanceId(), LaunchChannel,
-                                              firstInstanceMessage(independentOptions(record, params)));
+            delivery = sendToFirstInstance(record, firstInstanceMessage(options), &bytes);
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery == Delivery::TimedOut)
             return fail(vorn::localsocket::noAnswerText(record.id()));
+        if (delivery == Delivery::TooLarge)
+            return fail(vorn::localsocket::tooLargeText(record.id(), bytes));
     }
-    // A spare has chosen its skin already. What it fails to do is tried again here, where the reason can be told.
+    // A spare has chosen its skin already, and is only a head start: what it cannot take, or fails to do, is done
+    // here, where the reason can be told.
     const bool suitsSpare =
         installed && !wantsOwnProcess && !arguments.contains("useskin") && !arguments.contains("switchskin");
     if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
@@ -136,21 +164,17 @@ int showInHostWindow(const QVariantMap &request, ShellRequest here)
 
     // The lock decides in one step who shows the window. The holder may not listen yet, or not any more, so a later
     // process tries for a while, and takes the window over when the holder has gone.
-    const QByteArray message = QJsonDocument::fromVariant(request).toJson(QJsonDocument::Compact);
+    const QByteArray message = toJson(request);
     const QDeadlineTimer deadline(vorn::localsocket::timeout());
     for (;;) {
         const os::FileLock lock(lockPath);
         if (lock.isHeld())
             return runShell(here);
-        // The window would drop a larger request unread, and this process would wait in vain for its answer.
-        if (message.size() > vorn::LocalServer::MaxMessageBytes) {
-            return fail(QString("the request to the host window takes %1 bytes, more than the limit of %2")
-                            .arg(message.size())
-                            .arg(vorn::LocalServer::MaxMessageBytes));
-        }
-        const Delivery delivery = vorn::localsocket::send(ShellSocketName, message);
+        const Delivery delivery = sendJson(ShellSocketName, message);
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
+        if (delivery == Delivery::TooLarge)
+            return fail(vorn::localsocket::tooLargeText("quorvane", message.size()));
         if (delivery != Delivery::NoListener || deadline.hasExpired())
             return fail(vorn::localsocket::noAnswerText("quorvane"));
         QThread::msleep(HandOffRetryMs);

@@ -1,4 +1,5 @@
 // An app that writes its launches, and its end, to the telemetry file, where a test in another process can read them.
+// Each event lists the type of each of its values under "types".
 // With "/refuse=1" it refuses every close; with "/hang=1" its Destroy never returns.
 
 #include "tuzlite/appframework/ikappadapter.h"
@@ -16,8 +17,13 @@ namespace {
 void relay(const QString &event, const QVariantMap &values)
 {
     TelemetryFields fields{{"pid", QString::number(QCoreApplication::applicationPid())}};
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
+    QStringList types;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
         fields.insert(it.key(), it.value().toString());
+        types << it.key() + ':' + it.value().typeName();
+    }
+    if (!types.isEmpty())
+        fields.insert("types", types.join(' '));
     KDcInfoC::instance()->postGeneralEvent(event, fields);
 }
 

@@ -132,7 +132,13 @@ private slots:
         TestPackage("page")
             .web(R"(<script>
             const call = (method, params) => velto.fromJSAsynCall(JSON.stringify({method, params}));
-            function onLaunch(text) { if (JSON.parse(text).say === "bye") call("builtin.application.quit", {}); }
+            function onLaunch(text) {
+                const launch = JSON.parse(text);
+                const big = Object.keys(launch).filter(key => key.startsWith("big"));
+                const heard = big.reduce((sum, key) => sum + launch[key].length, 0);
+                if (launch.say === "bye" && heard === Number(launch.expect))
+                    call("builtin.application.quit", {});
+            }
             call("init", {});
             call("builtin.event.addEventListener",
                  {eventName: "buildin.event.secondinstance", callbackName: "onLaunch"});
@@ -145,7 +151,13 @@ private slots:
         EVENTUALLY(!m_home->telemetry("vas_appfrm_indep_webwnd").isEmpty());
         const qint64 pid = listenerOf("_TRANSMISSION_page");
         QCOMPARE(pid != first.processId(), spare);
-        QCOMPARE(run({"open", "page", "/say=bye"}), 0);
+        // Some 700 KB, which only the launcher's channel carries in twice as many bytes.
+        constexpr int Chunks = 7;
+        constexpr int ChunkLength = 100000;
+        QStringList launch{"open", "page", "/say=bye", QString("/expect=%1").arg(Chunks * ChunkLength)};
+        for (int i = 0; i < Chunks; ++i)
+            launch << QString("/big%1=").arg(i) + QString(ChunkLength, 'b');
+        QCOMPARE(run(launch), 0);
         EVENTUALLY(!m_home->processes().contains(pid));
         QCOMPARE(m_home->telemetry("vas_vortal_apptime").size(), 1);
     }
@@ -350,6 +362,115 @@ private slots:
         QCOMPARE(m_home->telemetry("started", "openapp"), QStringList("false"));
     }
 
+    void aLaunchStartsAlikeByEveryRoad()
+    {
+        QList<TelemetryFields> own;
+        launchTwice(false, &own);
+        QCOMPARE(own.size(), 2);
+        QCOMPARE(own[0].value("openapp"), "false");
+        QVERIFY2(own[0].value("types").split(' ').contains("openapp:bool"), qPrintable(own[0].value("types")));
+        QCOMPARE(own[1].value("note"), "again");
+        QList<TelemetryFields> throughSpare;
+        launchTwice(true, &throughSpare);
+        QCOMPARE(throughSpare, own);
+    }
+
+    void aLargeLaunchIsHandedOverOrRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("chunks");
+        // Under the limit once written as a message, but not in UTF-16; and over it.
+        constexpr int Under = 7;
+        constexpr int Over = 11;
+        for (const char *road : {"channel", "adopted", "entry", "spare"}) {
+            QTest::addRow("%s, 700 KB", road) << road << Under;
+            QTest::addRow("%s, 1.1 MB", road) << road << Over;
+        }
+        // A spare passes on what it cannot adopt; the launcher never sends it more than a message may take.
+        QTest::addRow("forwarded, 700 KB") << "forwarded" << Under;
+    }
+
+    void aLargeLaunchIsHandedOverOrRefusedAtOnce()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, chunks);
+        // One option may take at most 128 KiB of a command line. Quotes and backslashes grow in a JSON text.
+        constexpr int ChunkLength = 100000;
+        QVariantMap launch;
+        QStringList options;
+        for (int i = 0; i < chunks; ++i) {
+            const QString key = QString("big%1").arg(i);
+            launch.insert(key, QString("\"\\ü%1").arg(QString(ChunkLength - 3, QChar('a' + i))));
+            options << QString("/%1=%2").arg(key, launch.value(key).toString());
+        }
+        const auto heard = [&](const QString &event) {
+            for (auto it = launch.cbegin(); it != launch.cend(); ++it) {
+                if (m_home->telemetry(event, it.key()).value(0) != it.value())
+                    return false;
+            }
+            return true;
+        };
+        const bool fits = chunks * ChunkLength < MaxMessageBytes;
+        // A refusal that waited for an answer would take this long.
+        constexpr int AnswerMs = 30000;
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", AnswerMs);
+
+        // The app's first process stays in the foreground until the app ends, unless a spare adopts the app.
+        std::optional<LauncherProcess> first;
+        qint64 running = 0;
+        if (road != "spare") {
+            QVERIFY(road != "adopted" || startSpare());
+            first.emplace(QStringList{"open", "relay"});
+            EVENTUALLY(pidsOf("started").size() == 1);
+            running = pidsOf("started").first().toLongLong();
+            EVENTUALLY((listenerOf(adoptedAppName("relay")) != 0) == (road == "adopted"));
+            m_home->clearRecords();
+        }
+        const qint64 spare = road == "spare" || road == "forwarded" ? startSpare() : 0;
+        if (road == "forwarded") {
+            // A spare passes on the launch of an app that runs elsewhere.
+            QVERIFY(spare);
+            const QVariantMap request{{"app", "relay"}, {"arguments", launch}};
+            QCOMPARE(send(SpareName, QJsonDocument::fromVariant(request).toJson()), Delivery::Accepted);
+            EVENTUALLY(pidsOf("second") == QStringList(QString::number(running)));
+            QVERIFY(heard("second"));
+            return;
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        LauncherProcess launcher(
+            (road == "entry" ? QStringList{"Run", "quorvane.so", "/appId=relay"} : QStringList{"open", "relay"})
+            + options);
+        if (road == "spare") {
+            // A spare is only a head start: a launch too large for it runs in the launcher's own process.
+            QVERIFY(spare);
+            EVENTUALLY(!pidsOf("started").isEmpty());
+            QCOMPARE(pidsOf("started").first().toLongLong(), fits ? spare : launcher.processId());
+            QVERIFY(heard("started"));
+            QVERIFY(fits || launcher.closeWindow());
+            QCOMPARE(launcher.waitForExitCode(), 0);
+            return;
+        }
+
+        const int exitCode = launcher.waitForExitCode();
+        const QByteArray error = launcher.readAllStandardError();
+        QVERIFY2(clock.elapsed() < AnswerMs, qPrintable(QString::number(clock.elapsed())));
+        if (fits) {
+            QCOMPARE(error, QByteArray());
+            QCOMPARE(exitCode, 0);
+            EVENTUALLY(pidsOf("second") == QStringList(QString::number(running)));
+            QVERIFY(heard("second"));
+        } else {
+            QCOMPARE(exitCode, 1);
+            QVERIFY2(error.startsWith("quorvane: \"relay\" is already running, but ") && error.contains("1 MiB")
+                         && error.count('\n') == 1 && error.endsWith('\n'),
+                     error.constData());
+            QVERIFY(pidsOf("second").isEmpty());
+        }
+        QVERIFY(m_home->processes().contains(running));
+    }
+
     void aSilentPeerIsDropped()
     {
         vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", 50);
@@ -360,6 +481,19 @@ private slots:
         silent.connectToServer(path(longName));
         QCOMPARE(silent.state(), QLocalSocket::ConnectedState);
         EVENTUALLY(silent.state() == QLocalSocket::UnconnectedState);
+    }
+
+    void aPeerThatSendsTooMuchIsDroppedWithAWord()
+    {
+        bool handled = false;
+        vorn::LocalServer server(&vorn::LocalServer::isWholeJson, [&](const QByteArray &) { return handled = true; });
+        QVERIFY(server.listen("server"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("was dropped: it was larger than 1048576 bytes$"));
+        QLocalSocket peer;
+        peer.connectToServer(path("server"));
+        peer.write("{\"text\": \"" + QByteArray(MaxMessageBytes, 'x') + "\"}");
+        EVENTUALLY(peer.state() == QLocalSocket::UnconnectedState);
+        QVERIFY(!handled);
     }
 
     void aSocketLeftBehindIsReplaced()
@@ -472,6 +606,30 @@ private slots:
     }
 
 private:
+    /// What the app is told of its launch and of a later one, but for the process id and the time in the launch marks.
+    /// Through a spare, the later one comes on the socket of the adopted app; otherwise on the launcher's channel.
+    void launchTwice(bool throughSpare, QList<TelemetryFields> *told)
+    {
+        const qint64 spare = throughSpare ? startSpare() : 0;
+        QVERIFY(!throughSpare || spare);
+        LauncherProcess launcher({"open", "relay", "/note=grüß", "/OpenApp=true", "/src=road"});
+        EVENTUALLY(!pidsOf("started").isEmpty());
+        QCOMPARE(pidsOf("started").first().toLongLong(), throughSpare ? spare : launcher.processId());
+        EVENTUALLY((listenerOf(adoptedAppName("relay")) != 0) == throughSpare);
+        QCOMPARE(run({"open", "relay", "/note=again", "/src=later"}), 0);
+        EVENTUALLY(!pidsOf("second").isEmpty());
+
+        *told = {m_home->telemetry("started").first(), m_home->telemetry("second").first()};
+        const qint64 pid = pidsOf("started").first().toLongLong();
+        for (TelemetryFields &fields : *told) {
+            fields.remove("pid");
+            fields.remove("kval_relay");
+        }
+        QVERIFY(::kill(pid_t(pid), SIGTERM) == 0);
+        EVENTUALLY(hasEnded(pid));
+        m_home->clearRecords();
+    }
+
     static void addWithAndWithoutSpare()
     {
         QTest::addColumn<bool>("spare");

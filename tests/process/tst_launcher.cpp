@@ -806,7 +806,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         if (!fits) {
-            expectFailure(arguments, QString("more than the limit of %1").arg(LimitBytes));
+            expectFailure(arguments, "too large to hand over: its message takes 11");
+            expectFailure(arguments, "and one may take at most 1 MiB");
             QVERIFY(clock.elapsed() < vorn::localsocket::timeout());
             return;
         }

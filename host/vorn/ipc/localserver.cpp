@@ -10,10 +10,11 @@
 
 namespace vorn {
 
-LocalServer::LocalServer(Framing framing, Handler handler, QObject *parent)
+LocalServer::LocalServer(Framing framing, Handler handler, QObject *parent, int maxBytes)
     : QObject(parent)
     , m_framing(std::move(framing))
     , m_handler(std::move(handler))
+    , m_maxBytes(maxBytes)
     , m_server(new QLocalServer(this))
 {
     connect(m_server, &QLocalServer::newConnection, this, &LocalServer::acceptConnections);
@@ -59,7 +60,8 @@ void LocalServer::acceptConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         m_waiting.append(socket);
-        socket->setReadBufferSize(MaxMessageBytes + 1);
+        // One byte more than a message may take tells a message that is too large.
+        socket->setReadBufferSize(m_maxBytes + 1);
         // Queued, because a handler may run an event loop, which must not happen inside the socket's own code.
         connect(socket, &QLocalSocket::readyRead, this, &LocalServer::serveConnections, Qt::QueuedConnection);
         connect(socket, &QLocalSocket::disconnected, this, &LocalServer::serveConnections, Qt::QueuedConnection);
@@ -80,7 +82,11 @@ void LocalServer::serveConnections()
         QLocalSocket *socket = m_waiting.at(i);
         const bool closed = socket->state() != QLocalSocket::ConnectedState;
         const QByteArray message = socket->bytesAvailable() ? socket->peek(socket->bytesAvailable()) : QByteArray();
-        if (message.size() > MaxMessageBytes || (closed && message.isEmpty())) {
+        if (message.size() > m_maxBytes) {
+            qWarning("quorvane: a message on %s was dropped: it was larger than %d bytes",
+                     qUtf8Printable(m_server->fullServerName()), m_maxBytes);
+            drop(socket);
+        } else if (closed && message.isEmpty()) {
             drop(socket);
         } else if (closed || m_framing(message)) {
             m_waiting.removeAt(i);
@@ -112,7 +118,7 @@ extern "C" VORN_EXPORT QObject *vornCreateLocalServer(const vorn::LocalServer::F
                                                       const vorn::LocalServer::Handler &handler, const QString &name,
                                                       QString *error)
 {
-    auto server = std::make_unique<vorn::LocalServer>(framing, handler);
+    auto server = std::make_unique<vorn::LocalServer>(framing, handler, nullptr, vorn::localsocket::MaxConnectionBytes);
     if (server->listen(name))
         return server.release();
     *error = server->errorString();

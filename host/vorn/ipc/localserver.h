@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorn/ipc/localsocket.h"
 #include "vorn/vorn_global.h"
 
 #include <QObject>
@@ -11,8 +12,8 @@ class QLocalSocket;
 
 namespace vorn {
 
-/// Listens on a socket of vorn::localsocket, for this user alone. A peer that is too slow, or sends too much,
-/// is dropped without disturbing the others.
+/// Listens on a socket of vorn::localsocket, for this user alone. A peer that is too slow, or sends more than the
+/// server takes, is dropped without disturbing the others; too much is also logged.
 class VORN_EXPORT LocalServer : public QObject
 {
     Q_OBJECT
@@ -23,9 +24,10 @@ public:
     /// Takes one message; the sender is told the result. It is never entered twice at a time.
     using Handler = std::function<bool(const QByteArray &)>;
 
-    static constexpr int MaxMessageBytes = 1024 * 1024;
+    static constexpr int MaxMessageBytes = localsocket::MaxMessageBytes;
 
-    LocalServer(Framing framing, Handler handler, QObject *parent = nullptr);
+    /// \a maxBytes is the most that one connection may bring.
+    LocalServer(Framing framing, Handler handler, QObject *parent = nullptr, int maxBytes = MaxMessageBytes);
     ~LocalServer() override;
 
     /// The framing of a JSON object.
@@ -44,13 +46,15 @@ private:
 
     const Framing m_framing;
     const Handler m_handler;
+    const int m_maxBytes;
     QLocalServer *const m_server;
     QList<QLocalSocket *> m_waiting;
     bool m_handling = false;
 };
 
 /// For a program that loads this library at run time instead of linking it, as the launcher does: a LocalServer
-/// that listens on \a name, owned by the caller, or null with the reason in \a error.
+/// that listens on \a name, owned by the caller, or null with the reason in \a error. It is a launcher channel's, so a
+/// connection may bring localsocket::MaxConnectionBytes.
 using CreateLocalServer = QObject *(*)(const LocalServer::Framing &framing, const LocalServer::Handler &handler,
                                        const QString &name, QString *error);
 /// The name under which the library exports its CreateLocalServer.

@@ -41,11 +41,14 @@ int timeout()
     return configured > 0 ? configured : DefaultTimeoutMs;
 }
 
-Delivery send(const QString &name, const QByteArray &message)
+Delivery send(const QString &name, const QByteArray &message, int maxBytes)
 {
     os::LocalStream stream(path(name));
     if (!stream.isOpen())
         return Delivery::NoListener;
+    // The listener would drop it, and only after reading all that fits.
+    if (message.size() > maxBytes)
+        return Delivery::TooLarge;
     char reply = 0;
     switch (stream.exchange(message, timeout(), &reply)) {
     case os::LocalStream::Result::Answered:
@@ -66,6 +69,16 @@ bool hasListener(const QString &name)
 QString noAnswerText(const QString &appId)
 {
     return QString("\"%1\" is already running, but does not answer").arg(appId);
+}
+
+QString tooLargeText(const QString &appId, qsizetype bytes)
+{
+    constexpr int BytesPerMiB = 1024 * 1024;
+    return QString("\"%1\" is already running, but this launch is too large to hand over: its message takes %2 bytes, "
+                   "and one may take at most %3 MiB")
+        .arg(appId)
+        .arg(bytes)
+        .arg(MaxMessageBytes / BytesPerMiB);
 }
 
 } // namespace vorn::localsocket

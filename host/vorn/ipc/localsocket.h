@@ -9,6 +9,13 @@
 /// carries one message, which a LocalServer answers with one byte; a sender need not wait for it.
 namespace vorn::localsocket {
 
+/// The most that one message may carry, as its JSON text in UTF-8, whichever road it takes.
+inline constexpr int MaxMessageBytes = 1024 * 1024;
+/// The launcher's channels carry a text as UTF-16 units, at most two bytes for each byte of UTF-8, behind their size.
+inline constexpr int ChannelHeaderBytes = 4;
+/// The most that one connection carries.
+inline constexpr int MaxConnectionBytes = 2 * MaxMessageBytes + ChannelHeaderBytes;
+
 /// A ready spare process takes launch requests here.
 inline constexpr char SpareName[] = "prestart_event_name_3EE1414D2D23";
 /// A spare that has adopted the app takes its later launches here.
@@ -28,13 +35,17 @@ enum class Delivery {
     Refused,
     NoListener, ///< nobody listens, or the listener went away without an answer
     TimedOut,
+    TooLarge, ///< somebody listens, but the message is larger than allowed: nothing was sent
 };
 
-/// Sends \a message and waits for the answer. Needs no application object, and no Qt Network.
-VORN_EXPORT Delivery send(const QString &name, const QByteArray &message);
+/// Sends \a message, unless it is larger than \a maxBytes, and waits for the answer. Needs no application object, and
+/// no Qt Network.
+VORN_EXPORT Delivery send(const QString &name, const QByteArray &message, int maxBytes = MaxConnectionBytes);
 VORN_EXPORT bool hasListener(const QString &name);
 
 /// The line that tells the user that a hand-off to the app's process timed out.
 VORN_EXPORT QString noAnswerText(const QString &appId);
+/// The line that tells the user that a launch of \a bytes was too large to hand to the app's process.
+VORN_EXPORT QString tooLargeText(const QString &appId, qsizetype bytes);
 
 } // namespace vorn::localsocket

@@ -111,8 +111,11 @@ bool KVeyAppManager::launchApp()
     return false;
 }
 
-bool KVeyAppManager::launch(const AppFrameWork::AppStartInfo &info, KAppObj *app, const QVariantMap &contextParams)
+bool KVeyAppManager::launch(AppFrameWork::AppStartInfo info, KAppObj *app, const QVariantMap &contextParams)
 {
+    // It lifts the check of the page's address, so it is never the sender's to set; and a bool, as a host's launch
+    // gives it, where the command line and a spare's request give every parameter as text.
+    info.params.insert("openapp", app->value("openapp").toBool());
     if (!m_entry) {
         m_entry = new AppEntryObject;
         m_entry->setParent(this);

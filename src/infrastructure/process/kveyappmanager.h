@@ -37,7 +37,8 @@ protected:
     /// commercial switch \a skipUpdateSwitch is on. \a operation names the caller in reports.
     void awaitAppMgr(const char *operation, const QString &skipUpdateSwitch, AppMgr::TaskType type,
                      const QVariant &argument);
-    bool launch(const AppFrameWork::AppStartInfo &info, KAppObj *app, const QVariantMap &contextParams);
+    /// Launches \a app with \a info, whose "openapp" it takes from the app's record.
+    bool launch(AppFrameWork::AppStartInfo info, KAppObj *app, const QVariantMap &contextParams);
 
 private:
     KAppMgr *requireAppMgr(const char *operation);

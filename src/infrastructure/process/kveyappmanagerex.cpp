@@ -55,8 +55,6 @@ bool KVeyAppManagerEx::startApp(const QString &appId, const QString &src, const 
     info.files = arguments.value("file").toString().split('|', Qt::SkipEmptyParts);
     info.params = arguments;
     info.params.insert("size", app->stringValue("wndsize").replace(',', '&'));
-    // It lifts the check of the page's address, so it is never the sender's to set.
-    info.params.insert("openapp", app->value("openapp").toBool());
     return launch(info, app, arguments);
 }
 

@@ -23,18 +23,23 @@ namespace {
 
 constexpr int HandOffRetryMs = 10;
 
-enum class HandOff { Done, BecameFirst, Failed };
+enum class HandOff { Done, BecameFirst, Failed, TooLarge };
 
-/// The holder of the app's lock may not be listening yet, or not any more, so this tries for a while.
-HandOff handOff(const QString &appId, const QVariantMap &message)
+/// The holder of the app's lock may not be listening yet, or not any more, so this tries for a while. A message that
+/// is too large is not offered: the app is taken over if its holder has gone, and refused otherwise.
+HandOff handOff(const QString &appId, const QString &message)
 {
+    // Measured as on every road, though the launcher's channel carries it in UTF-16.
+    const bool fits = message.toUtf8().size() <= vorn::localsocket::MaxMessageBytes;
     const QDeadlineTimer deadline(vorn::localsocket::timeout());
-    while (!sendToHost(message)) {
+    while (!fits || !sendTextToHost(message)) {
         // A second spare has nothing to hand over.
         if (!hasHostChannel() || appId.isEmpty())
             break;
         if (KFrameworkEnv::instance().holdApp(appId))
             return HandOff::BecameFirst;
+        if (!fits)
+            return HandOff::TooLarge;
         if (deadline.hasExpired())
             return HandOff::Failed;
         QThread::msleep(HandOffRetryMs);
@@ -47,11 +52,14 @@ HandOff handOff(const QString &appId, const QVariantMap &message)
 bool KVeyCoreApplication::checkSingleInstance(const AppFrameWork::AppStartInfo &info)
 {
     if (!KFrameworkEnv::instance().firstInstance(info.appId)) {
-        QVariantMap message = info.params;
-        message.insert("src", info.src);
+        QVariantMap launch = info.params;
+        launch.insert("src", info.src);
+        const QString message = JsonHelper::convertVariantToString(launch);
         const HandOff result = handOff(info.appId, message);
         if (result == HandOff::Failed)
             reportFailureToHost(vorn::localsocket::noAnswerText(info.appId));
+        if (result == HandOff::TooLarge)
+            reportFailureToHost(vorn::localsocket::tooLargeText(info.appId, message.toUtf8().size()));
         if (result != HandOff::BecameFirst)
             return false;
     }

@@ -21,7 +21,7 @@ enum Content { Pipe, LinkToDevice };
 enum Outcome {
     Refused, ///< named on stderr, once, and left as it is
     Locked,  ///< used as it is: a lock is only locked, which works on anything
-    Cleared, ///< removed as a lock that a killed writer left behind
+    Ignored, ///< left alone: the settings are written through a draft elsewhere, so QSettings never locks the file
 };
 
 /// A file that the program writes, or locks, as it opens an app that stores a value and signs out.
@@ -44,7 +44,7 @@ const Trap Traps[] = {
     {"performance file, a pipe", "perf.csv", Pipe, Refused},
     {"performance file, a link to a device", "perf.csv", LinkToDevice, Refused},
     {"settings, a pipe", "plugins.ini", Pipe, Refused},
-    {"lock of the settings, a pipe", "plugins.ini.lock", Pipe, Cleared},
+    {"lock of the settings, a pipe", "plugins.ini.lock", Pipe, Ignored},
     {"lock of the accounts, a pipe", "$accounts.lock", Pipe, Locked},
 };
 
@@ -115,7 +115,7 @@ private slots:
         const QString output = launcher.readAllStandardError();
         QVERIFY2(output.count(path + ": not a regular file") == int(trap.outcome == Refused), qPrintable(output));
         const QFileInfo left(path);
-        QCOMPARE(left.exists() || left.isSymLink(), trap.outcome != Cleared);
+        QVERIFY(left.exists() || left.isSymLink());
         QCOMPARE(left.isFile(), false);
         if (trap.full)
             QVERIFY(QFileInfo(home.path(trap.full)).size() < FullRecordFile);

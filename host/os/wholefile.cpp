@@ -31,14 +31,17 @@ qint64 writeAll(int descriptor, const QByteArray &bytes)
 
 } // namespace
 
-bool writeWholeFile(const QString &path, const QByteArray &content, QFileDevice::Permissions added)
+bool writeWholeFile(const QString &path, const QByteArray &content, QFileDevice::Permissions added, QString *error)
 {
     QSaveFile file(path);
-    if (!openWholeFile(file) || file.write(content) != content.size())
+    const bool opened = openWholeFile(file);
+    if (!opened || file.write(content) != content.size()
+        || (added && !file.setPermissions(file.permissions() | added))) {
+        if (error)
+            *error = opened || file.error() != QFileDevice::NoError ? file.errorString() : "not a regular file";
         return false;
-    if (added && !file.setPermissions(file.permissions() | added))
-        return false;
-    return commitWholeFile(file);
+    }
+    return commitWholeFile(file, error);
 }
 
 bool openWholeFile(QSaveFile &file)
@@ -46,15 +49,20 @@ bool openWholeFile(QSaveFile &file)
     return mayReplaceFile(file.fileName()) && file.open(QIODevice::WriteOnly);
 }
 
-bool commitWholeFile(QSaveFile &file)
+bool commitWholeFile(QSaveFile &file, QString *error)
 {
     // commit() flushes too, but then renames the file over the old one even when that flush failed.
     if (file.isOpen() && !file.flush()) {
+        if (error)
+            *error = file.errorString(); // before the cancel below puts its own in its place
         file.cancelWriting();
         file.commit(); // which now removes the temporary file, rather than leave it taking up room
         return false;
     }
-    return file.commit();
+    const bool committed = file.commit();
+    if (!committed && error)
+        *error = file.errorString();
+    return committed;
 }
 
 RecordFile::RecordFile(const QString &path)

@@ -10,16 +10,18 @@ namespace os {
 
 /// Writes a file in one piece: either the new content stands under the name, or the old file is left as it was. Fails
 /// on a full disk, which QSaveFile::commit() alone does not notice when the last bytes still sat in its buffer, and
-/// refuses a name under which something other than a regular file stands, as openWholeFile() does.
-OS_EXPORT bool writeWholeFile(const QString &path, const QByteArray &content, QFileDevice::Permissions added = {});
+/// refuses a name under which something other than a regular file stands, as openWholeFile() does. \a error, when
+/// given, receives the reason of a failure.
+OS_EXPORT bool writeWholeFile(const QString &path, const QByteArray &content, QFileDevice::Permissions added = {},
+                              QString *error = nullptr);
 
 /// Opens \a file, named but not yet open, for writing, unless what stands under its name is other than a regular file
 /// (see mayReplaceFile()). For writers that stream into the file.
 OS_EXPORT bool openWholeFile(QSaveFile &file);
 
 /// Commits what was written to an open QSaveFile, after checking that all of it reached the disk; otherwise discards
-/// it and keeps the old file. For writers that stream into the file.
-OS_EXPORT bool commitWholeFile(QSaveFile &file);
+/// it and keeps the old file, and \a error, when given, receives the reason. For writers that stream into the file.
+OS_EXPORT bool commitWholeFile(QSaveFile &file, QString *error = nullptr);
 
 /// A file that records, such as the lines of a log, are appended to, kept open between them. Several processes may
 /// write it; each record goes in whole, or not at all when the disk cannot take it all, so that a reader never meets a

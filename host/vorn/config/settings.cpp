@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -157,19 +156,7 @@ bool rewrite(const QString &path, const std::function<void(QSettings &)> &change
     content = written.readAll();
     // As QSettings would: the file may be the first in its folder.
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    // The reason is taken before a failed commit replaces it with its own.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()) {
-        *reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!os::commitWholeFile(file)) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return os::writeWholeFile(path, content, {}, reason);
 }
 
 QString pluginsPath()

@@ -10,6 +10,20 @@ namespace {
 
 constexpr char OverLimitProperty[] = "fetchoraOverLimit";
 
+int transferTimeoutMs(const QNetworkReply *reply)
+{
+    if (const int own = reply->request().transferTimeout(); own > 0)
+        return own;
+    return reply->manager() ? reply->manager()->transferTimeout() : 0;
+}
+
+/// "30 s", or "0.25 s" for the short time-outs that tests give.
+QString durationText(int ms)
+{
+    constexpr int MsPerSecond = 1000;
+    return QString::number(double(ms) / MsPerSecond, 'g', 6) + " s";
+}
+
 } // namespace
 
 KDownloadMgr::KDownloadMgr() = default;
@@ -46,6 +60,23 @@ void KDownloadMgr::abortWhenLarger(QNetworkReply *reply, qint64 limit)
 bool KDownloadMgr::isOverLimit(const QNetworkReply *reply)
 {
     return reply->property(OverLimitProperty).toBool();
+}
+
+bool KDownloadMgr::hasTimedOut(const QNetworkReply *reply)
+{
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error == QNetworkReply::TimeoutError)
+        return true;
+    return error == QNetworkReply::OperationCanceledError && !isOverLimit(reply) && transferTimeoutMs(reply) > 0;
+}
+
+QString KDownloadMgr::failureOf(const QNetworkReply *reply)
+{
+    if (reply->error() == QNetworkReply::NoError)
+        return {};
+    if (hasTimedOut(reply) && transferTimeoutMs(reply) > 0)
+        return "the transfer timed out: nothing was sent or received for " + durationText(transferTimeoutMs(reply));
+    return reply->errorString();
 }
 
 TASKID KDownloadMgr::createTask(const KDownloadParams &params)

@@ -35,6 +35,12 @@ public:
     static void abortWhenLarger(QNetworkReply *reply, qint64 limit);
     /// Whether abortWhenLarger() has aborted \a reply.
     static bool isOverLimit(const QNetworkReply *reply);
+    /// Whether the time-out of \a reply's transfer (its request's, or else its manager's) has ended it. Qt reports
+    /// that as a cancel, the same as an abort; the program's own aborts are those of abortWhenLarger().
+    static bool hasTimedOut(const QNetworkReply *reply);
+    /// Why the finished \a reply failed, in words for a person; empty when the network did not fail it. A time-out
+    /// says so, and after how long, where Qt would say "Operation canceled".
+    static QString failureOf(const QNetworkReply *reply);
 
     TASKID createTask(const KDownloadParams &params);
 

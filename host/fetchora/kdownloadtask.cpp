@@ -96,7 +96,7 @@ KDownloadErrorInfo errorOf(const QNetworkReply *reply, int status, const KDownlo
         return {};
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
-        return makeError(KDownloadErrorInfo::TimedOut, "the server did not answer in time", params);
+        return makeError(KDownloadErrorInfo::TimedOut, KDownloadMgr::failureOf(reply), params);
     case QNetworkReply::SslHandshakeFailedError:
         return makeError(KDownloadErrorInfo::TlsError, reply->errorString(), params);
     default:

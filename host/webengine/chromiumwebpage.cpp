@@ -26,6 +26,18 @@ const QString &bootstrapSource()
     return source;
 }
 
+/// Whether the text of the document is dark: one that says nothing of its colours has black text.
+constexpr char DarkTextProbe[] = R"(
+    (() => {
+        const element = document.body || document.documentElement;
+        const channels = element ? getComputedStyle(element).color.match(/[\d.]+/g) : null;
+        if (!channels)
+            return true;
+        const [red, green, blue] = channels.map(Number);
+        return 0.299 * red + 0.587 * green + 0.114 * blue < 128;
+    })()
+)";
+
 } // namespace
 
 ChromiumWebPage::ChromiumWebPage(const QString &appId, QWidget *parent)
@@ -130,6 +142,7 @@ bool ChromiumWebPage::answerPrompt(const QUrl &origin, const QString &message, c
 
 void ChromiumWebPage::onLoadFinished(bool ok)
 {
+    fitCanvasToText();
     const QUrl address = url();
     const bool documentArrived = std::exchange(m_documentArrived, false);
     const bool loadRequested = std::exchange(m_loadRequested, false);
@@ -199,6 +212,32 @@ void ChromiumWebPage::setBackgroundColor(const QColor &color)
 {
     if (m_page)
         m_page->setBackgroundColor(color);
+}
+
+void ChromiumWebPage::setSkinBackgroundColor(const QColor &color)
+{
+    m_skinBackground = color;
+    setBackgroundColor(color);
+}
+
+void ChromiumWebPage::fitCanvasToText()
+{
+    // The engine's canvas is white; a light surface needs no second look.
+    if (!m_skinBackground.isValid() || m_skinBackground == Qt::white)
+        return;
+    evaluate(DarkTextProbe, [self = QPointer(this)](const QVariant &darkText) {
+        const bool dark = darkText.toBool();
+        // Queued, because this runs inside the engine.
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, dark] {
+                if (self && self->m_skinBackground.isValid())
+                    self->setBackgroundColor(dark ? QColor(Qt::white) : self->m_skinBackground);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ChromiumWebPage::setAllowAllOrigins(bool allow)

@@ -19,6 +19,7 @@ public:
     void evaluate(const QString &script, const std::function<void(const QVariant &)> &done) override;
     void setCookie(const QUrl &site, const QNetworkCookie &cookie) override;
     void setBackgroundColor(const QColor &color) override;
+    void setSkinBackgroundColor(const QColor &color) override;
     void setAllowAllOrigins(bool allow) override;
     void setDropsEnabled(bool enabled) override;
     qint64 rendererPid() const override;
@@ -33,6 +34,7 @@ private:
     bool answerPrompt(const QUrl &origin, const QString &message, const QString &text, QString *answer);
     void onLoadFinished(bool ok);
     void onRendererTerminated(int status);
+    void fitCanvasToText();
 
     /// Known only to the bootstrap script, and so tells its prompts from those of a document or an inner frame.
     const QString m_secret;
@@ -45,4 +47,6 @@ private:
     bool m_documentArrived = false;
     /// Whether it began with load(), whose caller waits for the outcome.
     bool m_loadRequested = false;
+    /// Set by setSkinBackgroundColor(); invalid when the caller chose the colour for every document.
+    QColor m_skinBackground;
 };

@@ -57,6 +57,8 @@ KAppPkgChooseDlgClient::KAppPkgChooseDlgClient(KAppPkgChooseDlg *dialog)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBar(new KLiteScrollBar(Qt::Vertical));
     list->setWidgetResizable(true);
+    // Its rows take the keyboard; a stop of its own would show nothing.
+    list->setFocusPolicy(Qt::NoFocus);
     list->setWidget(m_content);
     list->viewport()->setAutoFillBackground(false);
     m_content->setAutoFillBackground(false);

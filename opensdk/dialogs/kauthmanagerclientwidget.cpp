@@ -67,6 +67,8 @@ void KAuthManagerClientWidget::buildManagerContent()
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSpacing(dp(5));
     m_list->setFixedHeight(m_dialog->listHeight());
+    // Its rows are read, and their switches take the keyboard; a stop of its own would show nothing and do nothing.
+    m_list->setFocusPolicy(Qt::NoFocus);
     column->addWidget(m_list);
     column->addStretch();
 }

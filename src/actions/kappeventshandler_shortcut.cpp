@@ -4,6 +4,7 @@
 #include "infrastructure/runtime/kappeventshandler.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/util/kveyutil.h"
+#include "infrastructure/util/logline.h"
 #include "os/shortcut.h"
 #include "os/wholefile.h"
 #include "tuzlite/skin/kpicture.h"
@@ -20,21 +21,27 @@ namespace {
 /// The largest picture that an ICO file holds.
 constexpr int IconCopySide = 256;
 
-/// Keeps a copy of the icon that survives updates of the package, and returns where it is. The first copy stays. The
-/// copy is an ICO file, as its name says, whatever the format of the package's icon.
-QString keepIcon(const QString &source, const QString &appId)
+/// Keeps a copy of the icon that survives updates of the package, and returns where it is; \a why gets the reason when
+/// there is none. The first copy stays. The copy is an ICO file, as its name says, whatever the format of the
+/// package's icon: a vector icon is drawn at the size of the copy, however large it says it is.
+QString keepIcon(const QString &source, const QString &appId, QString *why)
 {
     const QString folder = commonAppDataPath() + "/tandrel/velto6/quorframe";
     const QString copy = folder + '/' + os::safeFileName(appId) + ".ico";
     if (QFileInfo::exists(copy))
         return copy;
-    QImage picture = KPicture::read(source);
-    if (picture.width() > IconCopySide || picture.height() > IconCopySide)
-        picture = picture.scaled(IconCopySide, IconCopySide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage picture = KPicture::fitted(source, IconCopySide, why);
+    if (picture.isNull())
+        return {};
     QBuffer data;
-    if (!picture.isNull() && QDir().mkpath(folder) && data.open(QIODevice::WriteOnly)
-        && QImageWriter(&data, "ico").write(picture)) {
-        os::writeWholeFile(copy, data.data());
+    QImageWriter writer(&data, "ico");
+    if (!data.open(QIODevice::WriteOnly) || !writer.write(picture)) {
+        *why = "it cannot be written as ICO: " + writer.errorString();
+        return {};
+    }
+    if (!QDir().mkpath(folder) || !os::writeWholeFile(copy, data.data())) {
+        *why = "its copy " + copy + " cannot be written";
+        return {};
     }
     return copy;
 }
@@ -54,10 +61,21 @@ void KAppEventsHandler::onCreateLnkClicked(const QVariantMap &payload)
     if (const QString skin = m_runtimeEnv->getAppStartInfo().params.value("useskin").toString(); isPlainToken(skin))
         arguments += " /useskin=" + skin;
 
-    const bool created = KVeyUtil::createDesktopShortcut(
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), m_appInfo.appId, m_appInfo.appName,
-        meta.value("shortcutDescription").toString(), arguments,
-        keepIcon(meta.value("appiconpath").toString(), m_appInfo.appId));
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString iconSource = meta.value("appiconpath").toString();
+    QString why;
+    const QString icon = keepIcon(iconSource, m_appInfo.appId, &why);
+    const bool created =
+        !icon.isEmpty()
+        && KVeyUtil::createDesktopShortcut(desktop, m_appInfo.appId, m_appInfo.appName,
+                                           meta.value("shortcutDescription").toString(), arguments, icon);
+    if (icon.isEmpty()) {
+        logWarning("KAppEventsHandler::onCreateLnkClicked", "No desktop shortcut: the icon is unusable.",
+                   {{"appId", m_appInfo.appId}, {"icon", iconSource}, {"reason", why}});
+    } else if (!created) {
+        logWarning("KAppEventsHandler::onCreateLnkClicked", "No desktop shortcut: it cannot be written.",
+                   {{"appId", m_appInfo.appId}, {"folder", desktop}});
+    }
 
     if (!payload.value("hideToast").toBool()) {
         KLiteToastWidget::showTip(m_containerWidget,

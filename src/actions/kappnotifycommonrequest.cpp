@@ -1,7 +1,9 @@
 #include "actions/kappnotifycommonrequest.h"
 
+#include "fetchora/kdownloadmgr.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/runtimecollaborators.h"
+#include "infrastructure/util/logline.h"
 #include "plugins/tinselbox/tinselboxapi.h"
 #include "tuzlite/account/kdomainmgr.h"
 #include "vorn/config/settings.h"
@@ -82,6 +84,9 @@ void KAppNotifyCommonRequest::getAppNotifyConfig()
     QNetworkReply *reply = m_network->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         const bool ok = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) == HttpOk && reply->isOpen();
+        if (const QString failure = KDownloadMgr::failureOf(reply); !failure.isEmpty())
+            logWarning("KAppNotifyCommonRequest::getAppNotifyConfig", "The notifications cannot be fetched.",
+                       {{"error", failure}});
         finish(ok ? reply->readAll() : QByteArray());
     });
 }

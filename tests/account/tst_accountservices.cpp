@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("server error") << "500" << int(QNetworkReply::InternalServerError);
         QTest::newRow("down") << "down" << int(QNetworkReply::ConnectionRefusedError);
         QTest::newRow("untrusted certificate") << "untrusted" << int(QNetworkReply::SslHandshakeFailedError);
+        // Qt calls the end of a time-out a cancel.
+        QTest::newRow("silent for 15 s") << "silent" << int(QNetworkReply::TimeoutError);
     }
     void partnerFailures()
     {
@@ -214,12 +216,18 @@ private slots:
         partner.answer(UsablePath, trouble.toUtf8(), trouble == "500" ? 500 : 200);
         if (trouble == "down")
             partner.stop();
+        if (trouble == "silent")
+            partner.hold(UsablePath);
         home.setConfigValue("domains", partner.domains());
         AccountHost::signIn();
 
         Listener listener;
         QVERIFY(requestPartnerUsable("p", &listener, "answer"));
-        QTRY_COMPARE_WITH_TIMEOUT(listener.calls, QStringList{QString::number(code) + ' '}, Patience);
+        constexpr int PartnerTimeoutMs = 15'000;
+        QTRY_COMPARE_WITH_TIMEOUT(listener.calls, QStringList{QString::number(code) + ' '},
+                                  trouble == "silent" ? PartnerTimeoutMs + Patience : Patience);
+        if (trouble == "silent")
+            QVERIFY(home.log().contains("the transfer timed out: nothing was sent or received for 15 s"));
     }
 
     void aSlowPartnerBlocksNothingAndMayOutliveItsReceiver()

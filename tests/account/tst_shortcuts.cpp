@@ -120,6 +120,59 @@ private slots:
         QCOMPARE(home.telemetry("started", "a") + home.telemetry("started", "useskin"), QStringList({"1", "dark"}));
     }
 
+    // The copy of the icon is drawn at the size it needs, whatever size a vector icon declares; a raster one is scaled
+    // down. What still cannot be copied is named in the log.
+    void copiesAnyIconAsASmallIco_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("icon");
+        QTest::addColumn<QSize>("copied");
+        QTest::addColumn<QString>("reason");
+        const QByteArray huge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="50000">)"
+                                R"(<rect width="100000" height="50000" fill="#3b82f2"/></svg>)";
+        QImage wide(2000, 1000, QImage::Format_RGB32);
+        wide.fill(Qt::blue);
+        QBuffer png;
+        wide.save(&png, "PNG");
+        QTest::newRow("huge svg") << "icon.svg" << huge << QSize(256, 128) << "";
+        QTest::newRow("huge svg, named as another format") << "title.ico" << huge << QSize(256, 128) << "";
+        QTest::newRow("small svg") << "icon.svg"
+                                   << QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">)"
+                                                 R"(<rect width="64" height="64"/></svg>)")
+                                   << QSize(64, 64) << "";
+        QTest::newRow("large png") << "icon.png" << png.data() << QSize(256, 128) << "";
+        QTest::newRow("text") << "icon.png" << QByteArray("no picture") << QSize() << "no picture that can be read";
+        QTest::newRow("no icon") << "" << QByteArray() << QSize() << "it does not exist";
+    }
+    void copiesAnyIconAsASmallIco()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, icon);
+        QFETCH(QSize, copied);
+        QFETCH(QString, reason);
+        TestPackage package("notes");
+        package.native().app({{"frmtype", "independent"}});
+        if (!file.isEmpty())
+            package.file(file, icon).meta({{"appIcon", '/' + file}});
+        const RunningApp app(package);
+        const QString toast = clickCreate(app);
+
+        const QString copy = home.path("user/data/tandrel/velto6/quorframe/notes.ico");
+        if (copied.isValid()) {
+            QCOMPARE(toast, "The desktop shortcut was created");
+            QImageReader reader(copy);
+            QCOMPARE(reader.format(), "ico");
+            QCOMPARE(reader.read().size(), copied);
+            QCOMPARE(os::readShortcut(desktop + "/Test App.desktop").value_or(os::Shortcut()).iconPath, copy);
+        } else {
+            QCOMPARE(toast, "Failed to create shortcut");
+            QVERIFY(!QFile::exists(copy));
+            QCOMPARE(desktopFiles(), QStringList());
+            QTRY_VERIFY(home.log().contains("No desktop shortcut: the icon is unusable."));
+            QVERIFY2(home.log().contains(reason), qPrintable(home.log()));
+        }
+    }
+
     void failsWithoutLeavingAFile()
     {
         const RunningApp app(TestPackage("notes").native());

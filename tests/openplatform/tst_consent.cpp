@@ -71,6 +71,7 @@ private slots:
     void linksAreEscapedAndChecked();
     void managerDialogWithdrawsAndGrants();
     void managerDialogSurvivesChangesDuringItsQuestion();
+    void managerDialogTabsOnlyToWhatActs();
     void statusMonitorFollowsTheAccount();
     void accountButtonsOpenTheHostsDialog();
 
@@ -449,6 +450,35 @@ void TestConsent::managerDialogSurvivesChangesDuringItsQuestion()
     dialog = visibleDialog("KAuthManagerDlg");
     m_manager.reset();
     QTRY_VERIFY(!dialog);
+}
+
+void TestConsent::managerDialogTabsOnlyToWhatActs()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    createManager();
+    m_manager->authorize("42", UserInfo, false);
+    m_manager->authorize("42", LocalFile, false);
+    m_manager->showAuthManager(m_window.get());
+    const QPointer dialog = visibleDialog("KAuthManagerDlg");
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+    // Each stop of Tab is a control that the keyboard works, until the first comes round again.
+    QStringList stops;
+    QWidget *first = nullptr;
+    for (int press = 0; press < 8; ++press) {
+        Keyboard::press("Tab");
+        QWidget *focus = dialog->focusWidget();
+        if (!focus || focus == first)
+            break;
+        first = first ? first : focus;
+        stops << focus->metaObject()->className();
+    }
+    QCOMPARE(stops, QStringList({"QCheckBox", "QCheckBox"}));
+
+    QTRY_COMPARE(dialog->focusWidget(), switchInRow(dialog, 0));
+    Keyboard::press("space");
+    QTRY_VERIFY(visibleDialog("KLiteConfirmDlg"));
+    clickButton(visibleDialog("KLiteConfirmDlg"), "Cancel");
 }
 
 void TestConsent::statusMonitorFollowsTheAccount()

@@ -73,6 +73,8 @@ void TestFetchora::overlappingTransfersKeepTheirOwnResponseAndTimeout()
     QTRY_VERIFY(errors.size() == 1 && bodies.size() == 1);
     QCOMPARE(errors[0][0].value<TASKID>(), silent);
     QCOMPARE(errors[0][1].value<KDownloadErrorInfo>().code, KDownloadErrorInfo::TimedOut);
+    QCOMPARE(errors[0][1].value<KDownloadErrorInfo>().message,
+             "the transfer timed out: nothing was sent or received for 0.1 s");
 
     m_services.release("/slow");
     QTRY_COMPARE(bodies, (QMap<TASKID, QByteArray>{{slow, "slow"}, {fast, "fast"}}));

@@ -130,6 +130,28 @@ private slots:
             QVERIFY2(KDrawHelper::loadIcon(unknown).isNull(), qPrintable(unknown));
     }
 
+    // The title bar, the host's app list and the dialogs draw an app's icon through the same loader. A vector icon has
+    // no pixels to fear, whatever size it declares and whatever its file's name says.
+    void drawsHugeVectorIconsAtTheSizeShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("svg") << "huge.svg";
+        QTest::newRow("svg named as an ico") << "huge.ico";
+        QTest::newRow("svg without a suffix") << "huge";
+    }
+    void drawsHugeVectorIconsAtTheSizeShown()
+    {
+        QFETCH(QString, name);
+        const QString path =
+            TestHome::current().write(name, "<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='50000'>"
+                                            "<rect width='100000' height='50000' fill='#ff0000'/></svg>");
+        const QIcon icon = KDrawHelper::loadIcon(path);
+        QVERIFY(!icon.isNull());
+        const QImage drawn = icon.pixmap(QSize(32, 32)).toImage();
+        QVERIFY(drawn.width() <= 32 && drawn.height() <= 32);
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::red));
+    }
+
     /// A misspelt name would otherwise show only as a wrong colour somewhere.
     void shippedResourcesAreSound()
     {

@@ -410,7 +410,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("leastMs");
         // Less the 5 % by which Qt's coarse timers may fire early.
-        QTest::newRow("stalls") << QByteArray() << "Operation canceled" << KDownloadMgr::StalledTransferMs * 19 / 20;
+        QTest::newRow("stalls") << QByteArray() << "the transfer timed out: nothing was sent or received for 30 s"
+                                << KDownloadMgr::StalledTransferMs * 19 / 20;
         const QByteArray flood = "HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n" + QByteArray(17 << 20, 'x');
         QTest::newRow("floods") << flood << "the response is larger than 16 MiB" << 0;
     }

@@ -15,6 +15,7 @@
 #include "support/waituntil.h"
 #include "tuzlite/appframework/ikbrowserdelegate.h"
 #include "tuzlite/apps/kpluginmanager.h"
+#include "tuzlite/skin/kskin.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/web/kcefloadingprogressdlg.h"
 #include "tuzlite/web/kwebpage.h"
@@ -25,6 +26,8 @@
 #include "window/web/kwebclientwidget.h"
 
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -305,6 +308,58 @@ private slots:
             QVERIFY(process->closeWindow());
             QCOMPARE(process->waitForExitCode(), 0);
         }
+    }
+
+    // Whatever the skin, the text of a page stands out from what is behind it: a page that says nothing of its colours
+    // has black text, and is given the engine's white canvas.
+    void keepsEveryPageReadable_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QColor>("canvas");
+        const QColor white(Qt::white), darkSurface("#202329");
+        QTest::newRow("unstyled, dark skin") << "dark"
+                                             << "" << white;
+        QTest::newRow("unstyled, light skin") << "light"
+                                              << "" << white;
+        QTest::newRow("light scheme, dark skin") << "dark"
+                                                 << ":root { color-scheme: light }" << white;
+        // The engine draws a dark canvas of its own for it.
+        QTest::newRow("dark scheme, dark skin") << "dark"
+                                                << ":root { color-scheme: dark }" << QColor("#121212");
+        QTest::newRow("light text, dark skin") << "dark"
+                                               << "body { color: #eeeeee }" << darkSurface;
+        QTest::newRow("own colours, dark skin") << "dark"
+                                                << "body { background: #102030; color: #eeeeee }" << QColor("#102030");
+    }
+    void keepsEveryPageReadable()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QString, style);
+        QFETCH(QColor, canvas);
+        m_services.answer("/page", QString("<style>%1</style><p>Hello").arg(style).toUtf8(), 200, "text/html");
+        KSkin *skins = qApp->findChild<KSkin *>();
+        QVERIFY(skins->switchSkin(skin, true));
+        const auto lightAgain = qScopeGuard([skins] { skins->switchSkin("light", true); });
+        const RunningApp app(remoteApp("readable"));
+        QVERIFY(reachesPage(app, PG_WebPane));
+        const PageDriver page(app);
+        QVERIFY(page.waitUntilLoaded());
+        const QStringList channels =
+            page.evaluate("getComputedStyle(document.body).color.match(/\\d+/g).join()").toString().split(',');
+        QCOMPARE(channels.size(), 3);
+        const QColor text(channels[0].toInt(), channels[1].toInt(), channels[2].toInt());
+
+        // What the screen shows below the text, where only the canvas is.
+        QWidget *view = app.find<KxWebViewContainer>()->getWebView();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QPoint corner = view->mapToGlobal(QPoint(view->width() / 2, view->height() - 8));
+        const auto shown = [&] {
+            return view->screen()->grabWindow(0, corner.x(), corner.y(), 1, 1).toImage().pixelColor(0, 0);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), canvas, Patience);
+        constexpr int LeastLightnessApart = 120;
+        QVERIFY2(qAbs(text.lightness() - canvas.lightness()) >= LeastLightnessApart, qPrintable(text.name()));
     }
 
     void sampleKeepsUnsavedNotes()

@@ -107,10 +107,12 @@ void KNotifyWindow::addPicture(const QString &url)
     QNetworkReply *reply = (new QNetworkAccessManager(label))->get(request);
     const QSize room(clientSize().width() - dp(48), dp(MaxPictureHeight));
     connect(reply, &QNetworkReply::finished, label, [label, reply, room] {
-        const QPixmap picture = QPixmap::fromImage(KPicture::fromData(reply->readAll(), KPicture::PhotoSide));
+        // A vector picture is drawn at the size shown, whatever size it declares.
+        const QImage picture = KPicture::fittedData(reply->readAll(), qMax(room.width(), room.height()));
         if (picture.isNull())
             return;
-        label->setPixmap(picture.scaled(picture.size().boundedTo(room), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->setPixmap(QPixmap::fromImage(
+            picture.scaled(picture.size().boundedTo(room), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         label->show();
     });
 }

@@ -76,6 +76,11 @@ public:
 
     /// The colour behind the document, which also shows until the document is first painted.
     virtual void setBackgroundColor(const QColor &color) = 0;
+    /// The skin's surface, behind each document until it has loaded, so that a dark window does not flash white.
+    /// Once loaded, a document whose text is dark, as it is in any document that says nothing of its colours or of
+    /// "color-scheme", is given the engine's light canvas instead, as in a browser; one with light text keeps the
+    /// surface.
+    virtual void setSkinBackgroundColor(const QColor &color) = 0;
 
     /// Lets a local document read the responses of any site, whatever their CORS headers say. Off by default.
     virtual void setAllowAllOrigins(bool allow) = 0;

@@ -3,7 +3,9 @@
 #include "account/accountlayer.h"
 #include "account/layer/backends.h"
 #include "account/layer/kaccountwraper.h"
+#include "fetchora/kdownloadmgr.h"
 #include "infrastructure/util/kveyutil.h"
+#include "infrastructure/util/logline.h"
 #include "tuzlite/account/kdomainmgr.h"
 #include "vorn/config/cmvx.h"
 #include "vorn/process/kprocess.h"
@@ -100,7 +102,12 @@ void KAccountWraper::onPrivilegetNetFinished()
     if (!receiver || handler.isEmpty())
         return;
 
-    int code = reply->error();
+    // Qt reports the end of the time-out as a cancel; the receiver is told what happened.
+    int code = KDownloadMgr::hasTimedOut(reply) ? QNetworkReply::TimeoutError : reply->error();
+    if (code != QNetworkReply::NoError) {
+        logWarning("KAccountWraper::onPrivilegetNetFinished", "The partner request failed.",
+                   {{"path", reply->url().path()}, {"error", KDownloadMgr::failureOf(reply)}});
+    }
     QString text;
     if (code == QNetworkReply::NoError) {
         const QByteArray body = reply->readAll();

@@ -65,6 +65,8 @@ QWidget *KAppDeclarationClientWidget::createTextArea(const QString &declaration)
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFixedSize(dp(TextWidth), dp(MaximumHeight));
+    // Read-only text that the mouse scrolls: a stop for Tab here would be one without a visible focus.
+    area->setFocusPolicy(Qt::NoFocus);
     fitText(dp(TextWidth) - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     area->setWidget(m_text);
     return area;

@@ -145,7 +145,7 @@ void KWebClientWidget::onBrowserCreated()
     m_browserCreatedTime = QDateTime::currentDateTimeUtc();
     container->setBrowserTraceId({{TraceKey, m_session}});
     if (KWebPage *page = container->page()) // A new page is white for a moment, which glares in a dark window.
-        page->setBackgroundColor(KDrawHelper::paletteColor("surface", this));
+        page->setSkinBackgroundColor(KDrawHelper::paletteColor("surface", this));
     // Before the load, so that the first request has it.
     setAutoCookie();
     if (!m_url.isEmpty())

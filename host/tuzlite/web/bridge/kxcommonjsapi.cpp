@@ -76,7 +76,7 @@ void KxCommonJsApi::httpAction(QNetworkReply *reply, KxWebViewJSContext &context
         if (tooLarge)
             call.setError(QString("the response is larger than %1 MiB").arg(KxWebViewJsApiRunner::LargestData >> 20));
         else if (reply->error() != QNetworkReply::NoError)
-            call.setError(reply->errorString());
+            call.setError(KDownloadMgr::failureOf(reply));
         else if (status >= FirstRedirectStatus)
             call.setError("the request was redirected");
         reply->deleteLater();

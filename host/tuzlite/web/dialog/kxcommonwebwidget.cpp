@@ -74,7 +74,7 @@ void KxCommonWebWidget::createBrowser()
     if (!page)
         return;
     initJsObject();
-    page->setBackgroundColor(KDrawHelper::paletteColor("surface", this));
+    page->setSkinBackgroundColor(KDrawHelper::paletteColor("surface", this));
     connect(page, &KWebPage::titleChanged, this, &QWidget::setWindowTitle);
     connect(page, &KWebPage::loadFinished, this, [this](bool ok, const QUrl &, int httpStatus) {
         if (ok && httpStatus != KWebPage::HttpError)

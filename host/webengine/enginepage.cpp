@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineSettings>
 
 namespace {
 
@@ -46,6 +48,11 @@ EnginePage::EnginePage(QWebEngineProfile *profile, const QString &appId, QObject
     : QWebEnginePage(profile, parent)
     , m_appId(appId)
 {
+    // An element that the document shows full screen fills the view, inside the app's window as it stands. Escape
+    // leaves it again (bootstrap.js).
+    settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    connect(this, &QWebEnginePage::fullScreenRequested, this,
+            [](QWebEngineFullScreenRequest request) { request.accept(); });
 }
 
 void EnginePage::setPromptHandler(PromptHandler handler)

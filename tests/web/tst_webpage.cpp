@@ -1,6 +1,8 @@
 // The host's browser page: who is trusted, which files it reads, and what a load reports.
 
+#include "support/keyboard.h"
 #include "support/localservices.h"
+#include "support/mouse.h"
 #include "support/pagedriver.h"
 #include "support/patience.h"
 #include "support/testmain.h"
@@ -376,6 +378,25 @@ private slots:
         watch.start(10);
         browser.page->evaluate("alert('wait')");
         QTRY_VERIFY_WITH_TIMEOUT(!browser.page && !QApplication::activeModalWidget(), Patience);
+    }
+
+    // The page's own modal dialog takes the first Escape, and the web dialog the next.
+    void webDialogLeavesThePageItsEscape()
+    {
+        serve("/page", "<dialog id='inner'><p>Unsaved</dialog><script>inner.showModal()</script>");
+        const QPointer dialog = new tuzlite::KxCommonWebDialog(nullptr, 400, 300);
+        dialog->showWindow(m_services.url("/page"));
+        const PageDriver page(dialog);
+        QVERIFY(page.waitUntilLoaded());
+        QVERIFY(QTest::qWaitForWindowActive(dialog, Patience) && Mouse::waitUntilPlaced(dialog));
+        Mouse::click(page.page());
+        QTRY_VERIFY_WITH_TIMEOUT(page.page()->isAncestorOf(QApplication::focusWidget()), Patience);
+
+        Keyboard::press("Escape");
+        QVERIFY(page.waitFor("!inner.open"));
+        QVERIFY(dialog && dialog->isVisible());
+        Keyboard::press("Escape");
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, Patience);
     }
 
     void webDialogRetriesAndObeysItsPage()

@@ -1,5 +1,6 @@
 #include "support/shownapp.h"
 
+#include "support/eventprobe.h"
 #include "support/patience.h"
 
 #include <QAbstractButton>
@@ -7,10 +8,15 @@
 
 namespace {
 
-/// A page that keeps the first Escapes that it is told to, and reports through telemetry: "ready" once it listens
-/// for the close question, each Escape that it gets, and the number of Escapes it had when it was asked. Asked, it
-/// quits. It drives whichever script object its client gives it.
+/// A page that uses its first Escape as told to, and reports through telemetry: "ready" once it listens for the close
+/// question and has set up what it uses the Escape for, "fullscreen" once a click has taken an element full screen,
+/// each Escape that it gets, and the number of Escapes it had when it was asked. Asked, it quits unless it refuses. It
+/// drives whichever script object its client gives it.
+///
+/// It uses the first Escape by what "%1" names: "nothing", "listener" (a listener that prevents it), "dialog" (a
+/// modal dialog that the engine closes) or "fullscreen" (an element that it leaves); "refuse" keeps it from closing.
 constexpr char EscapePage[] = R"(<!DOCTYPE html><title>Escape</title><p>Escape
+<dialog id="dialog"><p>Unsaved work<button>Keep</button></dialog><div id="wide">Wide</div>
 <script>
 const plain = {
     call: (method, params, callback = "") => velto.fromJSAsynCall(JSON.stringify({method, params, callback})),
@@ -33,19 +39,36 @@ const engine = {
     quit() { AppFrameWork.Application.quit(); },
 };
 const client = window.AppFrameWork ? engine : plain;
-const kept = %1;
+const use = "%1";
 let escapes = 0;
 document.addEventListener("keydown", event => {
     if (event.key !== "Escape")
         return;
-    if (++escapes <= kept)
+    if (++escapes === 1 && use === "listener")
         event.preventDefault();
     client.report({step: "escape", escapes: String(escapes)});
 });
+const ready = () => client.report({step: "ready"});
+const setUp = {
+    dialog() {
+        document.getElementById("dialog").showModal();
+        ready();
+    },
+    fullscreen() {
+        // Only a user's gesture may ask for it.
+        document.addEventListener("click", () => document.getElementById("wide").requestFullscreen(), {once: true});
+        document.addEventListener("fullscreenchange", () => {
+            if (document.fullscreenElement)
+                client.report({step: "fullscreen"});
+        });
+        ready();
+    },
+};
 client.listen(() => {
     client.report({step: "asked", escapes: String(escapes)});
-    client.quit();
-}, () => client.report({step: "ready"}));
+    if (use !== "refuse")
+        client.quit();
+}, setUp[use] || ready);
 </script>)";
 
 } // namespace
@@ -55,6 +78,25 @@ class TestClosePolicy : public QObject
     Q_OBJECT
 
     static QList<TelemetryFields> closeReports() { return TestHome::current().telemetry("vas_vortal_titlebarclose"); }
+
+    static TestPackage escapePackage(const QString &apptype, const QString &use)
+    {
+        return TestPackage("escape")
+            .web(QByteArray(EscapePage).replace("%1", use.toUtf8()))
+            .app({{"frmtype", "independent"}, {"wndsize", "400,300"}})
+            .meta({{"apptype", apptype}});
+    }
+
+    /// What the escape page has reported for \a step, in order: the number of Escapes that it had had.
+    static QStringList escapeSteps(const TestHome &home, const QString &step)
+    {
+        QStringList escapes;
+        for (const TelemetryFields &fields : home.telemetry("escapepage")) {
+            if (fields.value("step") == step)
+                escapes << fields.value("escapes");
+        }
+        return escapes;
+    }
 
     static void requestClose(const ShownApp &app, const QString &road)
     {
@@ -107,47 +149,94 @@ private slots:
     void escapeLeftToTheWebPageAsksIt_data()
     {
         QTest::addColumn<QString>("apptype");
+        QTest::addColumn<QString>("use");
         QTest::addColumn<int>("kept");
         for (const char *apptype : {"", "newweb"}) {
-            for (const int kept : {0, 1}) {
-                const QString name = QString("%1 page keeps %2").arg(*apptype ? apptype : "plain").arg(kept);
-                QTest::newRow(qPrintable(name)) << QString(apptype) << kept;
-            }
+            const auto row = [apptype](const char *use, int kept) {
+                const QString name = QString("%1 page, %2").arg(*apptype ? apptype : "plain", use);
+                QTest::newRow(qPrintable(name)) << QString(apptype) << QString(use) << kept;
+            };
+            row("nothing", 0);
+            row("listener", 1);
+            row("dialog", 1);
         }
+        // Not for "newweb": its calls are prompts, and the engine leaves full screen for every prompt.
+        QTest::newRow("plain page, fullscreen") << QString() << QString("fullscreen") << 1;
     }
 
-    // The engine would keep every Escape for itself. One that the page keeps must not close the window, and the
-    // next must ask the page, which then quits.
+    // The engine would keep every Escape for itself. One that the page uses must not close the window, and the next
+    // must ask the page, which then quits.
     void escapeLeftToTheWebPageAsksIt()
     {
         QFETCH(QString, apptype);
+        QFETCH(QString, use);
         QFETCH(int, kept);
         const TestHome home;
-        const TestPackage package = TestPackage("escape")
-                                        .web(QByteArray(EscapePage).replace("%1", QByteArray::number(kept)))
-                                        .app({{"frmtype", "independent"}, {"wndsize", "400,300"}})
-                                        .meta({{"apptype", apptype}});
-        const auto steps = [&home](const QString &step) {
-            QStringList escapes;
-            for (const TelemetryFields &fields : home.telemetry("escapepage")) {
-                if (fields.value("step") == step)
-                    escapes << fields.value("escapes");
-            }
-            return escapes;
-        };
-
+        const TestPackage package = escapePackage(apptype, use);
         LauncherProcess launcher({"open", package.id()});
         const QString window = launcher.waitForWindow();
         QVERIFY(!window.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(steps("ready").size(), 1, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
         // Into the page, so that it has the keys.
         runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        if (use == "fullscreen")
+            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "fullscreen").size(), 1, Patience);
         for (int escape = 1; escape <= kept + 1; ++escape) {
             runTool("xdotool", {"key", "Escape"});
-            QTRY_COMPARE_WITH_TIMEOUT(steps("escape").size(), escape, Patience);
+            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "escape").size(), escape, Patience);
         }
         QCOMPARE(launcher.waitForExitCode(), 0);
-        QCOMPARE(steps("asked"), QStringList{QString::number(kept + 1)});
+        QCOMPARE(escapeSteps(home, "asked"), QStringList{QString::number(kept + 1)});
+    }
+
+    void escapeInARefusingPageKeepsTheWindow_data()
+    {
+        QTest::addColumn<QString>("apptype");
+        QTest::newRow("plain page") << QString();
+        QTest::newRow("newweb page") << QString("newweb");
+    }
+
+    void escapeInARefusingPageKeepsTheWindow()
+    {
+        QFETCH(QString, apptype);
+        const TestHome home;
+        const TestPackage package = escapePackage(apptype, "refuse");
+        LauncherProcess launcher({"open", package.id()});
+        const QString window = launcher.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
+        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        for (int escape = 1; escape <= 2; ++escape) {
+            runTool("xdotool", {"key", "Escape"});
+            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "asked").size(), escape, Patience);
+        }
+        QVERIFY(launcher.isRunning());
+        QCOMPARE(launcher.windows(), QStringList{window});
+    }
+
+    void escapeInTheRangeWindowAsksTheApp_data()
+    {
+        QTest::addColumn<bool>("refuses");
+        QTest::newRow("app agrees") << false;
+        QTest::newRow("app refuses") << true;
+    }
+
+    // The small dialog of a native app treats Escape as the app's window does: it asks the app, and closes when the
+    // app agrees.
+    void escapeInTheRangeWindowAsksTheApp()
+    {
+        QFETCH(bool, refuses);
+        const ShownApp app(TestPackage("range").native().app({{"container", "OyxSelectRangeWindow"}}));
+        QVERIFY(app.ready());
+        const std::optional<EventProbe> refuser =
+            refuses ? std::make_optional<EventProbe>(app.env(), "QueryClose") : std::nullopt;
+        runTool("xdotool", {"key", "Escape"});
+        if (!refuses) {
+            QTRY_VERIFY_WITH_TIMEOUT(!app.window() && !app.env(), Patience);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(refuser->count(), 1, Patience);
+        QVERIFY(app.window() && app.window()->isVisible());
     }
 
     void repeatedClicksOverruleTheApp()

@@ -5,9 +5,9 @@
 #include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/ui/placement.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 
 namespace tuzlite {
 
@@ -29,8 +29,6 @@ KxCommonWebDialog::KxCommonWebDialog(QWidget *parent, int width, int height, boo
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(dp(width, height));
-    // A key press would stay with the page once that has the focus.
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     if (!closeButton)
         return;
 
@@ -55,6 +53,16 @@ void KxCommonWebDialog::showWindow(const QString &url)
     loadUrl(QUrl(url));
     show();
     activateWindow();
+}
+
+void KxCommonWebDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Not a shortcut, which would take the key before the page: the page passes on only the Escapes that it does
+    // not use itself, so that one which closes its own dialog leaves this one open.
+    if (event->matches(QKeySequence::Cancel))
+        close();
+    else
+        KxCommonWebDragableWidget::keyPressEvent(event);
 }
 
 void KxCommonWebDialog::paintEvent(QPaintEvent *)

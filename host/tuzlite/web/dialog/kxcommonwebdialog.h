@@ -20,6 +20,7 @@ public:
     virtual void showWindow(const QString &url);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 

@@ -843,6 +843,39 @@ private slots:
         QCOMPARE(home.telemetry("destroyed").size(), 2);
     }
 
+    void theOpenThatHoldsTheWindowEndsAsItsOwnAppDid_data()
+    {
+        QTest::addColumn<bool>("ownFails");
+        QTest::newRow("its app fails, a later one starts") << true;
+        QTest::newRow("its app starts, a later one fails") << false;
+    }
+
+    void theOpenThatHoldsTheWindowEndsAsItsOwnAppDid()
+    {
+        // A later app in the window tells of its start in the window, not in the exit of an `open` that never had it.
+        QFETCH(bool, ownFails);
+        const ProcessHome home;
+        dockedApp("good");
+        TestPackage("broken").native("emptyapp").app({{"container", "halyonPage"}});
+        LauncherProcess first({"open", ownFails ? "broken" : "good"});
+        QVERIFY(!first.waitForWindow().isEmpty());
+        EVENTUALLY(listenerOf("halyonix") == first.processId());
+        if (ownFails)
+            EVENTUALLY(home.log().contains("dll not export Initialize"));
+
+        LauncherProcess later({"open", ownFails ? "good" : "broken"});
+        QCOMPARE(later.waitForExitCode(), 0);
+        if (ownFails)
+            EVENTUALLY(!home.telemetry("started").isEmpty());
+        else
+            EVENTUALLY(home.log().contains("dll not export Initialize"));
+        QVERIFY(first.closeWindow());
+        QCOMPARE(first.waitForExitCode(), ownFails ? 1 : 0);
+        const QByteArray error = first.readAllStandardError();
+        QVERIFY2(ownFails == error.contains("quorvane: the package of \"broken\" could not be loaded: "),
+                 error.constData());
+    }
+
     void noRendererHoldsTheCredentials()
     {
         const ProcessHome home;

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -841,6 +842,33 @@ private slots:
         QVERIFY(first.closeWindow());
         QCOMPARE(first.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("destroyed").size(), 2);
+    }
+
+    void theHostWindowTakesOnlyWholeRequests()
+    {
+        // A launcher that ends while it writes leaves a piece of a request, which must not give a window that an
+        // `open` started its home page, and with it a spare and a life beyond its last app.
+        const ProcessHome home;
+        vorn::KPluginsSettings("quorframe").setValue("prestart", true);
+        dockedApp("docked");
+        LauncherProcess first({"open", "docked"});
+        QVERIFY(!first.waitForWindow().isEmpty());
+        EVENTUALLY(listenerOf("halyonix") == first.processId());
+        for (const QByteArray &piece :
+             {QByteArray("{\"app\": \"docked\", \"params\": {\"k\": \"a"), QByteArray("\xff{")}) {
+            QLocalSocket peer;
+            peer.connectToServer(vorn::localsocket::path("halyonix"));
+            QVERIFY(peer.waitForConnected());
+            peer.write(piece);
+            peer.flush();
+            peer.disconnectFromServer();
+        }
+
+        // Taken after the pieces, and before the spare that a home page would start has gone unseen.
+        LauncherProcess later({"open", "docked"});
+        QCOMPARE(later.waitForExitCode(), 0);
+        EVENTUALLY(home.telemetry("started").size() == 2);
+        QCOMPARE(home.processes(), QList<qint64>{first.processId()});
     }
 
     void theOpenThatHoldsTheWindowEndsAsItsOwnAppDid_data()

@@ -165,12 +165,14 @@ int showInHostWindow(const QVariantMap &request, ShellRequest here)
     // The lock decides in one step who shows the window. The holder may not listen yet, or not any more, so a later
     // process tries for a while, and takes the window over when the holder has gone.
     const QByteArray message = toJson(request);
+    // What the window could never take is not offered, so that it need not wait until the window listens.
+    const bool fits = message.size() <= vorn::localsocket::MaxMessageBytes;
     const QDeadlineTimer deadline(vorn::localsocket::timeout());
     for (;;) {
         const os::FileLock lock(lockPath);
         if (lock.isHeld())
             return runShell(here);
-        const Delivery delivery = sendJson(ShellSocketName, message);
+        const Delivery delivery = fits ? sendJson(ShellSocketName, message) : Delivery::TooLarge;
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery == Delivery::TooLarge)

@@ -1,3 +1,4 @@
+#include "os/filelock.h"
 #include "process/homeprocesses.h"
 #include "support/launcherprocess.h"
 #include "support/localservices.h"
@@ -101,6 +102,7 @@ QByteArray foreignLibrary(const QString &path)
 
 #include <csignal>
 #include <list>
+#include <optional>
 
 class TestLauncher : public QObject
 {
@@ -784,22 +786,32 @@ private slots:
     void largeOptionsReachTheHostWindowOrAreRefusedAtOnce_data()
     {
         QTest::addColumn<int>("options");
-        QTest::newRow("700 KB") << 7;
-        QTest::newRow("just under 1 MiB") << 10;
-        QTest::newRow("1.1 MB") << 11;
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("700 KB") << 7 << true;
+        QTest::newRow("just under 1 MiB") << 10 << true;
+        QTest::newRow("1.1 MB") << 11 << true;
+        // The window's process has its lock, but takes no requests yet: what it can never take is refused as well.
+        QTest::newRow("1.1 MB, before the window listens") << 11 << false;
     }
 
     void largeOptionsReachTheHostWindowOrAreRefusedAtOnce()
     {
         QFETCH(int, options);
+        QFETCH(bool, listening);
         // Each as large as one word of a command line may be.
         constexpr int OptionBytes = 100000;
         constexpr int LimitBytes = 1024 * 1024;
         const bool fits = options * OptionBytes < LimitBytes;
         const ProcessHome home;
         dockedApp("docked");
-        LauncherProcess host({});
-        QVERIFY(!host.waitForWindow().isEmpty());
+        std::optional<LauncherProcess> host;
+        std::optional<os::FileLock> lock;
+        if (listening) {
+            host.emplace(QStringList());
+            QVERIFY(!host->waitForWindow().isEmpty());
+        } else {
+            QVERIFY(lock.emplace(vorn::shell::lockPath()).isHeld());
+        }
 
         QStringList arguments{"open", "docked"};
         for (int i = 0; i < options; ++i)
@@ -816,7 +828,7 @@ private slots:
         QCOMPARE(later.waitForExitCode(), 0);
         EVENTUALLY(!home.telemetry("started").isEmpty());
         QCOMPARE(home.telemetry("started", QString("k%1").arg(options - 1)).value(0).size(), OptionBytes);
-        QCOMPARE(home.telemetry("started", "pid"), QStringList(QString::number(host.processId())));
+        QCOMPARE(home.telemetry("started", "pid"), QStringList(QString::number(host->processId())));
     }
 
     /// The first launch of a tab app makes its process the host window; later launches of either kind go to it.

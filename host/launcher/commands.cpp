@@ -83,14 +83,10 @@ QStringList independentOptions(const AppRecord &record, const QVariantMap &param
 /// The parameters that the framework's entry reads from \a options: each a text, under its lower-case key.
 QVariantMap entryParameters(const QStringList &options)
 {
-    // The entry splits an option at its sign only from this length on.
-    constexpr int ShortestOptionWithValue = 4;
     QVariantMap parameters;
     for (const QString &option : options) {
-        const int sign =
-            option.size() < ShortestOptionWithValue ? -1 : option.indexOf(option.contains('=') ? '=' : ':');
-        parameters.insert(option.mid(1, sign < 0 ? -1 : sign - 1).toLower(),
-                          sign < 0 ? QString() : option.mid(sign + 1));
+        const auto [key, value] = vorn::commandline::splitOption(option);
+        parameters.insert(key, value);
     }
     return parameters;
 }

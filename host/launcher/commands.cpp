@@ -107,18 +107,6 @@ int runIndependent(const AppRecord &record, const QVariantMap &params)
     return runEntryPoint(record.instanceId(), independentOptions(record, params));
 }
 
-/// The app's first process, reached as the framework would reach it from this one, but before this one has loaded the
-/// framework and started Qt's GUI.
-Delivery sendToFirstInstance(const AppRecord &record, const QString &message, qsizetype *bytes)
-{
-    // The channel would take more in UTF-16, but a message is measured alike on every road.
-    *bytes = message.toUtf8().size();
-    if (*bytes <= vorn::localsocket::MaxMessageBytes)
-        return LauncherHost::sendText(record.instanceId(), LaunchChannel, message);
-    const bool listens = vorn::localsocket::hasListener(QString::fromUtf16(LaunchChannel) + record.instanceId());
-    return listens ? Delivery::TooLarge : Delivery::NoListener;
-}
-
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
 {
     const QStringList options = independentOptions(record, params);
@@ -130,9 +118,11 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
         qsizetype bytes = request.size();
         Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
-        // Whatever the first process fails to take, the framework offers it again.
+        // The app's first process, reached as the framework would reach it from this one, but before this one has
+        // loaded the framework and started Qt's GUI. Whatever that fails to take, the framework offers again.
         if (delivery == Delivery::NoListener || delivery == Delivery::Refused)
-            delivery = sendToFirstInstance(record, firstInstanceMessage(options), &bytes);
+            delivery =
+                LauncherHost::sendText(record.instanceId(), LaunchChannel, firstInstanceMessage(options), &bytes);
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery == Delivery::TimedOut)

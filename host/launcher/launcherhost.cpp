@@ -11,7 +11,8 @@
 namespace {
 
 // On the socket a message is its size in bytes, then its units.
-constexpr int HeaderSize = sizeof(quint32);
+constexpr int HeaderSize = vorn::localsocket::ChannelHeaderBytes;
+static_assert(HeaderSize == sizeof(quint32));
 
 bool isWholeMessage(const QByteArray &bytes)
 {

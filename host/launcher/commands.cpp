@@ -83,14 +83,10 @@ QStringList independentOptions(const AppRecord &record, const QVariantMap &param
 /// The parameters that the framework's entry reads from \a options: each a text, under its lower-case key.
 QVariantMap entryParameters(const QStringList &options)
 {
-    // The entry splits an option at its sign only from this length on.
-    constexpr int ShortestOptionWithValue = 4;
     QVariantMap parameters;
     for (const QString &option : options) {
-        const int sign =
-            option.size() < ShortestOptionWithValue ? -1 : option.indexOf(option.contains('=') ? '=' : ':');
-        parameters.insert(option.mid(1, sign < 0 ? -1 : sign - 1).toLower(),
-                          sign < 0 ? QString() : option.mid(sign + 1));
+        const auto [key, value] = vorn::commandline::splitOption(option);
+        parameters.insert(key, value);
     }
     return parameters;
 }
@@ -111,18 +107,6 @@ int runIndependent(const AppRecord &record, const QVariantMap &params)
     return runEntryPoint(record.instanceId(), independentOptions(record, params));
 }
 
-/// The app's first process, reached as the framework would reach it from this one, but before this one has loaded the
-/// framework and started Qt's GUI.
-Delivery sendToFirstInstance(const AppRecord &record, const QString &message, qsizetype *bytes)
-{
-    // The channel would take more in UTF-16, but a message is measured alike on every road.
-    *bytes = message.toUtf8().size();
-    if (*bytes <= vorn::localsocket::MaxMessageBytes)
-        return LauncherHost::sendText(record.instanceId(), LaunchChannel, message);
-    const bool listens = vorn::localsocket::hasListener(QString::fromUtf16(LaunchChannel) + record.instanceId());
-    return listens ? Delivery::TooLarge : Delivery::NoListener;
-}
-
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
 {
     const QStringList options = independentOptions(record, params);
@@ -134,9 +118,11 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
         qsizetype bytes = request.size();
         Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
-        // Whatever the first process fails to take, the framework offers it again.
+        // The app's first process, reached as the framework would reach it from this one, but before this one has
+        // loaded the framework and started Qt's GUI. Whatever that fails to take, the framework offers again.
         if (delivery == Delivery::NoListener || delivery == Delivery::Refused)
-            delivery = sendToFirstInstance(record, firstInstanceMessage(options), &bytes);
+            delivery =
+                LauncherHost::sendText(record.instanceId(), LaunchChannel, firstInstanceMessage(options), &bytes);
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery == Delivery::TimedOut)
@@ -165,12 +151,14 @@ int showInHostWindow(const QVariantMap &request, ShellRequest here)
     // The lock decides in one step who shows the window. The holder may not listen yet, or not any more, so a later
     // process tries for a while, and takes the window over when the holder has gone.
     const QByteArray message = toJson(request);
+    // What the window could never take is not offered, so that it need not wait until the window listens.
+    const bool fits = message.size() <= vorn::localsocket::MaxMessageBytes;
     const QDeadlineTimer deadline(vorn::localsocket::timeout());
     for (;;) {
         const os::FileLock lock(lockPath);
         if (lock.isHeld())
             return runShell(here);
-        const Delivery delivery = sendJson(ShellSocketName, message);
+        const Delivery delivery = fits ? sendJson(ShellSocketName, message) : Delivery::TooLarge;
         if (delivery == Delivery::Accepted)
             return EXIT_SUCCESS;
         if (delivery == Delivery::TooLarge)

@@ -11,16 +11,17 @@
 namespace {
 
 // On the socket a message is its size in bytes, then its units.
-constexpr int HeaderSize = sizeof(quint32);
+constexpr int HeaderSize = vorn::localsocket::ChannelHeaderBytes;
+static_assert(HeaderSize == sizeof(quint32));
 
 bool isWholeMessage(const QByteArray &bytes)
 {
     return bytes.size() >= HeaderSize && qFromLittleEndian<quint32>(bytes.data()) == quint32(bytes.size() - HeaderSize);
 }
 
-QString socketName(const char16_t *instanceId, const char16_t *channel)
+QString socketName(const QString &instanceId, const char16_t *channel)
 {
-    return QString::fromUtf16(channel) + QString::fromUtf16(instanceId);
+    return QString::fromUtf16(channel) + instanceId;
 }
 
 class ReceivedBuffer final : public IKMemBuffer
@@ -96,7 +97,8 @@ void LauncherHost::registerReceiver(const char16_t *channel, void *context, Rece
     QString error;
     const vorn::CreateLocalServer create = serverFactory(&error);
     if (QObject *server =
-            create ? create(&isWholeMessage, handler, socketName(instanceId(), channel), &error) : nullptr)
+            create ? create(&isWholeMessage, handler, socketName(QString::fromUtf16(instanceId()), channel), &error)
+                   : nullptr)
         server->setParent(receiving);
     else
         qWarning("Later launches cannot reach this process: %s", qUtf8Printable(error));
@@ -121,14 +123,21 @@ vorn::localsocket::Delivery sendUnits(const QString &name, const void *units, in
 
 bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message)
 {
-    return sendUnits(socketName(targetInstanceId, channel), message->data(), message->size())
+    return sendUnits(socketName(QString::fromUtf16(targetInstanceId), channel), message->data(), message->size())
            == vorn::localsocket::Delivery::Accepted;
 }
 
 vorn::localsocket::Delivery LauncherHost::sendText(const QString &targetInstanceId, const char16_t *channel,
-                                                   const QString &text)
+                                                   const QString &text, qsizetype *bytes)
 {
-    return sendUnits(QString::fromUtf16(channel) + targetInstanceId, text.utf16(), text.size() * int(sizeof(QChar)));
+    const QString name = socketName(targetInstanceId, channel);
+    // The channel would take more in UTF-16, but a message is measured alike on every road.
+    *bytes = text.toUtf8().size();
+    if (*bytes > vorn::localsocket::MaxMessageBytes) {
+        return vorn::localsocket::hasListener(name) ? vorn::localsocket::Delivery::TooLarge
+                                                    : vorn::localsocket::Delivery::NoListener;
+    }
+    return sendUnits(name, text.utf16(), text.size() * int(sizeof(QChar)));
 }
 
 extern "C" Q_DECL_EXPORT void GetHostInterface(IKHostInterface **interface)

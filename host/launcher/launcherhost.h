@@ -24,9 +24,10 @@ public:
     void registerReceiver(const char16_t *channel, void *context, Receiver receiver) override;
     void unregisterReceivers() override;
     bool send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message) override;
-    /// Sends \a text as send() sends a message of its units, and tells how it went.
+    /// Sends \a text as send() sends a message of its units, unless it takes more than a message may as UTF-8, and
+    /// tells how it went. \a bytes is set to the size that counts.
     static vorn::localsocket::Delivery sendText(const QString &targetInstanceId, const char16_t *channel,
-                                                const QString &text);
+                                                const QString &text, qsizetype *bytes);
 
     void reportLaunchFailure(const char16_t *reason) override { m_failure = QString::fromUtf16(reason); }
     /// Empty unless a failure was reported.

@@ -1,3 +1,4 @@
+#include "os/filelock.h"
 #include "process/homeprocesses.h"
 #include "support/launcherprocess.h"
 #include "support/localservices.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -100,6 +102,7 @@ QByteArray foreignLibrary(const QString &path)
 
 #include <csignal>
 #include <list>
+#include <optional>
 
 class TestLauncher : public QObject
 {
@@ -783,22 +786,32 @@ private slots:
     void largeOptionsReachTheHostWindowOrAreRefusedAtOnce_data()
     {
         QTest::addColumn<int>("options");
-        QTest::newRow("700 KB") << 7;
-        QTest::newRow("just under 1 MiB") << 10;
-        QTest::newRow("1.1 MB") << 11;
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("700 KB") << 7 << true;
+        QTest::newRow("just under 1 MiB") << 10 << true;
+        QTest::newRow("1.1 MB") << 11 << true;
+        // The window's process has its lock, but takes no requests yet: what it can never take is refused as well.
+        QTest::newRow("1.1 MB, before the window listens") << 11 << false;
     }
 
     void largeOptionsReachTheHostWindowOrAreRefusedAtOnce()
     {
         QFETCH(int, options);
+        QFETCH(bool, listening);
         // Each as large as one word of a command line may be.
         constexpr int OptionBytes = 100000;
         constexpr int LimitBytes = 1024 * 1024;
         const bool fits = options * OptionBytes < LimitBytes;
         const ProcessHome home;
         dockedApp("docked");
-        LauncherProcess host({});
-        QVERIFY(!host.waitForWindow().isEmpty());
+        std::optional<LauncherProcess> host;
+        std::optional<os::FileLock> lock;
+        if (listening) {
+            host.emplace(QStringList());
+            QVERIFY(!host->waitForWindow().isEmpty());
+        } else {
+            QVERIFY(lock.emplace(vorn::shell::lockPath()).isHeld());
+        }
 
         QStringList arguments{"open", "docked"};
         for (int i = 0; i < options; ++i)
@@ -815,7 +828,7 @@ private slots:
         QCOMPARE(later.waitForExitCode(), 0);
         EVENTUALLY(!home.telemetry("started").isEmpty());
         QCOMPARE(home.telemetry("started", QString("k%1").arg(options - 1)).value(0).size(), OptionBytes);
-        QCOMPARE(home.telemetry("started", "pid"), QStringList(QString::number(host.processId())));
+        QCOMPARE(home.telemetry("started", "pid"), QStringList(QString::number(host->processId())));
     }
 
     /// The first launch of a tab app makes its process the host window; later launches of either kind go to it.
@@ -841,6 +854,66 @@ private slots:
         QVERIFY(first.closeWindow());
         QCOMPARE(first.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("destroyed").size(), 2);
+    }
+
+    void theHostWindowTakesOnlyWholeRequests()
+    {
+        // A launcher that ends while it writes leaves a piece of a request, which must not give a window that an
+        // `open` started its home page, and with it a spare and a life beyond its last app.
+        const ProcessHome home;
+        vorn::KPluginsSettings("quorframe").setValue("prestart", true);
+        dockedApp("docked");
+        LauncherProcess first({"open", "docked"});
+        QVERIFY(!first.waitForWindow().isEmpty());
+        EVENTUALLY(listenerOf("halyonix") == first.processId());
+        for (const QByteArray &piece :
+             {QByteArray("{\"app\": \"docked\", \"params\": {\"k\": \"a"), QByteArray("\xff{")}) {
+            QLocalSocket peer;
+            peer.connectToServer(vorn::localsocket::path("halyonix"));
+            QVERIFY(peer.waitForConnected());
+            peer.write(piece);
+            peer.flush();
+            peer.disconnectFromServer();
+        }
+
+        // Taken after the pieces, and before the spare that a home page would start has gone unseen.
+        LauncherProcess later({"open", "docked"});
+        QCOMPARE(later.waitForExitCode(), 0);
+        EVENTUALLY(home.telemetry("started").size() == 2);
+        QCOMPARE(home.processes(), QList<qint64>{first.processId()});
+    }
+
+    void theOpenThatHoldsTheWindowEndsAsItsOwnAppDid_data()
+    {
+        QTest::addColumn<bool>("ownFails");
+        QTest::newRow("its app fails, a later one starts") << true;
+        QTest::newRow("its app starts, a later one fails") << false;
+    }
+
+    void theOpenThatHoldsTheWindowEndsAsItsOwnAppDid()
+    {
+        // A later app in the window tells of its start in the window, not in the exit of an `open` that never had it.
+        QFETCH(bool, ownFails);
+        const ProcessHome home;
+        dockedApp("good");
+        TestPackage("broken").native("emptyapp").app({{"container", "halyonPage"}});
+        LauncherProcess first({"open", ownFails ? "broken" : "good"});
+        QVERIFY(!first.waitForWindow().isEmpty());
+        EVENTUALLY(listenerOf("halyonix") == first.processId());
+        if (ownFails)
+            EVENTUALLY(home.log().contains("dll not export Initialize"));
+
+        LauncherProcess later({"open", ownFails ? "good" : "broken"});
+        QCOMPARE(later.waitForExitCode(), 0);
+        if (ownFails)
+            EVENTUALLY(!home.telemetry("started").isEmpty());
+        else
+            EVENTUALLY(home.log().contains("dll not export Initialize"));
+        QVERIFY(first.closeWindow());
+        QCOMPARE(first.waitForExitCode(), ownFails ? 1 : 0);
+        const QByteArray error = first.readAllStandardError();
+        QVERIFY2(ownFails == error.contains("quorvane: the package of \"broken\" could not be loaded: "),
+                 error.constData());
     }
 
     void noRendererHoldsTheCredentials()

@@ -8,12 +8,13 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/skin/kskin.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "tuzlite/util/jsonhelper.h"
 #include "vorn/dirs.h"
 #include "vorn/ipc/localserver.h"
 #include "vorn/ipc/spareprocess.h"
 #include "vorn/process/kprocess.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 namespace {
@@ -54,7 +55,9 @@ ShellApplication::~ShellApplication()
 void ShellApplication::takeRequests()
 {
     m_requests = std::make_unique<vorn::LocalServer>(&vorn::LocalServer::isWholeJson, [this](const QByteArray &text) {
-        return takeRequest(JsonHelper::parseVariantMap(QString::fromUtf8(text)));
+        // A launcher that ended while it wrote has left a piece of a request, which asks for nothing.
+        const QJsonDocument request = QJsonDocument::fromJson(text);
+        return request.isObject() && takeRequest(request.object().toVariantMap());
     });
     if (!m_requests->listen(ShellSocketName))
         qWarning("Later launches cannot reach this window: %s", qUtf8Printable(m_requests->errorString()));

@@ -77,4 +77,14 @@ QString join(const QStringList &arguments)
     return parts.join(' ');
 }
 
+std::pair<QString, QString> splitOption(const QString &option)
+{
+    // "/a=b"; anything shorter is a key alone.
+    constexpr int ShortestOptionWithValue = 4;
+    const int sign = option.size() < ShortestOptionWithValue ? -1 : option.indexOf(option.contains('=') ? '=' : ':');
+    if (sign < 0)
+        return {option.mid(1).toLower(), {}};
+    return {option.mid(1, sign - 1).toLower(), option.mid(sign + 1)};
+}
+
 } // namespace vorn::commandline

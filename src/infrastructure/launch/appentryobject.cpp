@@ -17,6 +17,8 @@
 
 #include <QScopeGuard>
 
+#include <utility>
+
 using namespace AppFrameWork;
 
 namespace {
@@ -31,6 +33,15 @@ void prepareWindow(QWidget *window, const KAppRuntimeEnv &env, const QString &ap
     if (env.isCleanSurface())
         skin->registerCleanSurfaceArea(window, QString());
     window->setProperty("qtspyName", "quorvane_mainwnd");
+}
+
+/// Whether this is the launch that the process's launcher waits for: its first. Later ones, such as the apps that a
+/// host window takes from other launchers, tell of their failure in their own windows, and must not decide the exit of
+/// a launch that never had them.
+bool isTheProcessLaunch()
+{
+    static bool first = true;
+    return std::exchange(first, false);
 }
 
 /// An app that ends on its error page has failed, although its window came up. A later retry may still mend that.
@@ -114,7 +125,7 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
     if (!env->init())
         return fail("failed, run time enviroment init");
     env->setProperty(OriginProperty, property(OriginProperty));
-    if (!property(OriginProperty).isValid())
+    if (!property(OriginProperty).isValid() && isTheProcessLaunch())
         tellHostOfLoadResult(env, app, context->appId);
     if (auto *process = KVeyCoreApplication::instance(); process && QCoreApplication::applicationName() == "quorframe")
         process->setCurrentApp(env);

@@ -3,13 +3,6 @@
 #include "tuzlite/appframework/appstartinfo.h"
 #include "vorn/process/commandline.h"
 
-namespace {
-
-/// "/a=b"; anything shorter is a key alone.
-constexpr int ShortestOptionWithValue = 4;
-
-} // namespace
-
 bool KCmdLineParser::parse(const QString &commandLine, bool firstIsProgram)
 {
     const QStringList arguments = vorn::commandline::split(commandLine);
@@ -28,13 +21,9 @@ bool KCmdLineParser::isOption(const QString &argument)
 
 void KCmdLineParser::parseOption(const QString &argument)
 {
-    int separator = -1;
-    if (argument.size() >= ShortestOptionWithValue)
-        separator = argument.indexOf(argument.contains('=') ? '=' : ':');
-    if (separator < 0)
-        m_options.insert(argument.mid(1).toLower(), {});
-    else
-        m_options.insert(argument.mid(1, separator - 1).toLower(), argument.mid(separator + 1));
+    // The launcher reads options by the same rule, to measure what a later launch hands to the first process.
+    const auto [key, value] = vorn::commandline::splitOption(argument);
+    m_options.insert(key, value);
 }
 
 bool startInfoFromCommandLine(const QString &commandLine, AppFrameWork::AppStartInfo &info)

@@ -49,12 +49,16 @@ bool KDownloadMgr::isSecureUrl(const QUrl &url)
 
 void KDownloadMgr::abortWhenLarger(QNetworkReply *reply, qint64 limit)
 {
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received) {
+    const auto check = [reply, limit](qint64 received) {
         if (received > limit && !isOverLimit(reply)) {
             reply->setProperty(OverLimitProperty, true);
             reply->abort();
         }
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, check);
+    // Qt reports progress at most every 100 ms, and last only once the reply has finished, when an abort does nothing:
+    // a fast server's whole reply comes in between. What waits to be read is known at each arrival.
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, check] { check(reply->bytesAvailable()); });
 }
 
 bool KDownloadMgr::isOverLimit(const QNetworkReply *reply)

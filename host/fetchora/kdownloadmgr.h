@@ -33,7 +33,8 @@ public:
     /// time-out counts only silence, so a server that never stops sending would otherwise fill the memory until the
     /// process dies.
     static void abortWhenLarger(QNetworkReply *reply, qint64 limit);
-    /// Whether abortWhenLarger() has aborted \a reply.
+    /// Whether abortWhenLarger() has aborted \a reply, or found it too large once it had finished: check this before
+    /// its error.
     static bool isOverLimit(const QNetworkReply *reply);
     /// Whether the time-out of \a reply's transfer (its request's, or else its manager's) has ended it. Qt reports
     /// that as a cancel, the same as an abort; the program's own aborts are those of abortWhenLarger().

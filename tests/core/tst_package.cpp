@@ -133,6 +133,41 @@ private slots:
         QCOMPARE(chosen(), "");
     }
 
+    void versionIsTheFoldersElseTheConfigurations_data()
+    {
+        // A package that a build has made has a folder without a version, as the guide's native app has.
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("the folder's") << "counter_2.0.0.0" << QJsonObject{{"pluginversion", "1.0.0.0"}} << "2.0.0.0";
+        QTest::newRow("meta.json's") << "counter" << QJsonObject{{"pluginversion", "1.0.0.0"}} << "1.0.0.0";
+        QTest::newRow("none") << "counter" << QJsonObject() << "";
+        QTest::newRow("a number is none") << "counter" << QJsonObject{{"pluginversion", 1}} << "";
+    }
+
+    void versionIsTheFoldersElseTheConfigurations()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QJsonObject, meta);
+        const RunningApp app(TestPackage(folder).native().meta(meta));
+        QTEST(app.env()->metaData()->stringValue("pluginversion"), "version");
+    }
+
+    void keysOfTheWrongKindReadAsAbsent()
+    {
+        // Inside objects too: 0 is not false, nor "yes" true.
+        const RunningApp app(TestPackage("mistyped")
+                                 .native()
+                                 .meta({{"nomenu", 1},
+                                        {"hasReport", "yes"},
+                                        {"titlebar", QJsonObject{{"close_button", 0}, {"appName", "Kept"}}},
+                                        {"minimize", false}}));
+        const QVariantMap meta = app.env()->metaDataMap();
+        QVERIFY(!meta.contains("nomenu") && !meta.contains("hasReport"));
+        QCOMPARE(meta["titlebar"].toMap(), QVariantMap({{"appName", "Kept"}}));
+        QCOMPARE(meta["minimize"], false);
+    }
+
     void alteringKeepsTypes()
     {
         const RunningApp app(

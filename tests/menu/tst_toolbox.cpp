@@ -10,7 +10,11 @@
 #include "tuzlite/ui/kit/klitelabel.h"
 #include "vorn/packages/siblinglibrary.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QNetworkReply>
 #include <QSettings>
 
 using namespace tinselbox;
@@ -73,6 +77,48 @@ private slots:
         const QSettings store(TestHome::current().path("velto6/tinselbox/store.ini"), QSettings::IniFormat);
         QCOMPARE(store.value("abc-17/noDistrubNextTime").toBool(), tick);
         QVERIFY(store.value("abc-17/lastReadTime").toLongLong() > 0);
+    }
+
+    void notificationPictureHasALimit_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a picture") << 0 << true;
+        // A picture that reads well, though the server sends on: it is cut off and not shown.
+        QTest::newRow("more than 16 MiB") << (17 << 20) << false;
+    }
+
+    void notificationPictureHasALimit()
+    {
+        QFETCH(int, padding);
+        QFETCH(bool, shown);
+        LocalServices services;
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        red.save(&png, "PNG");
+        services.answer("/picture.png", png.data() + QByteArray(padding, '\0'), 200, "image/png");
+
+        AppFrameWork::VIruVididOvuzNewsMsgData message;
+        message.imgUrls = QStringList{services.url("/picture.png")};
+        const auto watch = whenShown([&](QWidget *window) {
+            const auto finished = [window] {
+                const auto replies = window->findChildren<QNetworkReply *>();
+                return !replies.isEmpty()
+                       && std::all_of(replies.begin(), replies.end(), [](auto *reply) { return reply->isFinished(); });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(finished(), Patience);
+            const auto pictures = window->findChildren<QLabel *>();
+            QTRY_COMPARE_WITH_TIMEOUT(std::any_of(pictures.begin(), pictures.end(),
+                                                  [&red](QLabel *label) {
+                                                      return label->pixmap(Qt::ReturnByValue).size() == red.size()
+                                                             && label->isVisible();
+                                                  }),
+                                      shown, Patience);
+            window->close();
+        });
+        entry<ShowNotifyWnd>("show_notify_wnd")(nullptr, &message, false);
     }
 
     void notificationOutlivedByItsCaller()

@@ -404,6 +404,10 @@ private slots:
             R"(: "weburl" should be a string)");
         row("meta.json, a switch as a number", "package/meta.json", R"({"resize": 1})",
             R"(: "resize" should be true or false)");
+        row("meta.json, a version as a number", "package/meta.json", R"({"pluginversion": 1.5})",
+            R"(: "pluginversion" should be a string)");
+        row("meta.json, a nested switch as a number", "package/meta.json", R"({"titlebar": {"close_button": 0}})",
+            R"(: "titlebar.close_button" should be true or false)");
         row("meta.json, a nested key", "package/meta.json", R"({"titlebar": {"menus": []}})",
             R"(: "titlebar.menus" should be an object)");
         row("accounts.json, an object", "accounts.json", R"({"users": {"id": "1"}})",

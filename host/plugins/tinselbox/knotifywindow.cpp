@@ -21,6 +21,8 @@ namespace {
 
 constexpr int MaxPictures = 2;
 constexpr int MaxPictureHeight = 160;
+/// More than any picture of a notification takes; a server that goes on sending is cut off there.
+constexpr qint64 MaxPictureBytes = 16 << 20;
 
 /// The content as rich text in which nothing but the highlighted words is markup.
 QString contentHtml(const Message &message)
@@ -105,8 +107,11 @@ void KNotifyWindow::addPicture(const QString &url)
     QNetworkRequest request((QUrl(url)));
     request.setTransferTimeout(KDownloadMgr::StalledTransferMs);
     QNetworkReply *reply = (new QNetworkAccessManager(label))->get(request);
+    KDownloadMgr::abortWhenLarger(reply, MaxPictureBytes);
     const QSize room(clientSize().width() - dp(48), dp(MaxPictureHeight));
     connect(reply, &QNetworkReply::finished, label, [label, reply, room] {
+        if (reply->error() != QNetworkReply::NoError || KDownloadMgr::isOverLimit(reply))
+            return;
         // A vector picture is drawn at the size shown, whatever size it declares.
         const QImage picture = KPicture::fittedData(reply->readAll(), qMax(room.width(), room.height()));
         if (picture.isNull())

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 namespace vorn {
@@ -63,6 +62,26 @@ bool fits(const QJsonValue &value, JsonKey::Kind kind)
     return value.isUndefined() || value.isNull() || Rules[kind].accepts(value);
 }
 
+/// Removes the value under the dotted path \a steps of \a object when it does not fit \a kind; whether it did.
+bool removeMistypedAt(QJsonObject &object, const QStringList &steps, int step, JsonKey::Kind kind)
+{
+    const QString &name = steps[step];
+    if (step + 1 == steps.size()) {
+        if (fits(object.value(name), kind))
+            return false;
+        object.remove(name);
+        return true;
+    }
+    const QJsonValue inner = object.value(name);
+    if (!inner.isObject())
+        return false;
+    QJsonObject changed = inner.toObject();
+    if (!removeMistypedAt(changed, steps, step + 1, kind))
+        return false;
+    object.insert(name, changed);
+    return true;
+}
+
 } // namespace
 
 QString jsonShapeError(const QString &path, const QJsonObject &object, const JsonKey *keys, std::size_t count,
@@ -80,10 +99,8 @@ QString jsonShapeError(const QString &path, const QJsonObject &object, const Jso
 
 void removeMistyped(QJsonObject &object, const JsonKey *keys, std::size_t count)
 {
-    for (const JsonKey *key = keys; key != keys + count; ++key) {
-        if (!std::strchr(key->name, '.') && !fits(object.value(QLatin1String(key->name)), key->kind))
-            object.remove(QLatin1String(key->name));
-    }
+    for (const JsonKey *key = keys; key != keys + count; ++key)
+        removeMistypedAt(object, QString::fromLatin1(key->name).split('.'), 0, key->kind);
 }
 
 } // namespace vorn

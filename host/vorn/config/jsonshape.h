@@ -41,8 +41,9 @@ QString jsonShapeError(const QString &path, const QJsonObject &object, const Jso
     return jsonShapeError(path, object, keys, Count, where);
 }
 
-/// Removes from \a object every key that \a keys name without a dot and that holds something else than they say, so
-/// that it reads as absent rather than as a guess: 1 is not true, nor 42 an address.
+/// Removes from \a object every key that \a keys name and that holds something else than they say, so that it reads as
+/// absent rather than as a guess: 1 is not true, nor 42 an address. A dotted name reaches into objects, as in
+/// jsonShapeError(), and removes the key from the object that holds it.
 VORN_EXPORT void removeMistyped(QJsonObject &object, const JsonKey *keys, std::size_t count);
 
 template <std::size_t Count>

@@ -115,7 +115,10 @@ void KAppPluginWrappr::installResources(const QDir &packageDir)
 bool KAppPluginWrappr::_loadPlugin()
 {
     static const char where[] = "KAppPluginWrappr::_loadPlugin";
-    m_metaData->setValue("pluginversion", KVeyUtil::splitNameVersion(m_pluginFolder).second);
+    // A folder without a version, as a build makes it, keeps the one that meta.json gives, rather than none.
+    if (const QString version = KVeyUtil::splitNameVersion(m_pluginFolder).second;
+        !version.isEmpty() || !m_metaData->contains("pluginversion"))
+        m_metaData->setValue("pluginversion", version);
     if (isNewWebApp())
         return true;
 

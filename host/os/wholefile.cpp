@@ -1,10 +1,12 @@
 #include "os/wholefile.h"
 
+#include "os/filelock.h"
 #include "os/regularfile.h"
 
 #include <QSaveFile>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -96,17 +98,26 @@ bool RecordFile::append(const QByteArray &record)
     if (m_descriptor < 0)
         return false;
 
-    // Writers take turns, so nothing can follow a record that is cut short, and cutting it off restores the file.
+    // Writers take turns, so nothing can follow a record that is cut short, and cutting it off restores the file. A
+    // holder that does not let go costs one wait: until the file is free again, its records are dropped at once.
+    bool busy = false;
+    if (!lockWithin(m_descriptor, m_waitedInVain ? 0 : FileLock::WaitLimitMs, &busy)) {
+        if (busy && !std::exchange(m_waitedInVain, true)) {
+            qWarning("quorvane: %s; records are dropped while it is", qUtf8Printable(heldElsewhereText(m_path)));
+        }
+        return false;
+    }
+    m_waitedInVain = false;
     struct stat before = {};
     bool whole = false;
-    if (::flock(m_descriptor, LOCK_EX) == 0 && ::fstat(m_descriptor, &before) == 0) {
+    if (::fstat(m_descriptor, &before) == 0) {
         const qint64 written = writeAll(m_descriptor, record);
         whole = written == record.size();
         if (written > 0 && !whole) {
             [[maybe_unused]] const int cutOff = ::ftruncate(m_descriptor, before.st_size);
         }
-        ::flock(m_descriptor, LOCK_UN);
     }
+    ::flock(m_descriptor, LOCK_UN);
     return whole;
 }
 

@@ -27,7 +27,9 @@ OS_EXPORT bool commitWholeFile(QSaveFile &file, QString *error = nullptr);
 /// write it; each record goes in whole, or not at all when the disk cannot take it all, so that a reader never meets a
 /// cut record. When another process has moved the file away or removed it, as a rotation does, the next record goes
 /// to a new file under the path. Anything but a regular file under the path is refused, as openRegularFileToWrite()
-/// refuses it, and tried again at the next record. Not for several threads at once.
+/// refuses it, and tried again at the next record. A record waits for another writer no longer than a FileLock does,
+/// and after one such wait in vain the next ones do not wait until the file is free again. Not for several threads at
+/// once.
 class OS_EXPORT RecordFile
 {
 public:
@@ -44,6 +46,7 @@ private:
     const QString m_path;
     const QByteArray m_encodedPath;
     int m_descriptor = -1;
+    bool m_waitedInVain = false;
 };
 
 } // namespace os

@@ -108,7 +108,12 @@ bool rewrite(const QString &path, const std::function<void(QSettings &)> &change
     static int failures = 0;
     const QMutexLocker locker(&mutex);
     const QString folder = dirs::runtime();
-    const os::FileLock lock(folder.isEmpty() ? QString() : folder + "/settings.lock", os::FileLock::Wait);
+    const QString lockPath = folder.isEmpty() ? QString() : folder + "/settings.lock";
+    const os::FileLock lock(lockPath, os::FileLock::Wait);
+    if (lock.isBusy()) {
+        *reason = os::heldElsewhereText(lockPath);
+        return false;
+    }
 
     QFile current(path);
     QByteArray content;

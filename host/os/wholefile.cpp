@@ -36,25 +36,52 @@ qint64 writeAll(int descriptor, const QByteArray &bytes)
 bool writeWholeFile(const QString &path, const QByteArray &content, QFileDevice::Permissions added, QString *error)
 {
     QSaveFile file(path);
-    const bool opened = openWholeFile(file);
-    if (!opened || file.write(content) != content.size()
-        || (added && !file.setPermissions(file.permissions() | added))) {
+    if (!openWholeFile(file, error))
+        return false;
+    if (added && !file.setPermissions(file.permissions() | added)) {
         if (error)
-            *error = opened || file.error() != QFileDevice::NoError ? file.errorString() : "not a regular file";
+            *error = file.errorString();
         return false;
     }
+    writeToWholeFile(file, content);
     return commitWholeFile(file, error);
 }
 
-bool openWholeFile(QSaveFile &file)
+bool openWholeFile(QSaveFile &file, QString *error)
 {
-    return mayReplaceFile(file.fileName()) && file.open(QIODevice::WriteOnly);
+    if (!mayReplaceFile(file.fileName())) {
+        if (error)
+            *error = "not a regular file";
+        return false;
+    }
+    if (file.open(QIODevice::WriteOnly))
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+bool writeToWholeFile(QSaveFile &file, const QByteArray &bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
+        if (part <= 0) {
+            // A failed write keeps QSaveFile from committing; this one, without an error, would not.
+            if (file.error() == QFileDevice::NoError)
+                file.cancelWriting();
+            return false;
+        }
+        written += part;
+    }
+    return true;
 }
 
 bool commitWholeFile(QSaveFile &file, QString *error)
 {
-    // commit() flushes too, but then renames the file over the old one even when that flush failed.
-    if (file.isOpen() && !file.flush()) {
+    // commit() flushes too, but then renames the file over the old one even when that flush failed. A flush that the
+    // disk cuts short gives no reason either, and a second one, of the rest, the disk's. And a write that failed
+    // before is remembered, but its reason is gone once commit() has closed the file.
+    if (file.isOpen() && (file.error() != QFileDevice::NoError || (!file.flush() && !file.flush()))) {
         if (error)
             *error = file.errorString(); // before the cancel below puts its own in its place
         file.cancelWriting();

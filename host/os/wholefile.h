@@ -16,8 +16,14 @@ OS_EXPORT bool writeWholeFile(const QString &path, const QByteArray &content, QF
                               QString *error = nullptr);
 
 /// Opens \a file, named but not yet open, for writing, unless what stands under its name is other than a regular file
-/// (see mayReplaceFile()). For writers that stream into the file.
-OS_EXPORT bool openWholeFile(QSaveFile &file);
+/// (see mayReplaceFile()); \a error, when given, receives the reason of a failure. For writers that stream into the
+/// file, with writeToWholeFile(), and then commitWholeFile().
+OS_EXPORT bool openWholeFile(QSaveFile &file, QString *error = nullptr);
+
+/// Writes all of \a bytes to an open QSaveFile, or fails. QFile takes a write that the disk cuts short for a success
+/// of fewer bytes and gives no reason: the rest is written again, so that the disk says why it refuses it. After a
+/// failure commitWholeFile() fails too, with that reason.
+OS_EXPORT bool writeToWholeFile(QSaveFile &file, const QByteArray &bytes);
 
 /// Commits what was written to an open QSaveFile, after checking that all of it reached the disk; otherwise discards
 /// it and keeps the old file, and \a error, when given, receives the reason. For writers that stream into the file.

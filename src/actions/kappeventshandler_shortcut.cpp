@@ -39,8 +39,9 @@ QString keepIcon(const QString &source, const QString &appId, QString *why)
         *why = "it cannot be written as ICO: " + writer.errorString();
         return {};
     }
-    if (!QDir().mkpath(folder) || !os::writeWholeFile(copy, data.data())) {
-        *why = "its copy " + copy + " cannot be written";
+    QString reason = "its folder cannot be made";
+    if (!QDir().mkpath(folder) || !os::writeWholeFile(copy, data.data(), {}, &reason)) {
+        *why = QString("its copy %1 cannot be written: %2").arg(copy, reason);
         return {};
     }
     return copy;

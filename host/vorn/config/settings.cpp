@@ -52,16 +52,6 @@ void reportOnce(const QString &problem)
     reported.insert(problem);
 }
 
-/// QSettings reads its file as it is made, and would wait for ever on a pipe or read a device without end.
-bool isRegularOrMissing(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isFile())
-        return true;
-    reportOnce(path + ": not a regular file; it is left as it is");
-    return false;
-}
-
 bool checkFile(const QString &path)
 {
     const int line = firstMalformedLine(path);
@@ -177,7 +167,8 @@ QString settingsPath(const QString &name)
 } // namespace
 
 SettingsFile::SettingsFile(const QString &path)
-    : m_regular(isRegularOrMissing(path))
+    // QSettings reads its file as it is made, and would wait for ever on a pipe or read a device without end.
+    : m_regular(os::mayReplaceFile(path))
     , m_settings(m_regular ? path : QString(), QSettings::IniFormat)
 {
     m_settings.setIniCodec("UTF-8");

@@ -28,7 +28,8 @@ QString keepIcon(const QString &source, const QString &appId, QString *why)
 {
     const QString folder = commonAppDataPath() + "/tandrel/velto6/quorframe";
     const QString copy = folder + '/' + os::safeFileName(appId) + ".ico";
-    if (QFileInfo::exists(copy))
+    // A pipe under the name is no copy: writing one then refuses it, and says so.
+    if (QFileInfo(copy).isFile())
         return copy;
     const QImage picture = KPicture::fitted(source, IconCopySide, why);
     if (picture.isNull())

@@ -43,7 +43,7 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QFileDevice:
             *error = file.errorString();
         return false;
     }
-    writeToWholeFile(file, content);
+    writeToWholeFile(file, content); // whose failure the commit then gives, with its reason
     return commitWholeFile(file, error);
 }
 

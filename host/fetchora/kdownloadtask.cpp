@@ -148,14 +148,12 @@ bool KDownloadTask::run()
     QSaveFile *file = nullptr;
     if (params->operation() == KDownloadParams::Download && !params->savePath().isEmpty()) {
         file = new QSaveFile(params->savePath(), reply);
-        if (!os::openWholeFile(*file)) {
-            // Refused before QSaveFile was asked, the file has no error of its own.
-            const QString reason = file->error() == QFileDevice::NoError ? "not a regular file" : file->errorString();
+        if (QString reason; !os::openWholeFile(*file, &reason)) {
             failLater(id, makeError(KDownloadErrorInfo::FileError, reason, *params));
             delete reply;
             return true;
         }
-        connect(reply, &QIODevice::readyRead, file, [reply, file] { file->write(reply->readAll()); });
+        connect(reply, &QIODevice::readyRead, file, [reply, file] { os::writeToWholeFile(*file, reply->readAll()); });
     } else {
         KDownloadMgr::abortWhenLarger(reply, MaxReplyInMemory);
     }
@@ -189,8 +187,8 @@ void KDownloadTask::finish(TASKID id, const KDownloadParams &params, QNetworkRep
 
     const qint64 size = received.size() + (file ? file->size() : 0);
     KDownloadErrorInfo error = errorOf(reply, m_response.status, params);
-    if (!error.code && file && !os::commitWholeFile(*file))
-        error = makeError(KDownloadErrorInfo::FileError, file->errorString(), params);
+    if (QString reason; !error.code && file && !os::commitWholeFile(*file, &reason))
+        error = makeError(KDownloadErrorInfo::FileError, reason, params);
     if (!error.code) {
         emit onSuccess(id, params.url());
         return;

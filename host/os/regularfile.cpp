@@ -32,6 +32,23 @@ bool isIrregular(const QByteArray &path)
     return ::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
+/// The descriptor of the regular file \a name, opened with \a flags; -1 when it cannot be opened or is something else.
+/// It is opened without waiting, as a pipe would wait for its other end and a serial line for its carrier (a pipe
+/// without a reader fails at once then), and blocks as usual once it is known to be a file.
+int openIfRegular(const QByteArray &name, int flags, mode_t permissions = 0)
+{
+    const int descriptor = ::open(name.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, permissions);
+    const int statusFlags = descriptor < 0 ? -1 : ::fcntl(descriptor, F_GETFL);
+    struct stat status = {};
+    if (statusFlags != -1 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+        && ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) == 0) {
+        return descriptor;
+    }
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return -1;
+}
+
 int openFlags(QIODevice::OpenMode mode)
 {
     int flags = mode & QIODevice::ReadOnly ? O_RDWR : O_WRONLY;
@@ -57,14 +74,10 @@ bool openRegularFile(QFile &file, QString *openedPath)
     if (path.isEmpty() || path.contains(QChar::Null))
         return false;
 
-    // Without O_NONBLOCK, opening a pipe waits for a writer. Reads of the regular file that it turns out to be then
-    // block as usual again.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int descriptor = openIfRegular(QFile::encodeName(path), O_RDONLY);
     if (descriptor < 0)
         return false;
-    struct stat status = {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(descriptor, F_SETFL, 0) != 0
-        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return false;
     }
@@ -83,20 +96,10 @@ int openRegularDescriptor(const QString &path, int flags, unsigned permissions)
     if (path.isEmpty() || path.contains(QChar::Null))
         return -1;
     const QByteArray name = QFile::encodeName(path);
-    // Without O_NONBLOCK, opening a pipe for writing waits for a reader, and a serial line for its carrier. A pipe
-    // without a reader fails at once instead.
-    const int descriptor = ::open(name.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode_t(permissions));
-    const int statusFlags = descriptor < 0 ? -1 : ::fcntl(descriptor, F_GETFL);
-    struct stat status = {};
-    if (statusFlags != -1 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
-        && ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) == 0) {
-        return descriptor;
-    }
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (isIrregular(name))
+    const int descriptor = openIfRegular(name, flags, mode_t(permissions));
+    if (descriptor < 0 && isIrregular(name))
         reportRefusal(path);
-    return -1;
+    return descriptor;
 }
 
 bool openRegularFileToWrite(QFile &file, QIODevice::OpenMode mode)

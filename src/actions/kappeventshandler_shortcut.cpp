@@ -28,7 +28,8 @@ QString keepIcon(const QString &source, const QString &appId, QString *why)
 {
     const QString folder = commonAppDataPath() + "/tandrel/velto6/quorframe";
     const QString copy = folder + '/' + os::safeFileName(appId) + ".ico";
-    if (QFileInfo::exists(copy))
+    // A pipe under the name is no copy: writing one then refuses it, and says so.
+    if (QFileInfo(copy).isFile())
         return copy;
     const QImage picture = KPicture::fitted(source, IconCopySide, why);
     if (picture.isNull())
@@ -39,8 +40,9 @@ QString keepIcon(const QString &source, const QString &appId, QString *why)
         *why = "it cannot be written as ICO: " + writer.errorString();
         return {};
     }
-    if (!QDir().mkpath(folder) || !os::writeWholeFile(copy, data.data())) {
-        *why = "its copy " + copy + " cannot be written";
+    QString reason = "its folder cannot be made";
+    if (!QDir().mkpath(folder) || !os::writeWholeFile(copy, data.data(), {}, &reason)) {
+        *why = QString("its copy %1 cannot be written: %2").arg(copy, reason);
         return {};
     }
     return copy;

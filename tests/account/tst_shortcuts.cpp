@@ -207,6 +207,23 @@ private slots:
         QVERIFY(left.exists() && !left.isFile());
     }
 
+    void anIconCopyIsOnlyAFile()
+    {
+        TestPackage package("notes");
+        package.native().app({{"frmtype", "independent"}}).file("icon.png", picture("PNG"));
+        package.meta({{"appIcon", "/icon.png"}});
+        const QString copy = home.path("user/data/tandrel/velto6/quorframe/notes.ico");
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()) && ::mkfifo(QFile::encodeName(copy).constData(), 0600) == 0);
+        const RunningApp app(package);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("quorvane: " + copy + ": not a regular file; it is left as it is"));
+        QCOMPARE(clickCreate(app), "Failed to create shortcut");
+        QCOMPARE(desktopFiles(), QStringList());
+        QTRY_VERIFY(home.log().contains("No desktop shortcut: the icon is unusable."));
+        QVERIFY2(home.log().contains("not a regular file"), qPrintable(home.log()));
+        QVERIFY(QFileInfo(copy).exists() && !QFileInfo(copy).isFile());
+    }
+
     void removesOneOutdatedPin()
     {
         const auto pin = [&](const QString &folder, const QString &windowClass) {

@@ -3,11 +3,13 @@
 #include "support/testmain.h"
 #include "support/waituntil.h"
 
+#include "fetchora/kdownloadtask.h"
 #include "vorn/config/product.h"
 #include "vorn/config/settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -268,7 +270,9 @@ private slots:
         const QString value(length, 'n');
         writer->setValue(row.key, value);
         QCOMPARE(writer->value(row.key), value);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(": cannot be written .*; it is left as it was"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(": cannot be written \\(No space left on device\\); it is left as it was"));
         QVERIFY(!writer->sync());
         QCOMPARE(writer->value(row.key), "old");
         QCOMPARE(row.open()->value(row.key), "old");
@@ -279,6 +283,42 @@ private slots:
         QVERIFY(writer->sync());
         QCOMPARE(row.open()->value(row.key), "old");
         QCOMPARE(row.open()->value("other/kept"), "2");
+    }
+
+    /// A download that the disk cannot take fails with the disk's own reason, and the file that was there stays.
+    void aDownloadThatCannotBeStoredSaysWhy_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("room for part of it") << qint64(64 * 1024);
+    }
+    void aDownloadThatCannotBeStoredSaysWhy()
+    {
+        QFETCH(qint64, room);
+        const TestHome home;
+        const SmallDisk disk(home.path());
+        if (!disk.isMounted())
+            QSKIP("a full disk is a small tmpfs, which only root can mount");
+        LocalServices services;
+        services.answer("/file", QByteArray(300 * 1024, 'x'));
+        const QString path = home.write("downloads/file", "old");
+        disk.fill(room);
+
+        KDownloadParams params;
+        params.setUrl(services.url("/file"));
+        params.setOperation(KDownloadParams::Download);
+        params.setSavePath(path);
+        KDownloadTask task;
+        task.attach(KDownloadMgr::defaultInstance()->createTask(params));
+        QSignalSpy errors(&task, &KDownloadTask::onError);
+        QSignalSpy successes(&task, &KDownloadTask::onSuccess);
+        QVERIFY(task.run());
+        QVERIFY(waitUntil([&] { return !errors.isEmpty() || !successes.isEmpty(); }, Patience));
+        QCOMPARE(successes.size(), 0);
+        const auto error = errors[0][1].value<KDownloadErrorInfo>();
+        QCOMPARE(error.code, KDownloadErrorInfo::FileError);
+        QCOMPARE(error.message, "No space left on device");
+        QCOMPARE(home.read("downloads/file"), "old");
     }
 
     void recordsAreWholeLines()

@@ -2,6 +2,8 @@
 #include "support/patience.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
+
+#include "os/filelock.h"
 #include "vorn/dirs.h"
 
 #include <QJsonArray>
@@ -48,6 +50,28 @@ const Trap Traps[] = {
     {"lock of the accounts, a pipe", "$accounts.lock", Pipe, Locked},
 };
 
+/// A lock, or a record file that writers lock, that another process holds and does not let go, as one that is stopped
+/// would: what waits for it gives up, and the app opens and works all the same.
+struct HeldLock
+{
+    const char *name;
+    const char *file; ///< as in Trap
+    bool storeFails;
+    bool signOutFails;
+};
+
+const HeldLock HeldLocks[] = {
+    {"settings", "$settings.lock", true, false},
+    {"accounts", "$accounts.lock", false, true},
+    {"events", "telemetry.jsonl", false, false},
+    {"host log", "logs/host.log", false, false},
+};
+
+QString pathOf(const TestHome &home, const QString &file)
+{
+    return file.startsWith('$') ? vorn::dirs::runtime() + '/' + file.mid(1) : home.path(file);
+}
+
 bool place(Content content, const QString &path)
 {
     QFile::remove(path);
@@ -64,6 +88,26 @@ constexpr auto StoringPage = R"html(<script>
     function begin() { call("builtin.utility.setRegValue", {key: "count", value: "1"}, "signOut"); }
     call("init", {}, "begin");
 </script>)html";
+
+/// The home of an app that stores a value and signs out, whose page tells \a services how each went.
+void prepareKeeper(const TestHome &home, const LocalServices &services)
+{
+    home.write("plugins.ini",
+               "[kappmgr]\nisNeedReport=true\n\n[quorframe]\nperfpath=" + home.path("perf.csv").toUtf8() + '\n');
+    home.setConfig({{"domains", services.domains()},
+                    {"serviceSite", services.url()},
+                    {"switches", QJsonObject{{"AccountSDK", true}}}});
+    home.writeJson("accounts.json",
+                   {{"current", "42"}, {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
+    TestPackage("keeper")
+        .web(QString(StoringPage).arg(services.url("/heard")).toUtf8())
+        .app({{"frmtype", "independent"}});
+}
+
+QJsonObject heardReply(LocalServices &services, const QString &step)
+{
+    return QJsonDocument::fromJson(services.requests("/heard/" + step).first().query("reply").toUtf8()).object();
+}
 
 } // namespace
 
@@ -86,29 +130,17 @@ private slots:
         const Trap &trap = Traps[index];
         const TestHome home;
         LocalServices services;
-        home.write("plugins.ini",
-                   "[kappmgr]\nisNeedReport=true\n\n[quorframe]\nperfpath=" + home.path("perf.csv").toUtf8() + '\n');
-        home.setConfig({{"domains", services.domains()},
-                        {"serviceSite", services.url()},
-                        {"switches", QJsonObject{{"AccountSDK", true}}}});
-        home.writeJson("accounts.json",
-                       {{"current", "42"}, {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
-        TestPackage("keeper")
-            .web(QString(StoringPage).arg(services.url("/heard")).toUtf8())
-            .app({{"frmtype", "independent"}});
+        prepareKeeper(home, services);
         if (trap.full)
             home.write(trap.full, QByteArray(FullRecordFile, '\n'));
-        const QString file = trap.file;
-        const QString path = file.startsWith('$') ? vorn::dirs::runtime() + '/' + file.mid(1) : home.path(file);
+        const QString path = pathOf(home, trap.file);
         QVERIFY(place(trap.content, path));
 
         LauncherProcess launcher({"open", "keeper"});
         QVERIFY(!launcher.waitForWindow().isEmpty());
         QVERIFY(waitUntil([&] { return !services.requests("/heard/signedOut").isEmpty(); }, Patience));
         QCOMPARE(services.requests("/heard/stored").size(), 1);
-        const QJsonObject signedOut =
-            QJsonDocument::fromJson(services.requests("/heard/signedOut").first().query("reply").toUtf8()).object();
-        QCOMPARE(signedOut["result"], true);
+        QCOMPARE(heardReply(services, "signedOut")["result"], true);
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);
 
@@ -119,6 +151,40 @@ private slots:
         QCOMPARE(left.isFile(), false);
         if (trap.full)
             QVERIFY(QFileInfo(home.path(trap.full)).size() < FullRecordFile);
+    }
+
+    void aLockThatIsNotLetGoHoldsNothingUp_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < int(std::size(HeldLocks)); ++index)
+            QTest::newRow(HeldLocks[index].name) << index;
+    }
+    void aLockThatIsNotLetGoHoldsNothingUp()
+    {
+        QFETCH(int, index);
+        const HeldLock &held = HeldLocks[index];
+        const TestHome home;
+        LocalServices services;
+        prepareKeeper(home, services);
+        const QString path = pathOf(home, held.file);
+        QDir().mkpath(QFileInfo(path).path());
+        const os::FileLock lock(path);
+        QVERIFY(lock.isHeld());
+
+        LauncherProcess launcher({"open", "keeper"});
+        QVERIFY(!launcher.waitForWindow().isEmpty());
+        QVERIFY(waitUntil([&] { return !services.requests("/heard/signedOut").isEmpty(); }, Patience));
+        const QJsonObject stored = heardReply(services, "stored");
+        QCOMPARE(stored["result"], !held.storeFails);
+        QCOMPARE(stored.contains("error_msg"), held.storeFails);
+        QCOMPARE(heardReply(services, "signedOut")["result"], !held.signOutFails);
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+
+        const QString output = launcher.readAllStandardError();
+        QVERIFY2(output.contains(path + ": held by another process for over"), qPrintable(output));
+        if (held.storeFails)
+            QVERIFY(!home.read("plugins.ini").contains("count"));
     }
 };
 

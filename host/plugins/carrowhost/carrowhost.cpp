@@ -38,16 +38,18 @@ int writeLogReport(const QString &scene, int days)
     const QDir logs = QFileInfo(KxLoggerLite::filePath()).dir();
     QDir reports(logs.filePath("reports"));
     QSaveFile report(reports.filePath(scene + now.toString("-yyyyMMdd-hhmmss'.log'")));
-    if (!reports.mkpath(".") || !os::openWholeFile(report))
-        return fail("cannot write " + report.fileName());
+    QString reason = "cannot make its folder";
+    if (!reports.mkpath(".") || !os::openWholeFile(report, &reason))
+        return fail(QString("cannot write %1: %2").arg(report.fileName(), reason));
 
     for (const QFileInfo &info : logs.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed)) {
         QFile log(info.filePath());
-        if (info.lastModified() >= now.addDays(-days) && log.open(QIODevice::ReadOnly))
-            report.write("==== " + info.fileName().toUtf8() + " ====\n" + log.readAll());
+        if (info.lastModified() >= now.addDays(-days) && log.open(QIODevice::ReadOnly)
+            && !os::writeToWholeFile(report, "==== " + info.fileName().toUtf8() + " ====\n" + log.readAll()))
+            break;
     }
-    if (!os::commitWholeFile(report))
-        return fail("cannot write " + report.fileName());
+    if (!os::commitWholeFile(report, &reason))
+        return fail(QString("cannot write %1: %2").arg(report.fileName(), reason));
 
     for (const QString &old : reports.entryList({"*.log"}, QDir::Files, QDir::Time).mid(KeptReports))
         reports.remove(old);

@@ -52,16 +52,6 @@ void reportOnce(const QString &problem)
     reported.insert(problem);
 }
 
-/// QSettings reads its file as it is made, and would wait for ever on a pipe or read a device without end.
-bool isRegularOrMissing(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isFile())
-        return true;
-    reportOnce(path + ": not a regular file; it is left as it is");
-    return false;
-}
-
 bool checkFile(const QString &path)
 {
     const int line = firstMalformedLine(path);
@@ -108,7 +98,12 @@ bool rewrite(const QString &path, const std::function<void(QSettings &)> &change
     static int failures = 0;
     const QMutexLocker locker(&mutex);
     const QString folder = dirs::runtime();
-    const os::FileLock lock(folder.isEmpty() ? QString() : folder + "/settings.lock", os::FileLock::Wait);
+    const QString lockPath = folder.isEmpty() ? QString() : folder + "/settings.lock";
+    const os::FileLock lock(lockPath, os::FileLock::Wait);
+    if (lock.isBusy()) {
+        *reason = os::heldElsewhereText(lockPath);
+        return false;
+    }
 
     QFile current(path);
     QByteArray content;
@@ -172,7 +167,8 @@ QString settingsPath(const QString &name)
 } // namespace
 
 SettingsFile::SettingsFile(const QString &path)
-    : m_regular(isRegularOrMissing(path))
+    // QSettings reads its file as it is made, and would wait for ever on a pipe or read a device without end.
+    : m_regular(os::mayReplaceFile(path))
     , m_settings(m_regular ? path : QString(), QSettings::IniFormat)
 {
     m_settings.setIniCodec("UTF-8");

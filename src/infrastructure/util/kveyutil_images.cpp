@@ -23,7 +23,7 @@ void storeImage(const QByteArray &body, const QString &filePath)
     QSaveFile file(filePath);
     if (image.isNull() || !os::openWholeFile(file))
         return;
-    if (isSvg ? file.write(body) == body.size() : image.save(&file, "PNG"))
+    if (isSvg ? os::writeToWholeFile(file, body) : image.save(&file, "PNG"))
         os::commitWholeFile(file);
 }
 

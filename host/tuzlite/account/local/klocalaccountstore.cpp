@@ -164,6 +164,8 @@ bool KLocalAccountStore::updateCurrentUser(const std::function<bool(LocalUser &)
 bool KLocalAccountStore::edit(const std::function<bool(QJsonObject &)> &change)
 {
     const os::FileLock lock(runtimeFile("accounts.lock"), os::FileLock::Wait);
+    if (lock.isBusy())
+        report(os::heldElsewhereText(runtimeFile("accounts.lock")) + "; the change is not made");
     if (!lock.isHeld())
         return false;
     vorn::JsonFile file = vorn::JsonFile::read(filePath());

@@ -14,7 +14,8 @@ namespace {
 /// drives whichever script object its client gives it.
 ///
 /// It uses the first Escape by what "%1" names: "nothing", "listener" (a listener that prevents it), "dialog" (a
-/// modal dialog that the engine closes) or "fullscreen" (an element that it leaves); "refuse" keeps it from closing.
+/// modal dialog that the engine closes), "fullscreen" (an element that it leaves) or "list" (a list whose pop-up it
+/// closes); "refuse" keeps it from closing.
 constexpr char EscapePage[] = R"(<!DOCTYPE html><title>Escape</title><p>Escape
 <dialog id="dialog"><p>Unsaved work<button>Keep</button></dialog><div id="wide">Wide</div>
 <script>
@@ -50,6 +51,13 @@ document.addEventListener("keydown", event => {
 });
 const ready = () => client.report({step: "ready"});
 const setUp = {
+    list() {
+        // Over the whole page, so that the click opens its pop-up.
+        const list = document.body.appendChild(document.createElement("select"));
+        list.innerHTML = "<option>One<option>Two";
+        list.style = "position: fixed; inset: 0; width: 100%; height: 100%";
+        ready();
+    },
     dialog() {
         document.getElementById("dialog").showModal();
         ready();
@@ -187,6 +195,30 @@ private slots:
         }
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(escapeSteps(home, "asked"), QStringList{QString::number(kept + 1)});
+    }
+
+    // The engine hands back the Escape that closed a list's pop-up, which the page never saw; the window must not take
+    // it for one that the page left alone.
+    void escapeThatClosesAPopupStaysWithThePage()
+    {
+        const TestHome home;
+        const TestPackage package = escapePackage({}, "list");
+        LauncherProcess launcher({"open", package.id()});
+        const QString window = launcher.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
+        // The pop-up is a window of its own, which the window manager does not know.
+        const auto shownWindows = [&launcher] {
+            const QStringList arguments = {"search", "--onlyvisible", "--pid", QString::number(launcher.processId())};
+            return runTool("xdotool", arguments).split('\n', Qt::SkipEmptyParts).size();
+        };
+        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), 2, Patience);
+        runTool("xdotool", {"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindows() < 2, Patience);
+        runTool("xdotool", {"key", "Escape"});
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(escapeSteps(home, "asked"), QStringList{"1"});
     }
 
     void escapeInARefusingPageKeepsTheWindow_data()

@@ -9,13 +9,14 @@
 namespace {
 
 /// A page that uses its first Escape as told to, and reports through telemetry: "ready" once it listens for the close
-/// question and has set up what it uses the Escape for, "fullscreen" once a click has taken an element full screen,
-/// each Escape that it gets, and the number of Escapes it had when it was asked. Asked, it quits unless it refuses. It
-/// drives whichever script object its client gives it.
+/// question and has set up what it uses the Escape for, "fullscreen" and "windowed" as an element enters and leaves
+/// full screen, each Escape that it gets, and the number of Escapes it had when it was asked. Asked, it quits unless it
+/// refuses. It drives whichever script object its client gives it.
 ///
 /// It uses the first Escape by what "%1" names: "nothing", "listener" (a listener that prevents it), "dialog" (a
-/// modal dialog that the engine closes), "fullscreen" (an element that it leaves) or "list" (a list whose pop-up it
-/// closes); "refuse" keeps it from closing.
+/// modal dialog that the engine closes), "search" (a search field that the engine empties), "fullscreen" (an element
+/// that it leaves), "frame" (an inner frame that it leaves, once a second click has put the focus there) or "list" (a
+/// list whose pop-up it closes); "refuse" keeps it from closing.
 constexpr char EscapePage[] = R"(<!DOCTYPE html><title>Escape</title><p>Escape
 <dialog id="dialog"><p>Unsaved work<button>Keep</button></dialog><div id="wide">Wide</div>
 <script>
@@ -62,16 +63,32 @@ const setUp = {
         document.getElementById("dialog").showModal();
         ready();
     },
-    fullscreen() {
-        // Only a user's gesture may ask for it.
-        document.addEventListener("click", () => document.getElementById("wide").requestFullscreen(), {once: true});
-        document.addEventListener("fullscreenchange", () => {
-            if (document.fullscreenElement)
-                client.report({step: "fullscreen"});
-        });
+    search() {
+        const field = document.body.appendChild(document.createElement("input"));
+        field.type = "search";
+        field.value = "Unsaved";
+        document.addEventListener("click", () => field.focus(), {once: true});
         ready();
     },
+    fullscreen() { fullScreen(document.getElementById("wide")); },
+    frame() {
+        const frame = document.body.appendChild(document.createElement("iframe"));
+        frame.srcdoc = "<p>Frame";
+        // Once the frame has the focus.
+        addEventListener("blur", () => client.report({step: "inside"}));
+        fullScreen(frame);
+    },
 };
+function fullScreen(element) {
+    // Only a user's gesture may ask for it.
+    document.addEventListener("click", () => element.requestFullscreen(), {once: true});
+    document.addEventListener("fullscreenchange", () => {
+        client.report({step: document.fullscreenElement ? "fullscreen" : "windowed"});
+        // The focus back in the document, should the frame have had it.
+        document.activeElement.blur();
+    });
+    ready();
+}
 client.listen(() => {
     client.report({step: "asked", escapes: String(escapes)});
     if (use !== "refuse")
@@ -167,9 +184,8 @@ private slots:
             row("nothing", 0);
             row("listener", 1);
             row("dialog", 1);
+            row("search", 1);
         }
-        // Not for "newweb": its calls are prompts, and the engine leaves full screen for every prompt.
-        QTest::newRow("plain page, fullscreen") << QString() << QString("fullscreen") << 1;
     }
 
     // The engine would keep every Escape for itself. One that the page uses must not close the window, and the next
@@ -187,14 +203,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
         // Into the page, so that it has the keys.
         runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
-        if (use == "fullscreen")
-            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "fullscreen").size(), 1, Patience);
         for (int escape = 1; escape <= kept + 1; ++escape) {
             runTool("xdotool", {"key", "Escape"});
             QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "escape").size(), escape, Patience);
         }
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(escapeSteps(home, "asked"), QStringList{QString::number(kept + 1)});
+    }
+
+    void escapeLeavesFullScreenFirst_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("element") << "fullscreen";
+        QTest::newRow("inner frame, which has the focus") << "frame";
+    }
+
+    // As in a browser, the Escape that leaves full screen never reaches the page, whichever frame has the focus; the
+    // next asks the page. Not for "newweb": its calls are prompts, and the engine leaves full screen for every prompt.
+    void escapeLeavesFullScreenFirst()
+    {
+        QFETCH(QString, use);
+        const TestHome home;
+        const TestPackage package = escapePackage({}, use);
+        LauncherProcess launcher({"open", package.id()});
+        const QString window = launcher.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
+        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "fullscreen").size(), 1, Patience);
+        if (use == "frame") {
+            runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "inside").size(), 1, Patience);
+        }
+
+        runTool("xdotool", {"key", "Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "windowed").size(), 1, Patience);
+        runTool("xdotool", {"key", "Escape"});
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(escapeSteps(home, "asked"), QStringList{"1"});
     }
 
     // The engine hands back the Escape that closed a list's pop-up, which the page never saw; the window must not take

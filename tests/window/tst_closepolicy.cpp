@@ -292,19 +292,23 @@ private slots:
         QCOMPARE(launcher.windows(), QStringList{window});
     }
 
-    void escapeInTheRangeWindowAsksTheApp_data()
+    void escapeInAWindowWithoutTitleBarAsksTheApp_data()
     {
+        QTest::addColumn<QString>("container");
         QTest::addColumn<bool>("refuses");
-        QTest::newRow("app agrees") << false;
-        QTest::newRow("app refuses") << true;
+        for (const char *container : {"OyxSelectRangeWindow", "WebModelLessWindow"}) {
+            QTest::addRow("%s, app agrees", container) << container << false;
+            QTest::addRow("%s, app refuses", container) << container << true;
+        }
     }
 
-    // The small dialog of a native app treats Escape as the app's window does: it asks the app, and closes when the
-    // app agrees.
-    void escapeInTheRangeWindowAsksTheApp()
+    // The small dialog of a native app, and the modeless window, treat Escape as the app's window does: they ask the
+    // app, and close when the app agrees.
+    void escapeInAWindowWithoutTitleBarAsksTheApp()
     {
+        QFETCH(QString, container);
         QFETCH(bool, refuses);
-        const ShownApp app(TestPackage("range").native().app({{"container", "OyxSelectRangeWindow"}}));
+        const ShownApp app(TestPackage("range").native().app({{"container", container}}));
         QVERIFY(app.ready());
         const std::optional<EventProbe> refuser =
             refuses ? std::make_optional<EventProbe>(app.env(), "QueryClose") : std::nullopt;

@@ -6,46 +6,43 @@
     if (location.protocol === "chrome-error:")
         return;
 
-    // Taken now, so that the document's scripts cannot listen in by replacing them.
+    // Taken now, so that the document's scripts cannot listen in by replacing them, nor pass on an Escape too soon.
     const ask = window.prompt.bind(window);
     const quote = JSON.stringify;
-
-    // Taken now for the same reason: the page may replace what its document inherits, but not these copies.
-    const fullscreenElement = Object.getOwnPropertyDescriptor(Document.prototype, "fullscreenElement").get;
-    const exitFullscreen = Document.prototype.exitFullscreen;
+    const later = window.setTimeout.bind(window);
+    const InputElement = HTMLInputElement;
 
     // A prompt is the one call for which the engine names the caller's origin. Only a trusted document gets a key.
     const key = ask(secret, "");
+    if (!key)
+        return;
 
     // The web channel's client would start with a handshake, and delay the first call by a round trip. There is just
     // one property to set, so its message is written here.
-    const channel = key && qt.webChannelTransport;
-    const send = key && channel.send.bind(channel);
+    const channel = qt.webChannelTransport;
+    const send = channel.send.bind(channel);
     const message = `{"type":9,"object":"host","property":1,"value":[${quote(key)},`;
     const unhandledKey = `{"type":9,"object":"host","property":2,"value":[${quote(key)},`;
 
     // The engine keeps Escape to itself, even when the document does nothing with it. Once every listener has had
     // the key and the engine has done what it does with it, a press that the document has not used goes on to the
-    // native widgets, as the engine's other keys do. The document uses it when a listener prevents its default, when
-    // it cancels the modal dialog on top (the engine's own action, which it does not count as handling the key), and
-    // when it leaves full screen; that last one a document cannot refuse, trusted or not.
+    // native widgets, as the engine's other keys do. The document uses it when a listener prevents its default, and
+    // when the engine's own action, which it does not count as handling the key, cancels the modal dialog on top or
+    // empties the search field. (The Escape that leaves full screen never reaches the document.) A key held down
+    // asks once.
     let pressed = null;
     window.addEventListener("keydown", event => {
         const bare = !(event.altKey || event.ctrlKey || event.metaKey || event.shiftKey);
-        if (event.key !== "Escape" || !bare || event.isComposing || !event.isTrusted)
+        if (event.key !== "Escape" || !bare || event.isComposing || !event.isTrusted || event.repeat)
             return;
-        if (fullscreenElement.call(document)) {
-            exitFullscreen.call(document).catch(() => {});
-            return;
-        }
-        // A key held down asks once.
-        if (!key || event.repeat)
-            return;
+        const field = event.target;
+        const filled = field instanceof InputElement && field.type === "search" && field.value !== "";
         const press = pressed = {cancelled: false};
-        setTimeout(() => {
+        later(() => {
             if (pressed === press)
                 pressed = null;
-            if (!event.defaultPrevented && !press.cancelled)
+            const emptied = filled && field.value === "";
+            if (!event.defaultPrevented && !press.cancelled && !emptied)
                 send(`${unhandledKey}"Escape"]}`);
         });
     }, true);
@@ -54,9 +51,6 @@
         if (pressed && event.isTrusted)
             pressed.cancelled = true;
     }, true);
-
-    if (!key)
-        return;
 
     const host = {
         call: text => ask(secret + key, text),

@@ -48,11 +48,20 @@ EnginePage::EnginePage(QWebEngineProfile *profile, const QString &appId, QObject
     : QWebEnginePage(profile, parent)
     , m_appId(appId)
 {
-    // An element that the document shows full screen fills the view, inside the app's window as it stands. Escape
-    // leaves it again (bootstrap.js).
+    // An element that the document shows full screen fills the view, inside the app's window as it stands.
     settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-    connect(this, &QWebEnginePage::fullScreenRequested, this,
-            [](QWebEngineFullScreenRequest request) { request.accept(); });
+    connect(this, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
+        m_fullScreen = request.toggleOn();
+        request.accept();
+    });
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] { m_fullScreen = false; });
+}
+
+void EnginePage::leaveFullScreen()
+{
+    // Cleared at once: should the engine not answer, the next Escape is the document's again.
+    m_fullScreen = false;
+    triggerAction(ExitFullScreen);
 }
 
 void EnginePage::setPromptHandler(PromptHandler handler)

@@ -18,6 +18,10 @@ public:
 
     void setPromptHandler(PromptHandler handler);
 
+    /// Whether a document, or one of its frames, shows an element full screen: in the view, which it fills.
+    bool isFullScreen() const { return m_fullScreen; }
+    void leaveFullScreen();
+
     /// Whether the engine is waiting for a hook that may run an event loop. It must not be deleted then.
     bool isBusy() const { return m_busyDepth > 0; }
 
@@ -44,4 +48,5 @@ private:
     const QString m_appId;
     PromptHandler m_promptHandler;
     int m_busyDepth = 0;
+    bool m_fullScreen = false;
 };

@@ -1,6 +1,9 @@
 #include "webengine/engineview.h"
 
+#include "webengine/enginepage.h"
+
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QWebEngineContextMenuData>
@@ -9,6 +12,25 @@ EngineView::EngineView(QWidget *parent)
     : QWebEngineView(parent)
 {
     setAcceptDrops(false);
+}
+
+void EngineView::childEvent(QChildEvent *event)
+{
+    // The engine's own widget, which has the keys, is a child; a new one comes with each renderer.
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QWebEngineView::childEvent(event);
+}
+
+bool EngineView::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *engine = qobject_cast<EnginePage *>(page());
+    if (event->type() == QEvent::KeyPress && engine && engine->isFullScreen()
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        engine->leaveFullScreen();
+        return true;
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 void EngineView::contextMenuEvent(QContextMenuEvent *event)

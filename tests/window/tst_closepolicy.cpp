@@ -9,12 +9,14 @@
 namespace {
 
 /// A page that uses its first Escape as told to, and reports through telemetry: "ready" once it listens for the close
-/// question and has set up what it uses the Escape for, "fullscreen" once a click has taken an element full screen,
-/// each Escape that it gets, and the number of Escapes it had when it was asked. Asked, it quits unless it refuses. It
-/// drives whichever script object its client gives it.
+/// question and has set up what it uses the Escape for, "fullscreen" and "windowed" as an element enters and leaves
+/// full screen, each Escape that it gets, and the number of Escapes it had when it was asked. Asked, it quits unless it
+/// refuses. It drives whichever script object its client gives it.
 ///
 /// It uses the first Escape by what "%1" names: "nothing", "listener" (a listener that prevents it), "dialog" (a
-/// modal dialog that the engine closes) or "fullscreen" (an element that it leaves); "refuse" keeps it from closing.
+/// modal dialog that the engine closes), "search" (a search field that the engine empties), "fullscreen" (an element
+/// that it leaves), "frame" (an inner frame that it leaves, once a second click has put the focus there) or "list" (a
+/// list whose pop-up it closes); "refuse" keeps it from closing.
 constexpr char EscapePage[] = R"(<!DOCTYPE html><title>Escape</title><p>Escape
 <dialog id="dialog"><p>Unsaved work<button>Keep</button></dialog><div id="wide">Wide</div>
 <script>
@@ -50,20 +52,43 @@ document.addEventListener("keydown", event => {
 });
 const ready = () => client.report({step: "ready"});
 const setUp = {
+    list() {
+        // Over the whole page, so that the click opens its pop-up.
+        const list = document.body.appendChild(document.createElement("select"));
+        list.innerHTML = "<option>One<option>Two";
+        list.style = "position: fixed; inset: 0; width: 100%; height: 100%";
+        ready();
+    },
     dialog() {
         document.getElementById("dialog").showModal();
         ready();
     },
-    fullscreen() {
-        // Only a user's gesture may ask for it.
-        document.addEventListener("click", () => document.getElementById("wide").requestFullscreen(), {once: true});
-        document.addEventListener("fullscreenchange", () => {
-            if (document.fullscreenElement)
-                client.report({step: "fullscreen"});
-        });
+    search() {
+        const field = document.body.appendChild(document.createElement("input"));
+        field.type = "search";
+        field.value = "Unsaved";
+        document.addEventListener("click", () => field.focus(), {once: true});
         ready();
     },
+    fullscreen() { fullScreen(document.getElementById("wide")); },
+    frame() {
+        const frame = document.body.appendChild(document.createElement("iframe"));
+        frame.srcdoc = "<p>Frame";
+        // Once the frame has the focus.
+        addEventListener("blur", () => client.report({step: "inside"}));
+        fullScreen(frame);
+    },
 };
+function fullScreen(element) {
+    // Only a user's gesture may ask for it.
+    document.addEventListener("click", () => element.requestFullscreen(), {once: true});
+    document.addEventListener("fullscreenchange", () => {
+        client.report({step: document.fullscreenElement ? "fullscreen" : "windowed"});
+        // The focus back in the document, should the frame have had it.
+        document.activeElement.blur();
+    });
+    ready();
+}
 client.listen(() => {
     client.report({step: "asked", escapes: String(escapes)});
     if (use !== "refuse")
@@ -159,9 +184,8 @@ private slots:
             row("nothing", 0);
             row("listener", 1);
             row("dialog", 1);
+            row("search", 1);
         }
-        // Not for "newweb": its calls are prompts, and the engine leaves full screen for every prompt.
-        QTest::newRow("plain page, fullscreen") << QString() << QString("fullscreen") << 1;
     }
 
     // The engine would keep every Escape for itself. One that the page uses must not close the window, and the next
@@ -179,14 +203,68 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
         // Into the page, so that it has the keys.
         runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
-        if (use == "fullscreen")
-            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "fullscreen").size(), 1, Patience);
         for (int escape = 1; escape <= kept + 1; ++escape) {
             runTool("xdotool", {"key", "Escape"});
             QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "escape").size(), escape, Patience);
         }
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(escapeSteps(home, "asked"), QStringList{QString::number(kept + 1)});
+    }
+
+    void escapeLeavesFullScreenFirst_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("element") << "fullscreen";
+        QTest::newRow("inner frame, which has the focus") << "frame";
+    }
+
+    // As in a browser, the Escape that leaves full screen never reaches the page, whichever frame has the focus; the
+    // next asks the page. Not for "newweb": its calls are prompts, and the engine leaves full screen for every prompt.
+    void escapeLeavesFullScreenFirst()
+    {
+        QFETCH(QString, use);
+        const TestHome home;
+        const TestPackage package = escapePackage({}, use);
+        LauncherProcess launcher({"open", package.id()});
+        const QString window = launcher.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
+        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "fullscreen").size(), 1, Patience);
+        if (use == "frame") {
+            runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "inside").size(), 1, Patience);
+        }
+
+        runTool("xdotool", {"key", "Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "windowed").size(), 1, Patience);
+        runTool("xdotool", {"key", "Escape"});
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(escapeSteps(home, "asked"), QStringList{"1"});
+    }
+
+    // The engine hands back the Escape that closed a list's pop-up, which the page never saw; the window must not take
+    // it for one that the page left alone.
+    void escapeThatClosesAPopupStaysWithThePage()
+    {
+        const TestHome home;
+        const TestPackage package = escapePackage({}, "list");
+        LauncherProcess launcher({"open", package.id()});
+        const QString window = launcher.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
+        // The pop-up is a window of its own, which the window manager does not know.
+        const auto shownWindows = [&launcher] {
+            const QStringList arguments = {"search", "--onlyvisible", "--pid", QString::number(launcher.processId())};
+            return runTool("xdotool", arguments).split('\n', Qt::SkipEmptyParts).size();
+        };
+        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), 2, Patience);
+        runTool("xdotool", {"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindows() < 2, Patience);
+        runTool("xdotool", {"key", "Escape"});
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        QCOMPARE(escapeSteps(home, "asked"), QStringList{"1"});
     }
 
     void escapeInARefusingPageKeepsTheWindow_data()
@@ -214,19 +292,23 @@ private slots:
         QCOMPARE(launcher.windows(), QStringList{window});
     }
 
-    void escapeInTheRangeWindowAsksTheApp_data()
+    void escapeInAWindowWithoutTitleBarAsksTheApp_data()
     {
+        QTest::addColumn<QString>("container");
         QTest::addColumn<bool>("refuses");
-        QTest::newRow("app agrees") << false;
-        QTest::newRow("app refuses") << true;
+        for (const char *container : {"OyxSelectRangeWindow", "WebModelLessWindow"}) {
+            QTest::addRow("%s, app agrees", container) << container << false;
+            QTest::addRow("%s, app refuses", container) << container << true;
+        }
     }
 
-    // The small dialog of a native app treats Escape as the app's window does: it asks the app, and closes when the
-    // app agrees.
-    void escapeInTheRangeWindowAsksTheApp()
+    // The small dialog of a native app, and the modeless window, treat Escape as the app's window does: they ask the
+    // app, and close when the app agrees.
+    void escapeInAWindowWithoutTitleBarAsksTheApp()
     {
+        QFETCH(QString, container);
         QFETCH(bool, refuses);
-        const ShownApp app(TestPackage("range").native().app({{"container", "OyxSelectRangeWindow"}}));
+        const ShownApp app(TestPackage("range").native().app({{"container", container}}));
         QVERIFY(app.ready());
         const std::optional<EventProbe> refuser =
             refuses ? std::make_optional<EventProbe>(app.env(), "QueryClose") : std::nullopt;

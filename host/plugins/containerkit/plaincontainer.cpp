@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QStackedLayout>
 
 using AppFrameWork::IKAppRuntimeEnv;
@@ -153,6 +154,17 @@ void PlainContainer::closeEvent(QCloseEvent *event)
     m_awaitedAnswers = m_env->queryProperty(QueryCloseReceivers).toInt();
     const bool allowed = m_env->queryClose({});
     event->setAccepted(allowed || !alive || m_mayClose);
+}
+
+void PlainContainer::keyPressEvent(QKeyEvent *event)
+{
+    // A window of its own closes on the Escape that its view leaves alone, as the app's window does: the app is asked
+    // first. A key held down asks once, for three requests within a second would close a refusing app. A page of the
+    // host window leaves it to the host window.
+    if (m_area || !event->matches(QKeySequence::Cancel))
+        QWidget::keyPressEvent(event);
+    else if (!event->isAutoRepeat())
+        close();
 }
 
 void PlainContainer::onDoClose(const QVariantMap &)

@@ -17,8 +17,9 @@ class StatusPage;
 /// An app container without a title bar of its own: a page of the host window, or a window that the window manager
 /// frames. It shows the app's client view, and deletes itself when it is closed.
 ///
-/// A close asks the app first. When the app's receivers take the question, the container closes once every one of
-/// them has agreed through answerQueryClose(), however late; the app's own request to end closes it at once.
+/// A close asks the app first, and so does Escape in a container that is never docked. When the app's receivers take
+/// the question, the container closes once every one of them has agreed through answerQueryClose(), however late; the
+/// app's own request to end closes it at once.
 class PlainContainer : public QWidget, public AppFrameWork::IKAppContainer
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void onDoClose(const QVariantMap &);

@@ -111,10 +111,22 @@ void KWebPage::receiveUnhandledKey(const QString &key, const QString &name)
     QMetaObject::invokeMethod(
         this,
         [this] {
+            // To the parent, past keyPressEvent().
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(this, &press);
+            if (QWidget *parent = parentWidget())
+                QCoreApplication::sendEvent(parent, &press);
         },
         Qt::QueuedConnection);
+}
+
+void KWebPage::keyPressEvent(QKeyEvent *event)
+{
+    // The engine hands back the Escape that closed one of its pop-ups, a list's for one, which the document never
+    // saw. Whether the document used an Escape, only the document can tell.
+    if (event->matches(QKeySequence::Cancel))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 bool KWebPage::trusts(const QUrl &url) const

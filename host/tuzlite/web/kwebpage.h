@@ -15,8 +15,9 @@ class QNetworkCookie;
 /// is that of the address given to load() or lies in the deployment's web domains. Only trusted documents get the
 /// document scripts, are heard by the handlers, and run what runJavaScript() is given.
 ///
-/// Keys that a document leaves alone go on to the page's parent, as any widget's do. Escape among them: when a trusted
-/// document does not prevent its default, the parent gets a key press of its own for it.
+/// Keys that a document leaves alone go on to the page's parent, as any widget's do. Escape is the document's to pass
+/// on: when a trusted document has not used it (no listener prevented it, and it closed none of the document's
+/// dialogs nor emptied a search field), the parent gets a key press of its own for it; no other Escape leaves the page.
 ///
 /// The page may be deleted at any time, even from a nested event loop inside one of its handlers.
 class TUZLITE_EXPORT KWebPage : public QWidget
@@ -124,6 +125,8 @@ protected:
     void receivePost(const QString &key, const QString &text);
     /// The document has left the key of that DOM name alone.
     void receiveUnhandledKey(const QString &key, const QString &name);
+
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool trusts(const QUrl &url) const;

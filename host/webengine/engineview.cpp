@@ -24,11 +24,13 @@ void EngineView::childEvent(QChildEvent *event)
 
 bool EngineView::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *engine = qobject_cast<EnginePage *>(page());
-    if (event->type() == QEvent::KeyPress && engine && engine->isFullScreen()
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
-        engine->leaveFullScreen();
-        return true;
+    // Every event of the engine's widget passes here: only a key press looks any further.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        auto *engine = qobject_cast<EnginePage *>(page());
+        if (engine && engine->isFullScreen()) {
+            engine->leaveFullScreen();
+            return true;
+        }
     }
     return QWebEngineView::eventFilter(watched, event);
 }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace vorn {
@@ -70,19 +71,21 @@ QString draftFolder()
     return fallback.path();
 }
 
-/// Whether QSettings wrote all of \a draft, judged by reading it under another name, which it has not cached: each
-/// line holds one key, and the file ends with a line.
-bool isWhole(const QSettings &draft, const QString &checkPath)
+/// The content of \a draft when QSettings wrote all of it, judged by reading it under another name, which it has not
+/// cached: each line holds one key, and the file ends with a line.
+std::optional<QByteArray> wholeDraft(const QSettings &draft, const QString &checkPath)
 {
     QFile::remove(checkPath);
     if (!QFile::rename(draft.fileName(), checkPath))
-        return false;
+        return std::nullopt;
     QFile file(checkPath);
     if (!os::openRegularFile(file))
-        return false;
+        return std::nullopt;
     const QByteArray content = file.readAll();
     const QSettings check(checkPath, QSettings::IniFormat);
-    return (content.isEmpty() || content.endsWith('\n')) && check.allKeys() == draft.allKeys();
+    if ((!content.isEmpty() && !content.endsWith('\n')) || check.allKeys() != draft.allKeys())
+        return std::nullopt;
+    return content;
 }
 
 /// Rewrites the settings file at \a path with the changes that \a change makes, or leaves it as it was and says why.
@@ -137,21 +140,16 @@ bool rewrite(const QString &path, const std::function<void(QSettings &)> &change
     change(draft);
     draft.sync();
     // A format error is the old file's: QSettings does not take "#" for a comment, as the file's hand editors do.
-    if (draft.status() == QSettings::AccessError || !isWhole(draft, checkPath)) {
+    const std::optional<QByteArray> written =
+        draft.status() == QSettings::AccessError ? std::nullopt : wholeDraft(draft, checkPath);
+    if (!written) {
         ++failures;
         *reason = noDraft;
         return false;
     }
-
-    QFile written(checkPath);
-    if (!os::openRegularFile(written)) {
-        *reason = written.errorString();
-        return false;
-    }
-    content = written.readAll();
     // As QSettings would: the file may be the first in its folder.
     QDir().mkpath(QFileInfo(path).path());
-    return os::writeWholeFile(path, content, {}, reason);
+    return os::writeWholeFile(path, *written, {}, reason);
 }
 
 QString pluginsPath()

@@ -30,10 +30,22 @@ bool KAppTranslators::hasTranslator(const QString &language) const
     return i18n::languages().contains(language);
 }
 
-QString KAppTranslators::languageFile(const QString &muiFolder, const QString &language, const QString &file)
+KAppTranslators::LanguageFile KAppTranslators::languageFile(const QString &muiFolder, const QString &language,
+                                                            const QString &file)
 {
     const QString package = QFileInfo(QDir::cleanPath(muiFolder)).path();
-    return packagefile::pathInside(package, QDir(muiFolder).filePath(language + '/' + file));
+    const QString named = QDir(muiFolder).filePath(language + '/' + file);
+    const QFileInfo info(named);
+    if (!info.exists() && !info.isSymLink())
+        return {named, {}, {}};
+    const QString inside = packagefile::pathInside(package, named);
+    if (inside.isEmpty())
+        return {named, {}, "leads out of the package"};
+    if (!info.exists())
+        return {named, {}, {}};
+    if (!info.isFile())
+        return {named, {}, "not a regular file"};
+    return {named, inside, {}};
 }
 
 QStringList KAppTranslators::install(const QString &name, const QString &muiFolder, const QStringList &files)
@@ -43,22 +55,15 @@ QStringList KAppTranslators::install(const QString &name, const QString &muiFold
     // Qt asks the translator that was installed last first.
     for (const QString &language : i18n::languages(i18n::Order::PreferredLast)) {
         for (const QString &file : files) {
-            const QString qm = file.endsWith(".qm") ? file : file + ".qm";
-            const QString named = QDir(muiFolder).filePath(language + '/' + qm);
-            const QString path = languageFile(muiFolder, language, qm);
-            const QFileInfo info(named);
-            if (!info.exists() && !info.isSymLink())
-                continue;
             // QTranslator passes over what is no regular file without a word, and reads a file out of the package.
+            const LanguageFile found = languageFile(muiFolder, language, file.endsWith(".qm") ? file : file + ".qm");
             auto translator = std::make_unique<QTranslator>();
-            if (path.isEmpty())
-                unread << named + ": leads out of the package";
-            else if (!info.exists())
+            if (!found.problem.isEmpty())
+                unread << found.name + ": " + found.problem;
+            else if (found.path.isEmpty())
                 continue;
-            else if (!info.isFile())
-                unread << named + ": not a regular file";
-            else if (!translator->load(path))
-                unread << named + ": not a translation file";
+            else if (!translator->load(found.path))
+                unread << found.name + ": not a translation file";
             else if (QCoreApplication::installTranslator(translator.get()))
                 m_sets[name].push_back(std::move(translator));
         }

@@ -30,9 +30,20 @@ public:
     /// that every installation looks in, whether or not it finds a file there.
     bool hasTranslator(const QString &language) const;
 
-    /// The path of \a file in the folder of \a language below the "mui" folder \a muiFolder. Empty when it leads out
-    /// of the package that holds that folder, through ".." or a link: such a file is not the package's.
-    static QString languageFile(const QString &muiFolder, const QString &language, const QString &file);
+    /// What stands under the name of a file in a language folder.
+    struct LanguageFile
+    {
+        /// "<muiFolder>/<language>/<file>".
+        QString name;
+        /// Where to read it: a regular file, or a link to one, inside the package. Empty when there is nothing to read.
+        QString path;
+        /// Why what stands under the name cannot be read, as "not a regular file"; empty when it can be, or when
+        /// nothing stands there.
+        QString problem;
+    };
+    /// \a file in the folder of \a language below the "mui" folder \a muiFolder. One that leads out of the package
+    /// that holds that folder, through ".." or a link, is not the package's; a pipe would block its first read.
+    static LanguageFile languageFile(const QString &muiFolder, const QString &language, const QString &file);
 
 private:
     QStringList install(const QString &name, const QString &muiFolder, const QStringList &files);

@@ -42,20 +42,6 @@ struct LanguageFiles
     bool readable = true;
 };
 
-/// Why the file \a path, which stands under a name that the package gives a resource, is passed over; empty when it
-/// is missing, or can be read.
-QString unreadableReason(const QString &path, const QString &inside)
-{
-    const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink())
-        return {};
-    if (inside.isEmpty())
-        return "leads out of the package";
-    if (!file.exists())
-        return {};
-    return file.isFile() ? QString() : QStringLiteral("not a regular file");
-}
-
 /// A pipe of such a name would block the launch on its first read, so only regular files count, and only those that
 /// stay in the package of the folder \a dir; each other one is reported. Nothing, when the call that asks must fail:
 /// \a dir is no folder of a package, or \a languages is empty. An application without translations has no language
@@ -73,13 +59,12 @@ std::optional<LanguageFiles> languageFiles(const QString &dir, const QString &fi
     for (const QString &language : languages) {
         if (!set->hasTranslator(language))
             continue;
-        const QString path = vorn::KAppTranslators::languageFile(dir, language, fileName);
-        const QString named = QDir(dir).filePath(language + '/' + fileName);
-        if (const QString reason = unreadableReason(named, path); !reason.isEmpty()) {
-            KVeyUtil::reportBadFile(named + ": " + reason);
+        const vorn::KAppTranslators::LanguageFile file = vorn::KAppTranslators::languageFile(dir, language, fileName);
+        if (!file.problem.isEmpty()) {
+            KVeyUtil::reportBadFile(file.name + ": " + file.problem);
             files.readable = false;
-        } else if (!path.isEmpty() && QFileInfo(path).isFile()) {
-            files.paths << path;
+        } else if (!file.path.isEmpty()) {
+            files.paths << file.path;
         }
     }
     return files;

@@ -55,11 +55,9 @@ bool KHalyonWebAppExternalAccess::isNoLongerPrompt() const
     return text == "1" || text == "true";
 }
 
-bool KHalyonWebAppExternalAccess::setNoLongerPrompt()
+void KHalyonWebAppExternalAccess::setNoLongerPrompt()
 {
-    vorn::KVersionSettings settings;
-    settings.setValue(m_settingsPrefix + NoLongerPromptKey, "true");
-    return settings.sync();
+    vorn::KVersionSettings().setValue(m_settingsPrefix + NoLongerPromptKey, "true");
 }
 
 bool KHalyonWebAppExternalAccess::isDonotAddTemporarily() const
@@ -67,11 +65,9 @@ bool KHalyonWebAppExternalAccess::isDonotAddTemporarily() const
     return !vorn::KVersionSettings().value(m_settingsPrefix + DeclinedKey).toString().isEmpty();
 }
 
-bool KHalyonWebAppExternalAccess::setDonotAddTemporarily()
+void KHalyonWebAppExternalAccess::setDonotAddTemporarily()
 {
-    vorn::KVersionSettings settings;
-    settings.setValue(m_settingsPrefix + DeclinedKey, QDateTime::currentMSecsSinceEpoch());
-    return settings.sync();
+    vorn::KVersionSettings().setValue(m_settingsPrefix + DeclinedKey, QDateTime::currentMSecsSinceEpoch());
 }
 
 qint64 KHalyonWebAppExternalAccess::donotAddTemporarilyTime() const

@@ -16,9 +16,9 @@ public:
                                 const QString &iconPath, const QString &scene, const QString &guide);
 
     bool isNoLongerPrompt() const override;
-    bool setNoLongerPrompt() override;
+    void setNoLongerPrompt() override;
     bool isDonotAddTemporarily() const override;
-    bool setDonotAddTemporarily() override;
+    void setDonotAddTemporarily() override;
     qint64 donotAddTemporarilyTime() const override;
 
     bool checkShortcutCreated() override;

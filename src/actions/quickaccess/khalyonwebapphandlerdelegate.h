@@ -8,11 +8,11 @@ class KHalyonWebAppHandlerDelegate
 public:
     virtual ~KHalyonWebAppHandlerDelegate() = default;
 
-    /// The setters answer false when the answer could not be stored, and the offer will come again.
+    /// An answer that cannot be stored is reported by the settings file, and the offer comes again.
     virtual bool isNoLongerPrompt() const = 0;
-    virtual bool setNoLongerPrompt() = 0;
+    virtual void setNoLongerPrompt() = 0;
     virtual bool isDonotAddTemporarily() const = 0;
-    virtual bool setDonotAddTemporarily() = 0;
+    virtual void setDonotAddTemporarily() = 0;
     /// When the user declined, in milliseconds since 1970; now when they never did.
     virtual qint64 donotAddTemporarilyTime() const = 0;
 

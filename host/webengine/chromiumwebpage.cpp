@@ -1,5 +1,6 @@
 #include "webengine/chromiumwebpage.h"
 
+#include "os/regularfile.h"
 #include "webengine/appprofile.h"
 #include "webengine/enginepage.h"
 #include "webengine/engineview.h"
@@ -21,7 +22,7 @@ const QString &bootstrapSource()
 {
     static const QString source = [] {
         QFile file(":/webengine/bootstrap.js");
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return os::openRegularFile(file) ? QString::fromUtf8(file.readAll()) : QString();
     }();
     return source;
 }

@@ -7,6 +7,7 @@
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitelabel.h"
 #include "vorn/dirs.h"
+#include "vorn/packages/apprecord.h"
 #include "vorn/packages/packagepool.h"
 
 #include <QBoxLayout>
@@ -35,7 +36,7 @@ QStringList appsAmong(const QMap<QString, QString> &packages)
 {
     QStringList ids;
     for (auto it = packages.cbegin(); it != packages.cend(); ++it) {
-        if (QFileInfo::exists(it.value() + "/app.json"))
+        if (vorn::AppRecord::hasRecord(it.value()))
             ids << it.key();
     }
     return ids;

@@ -1,6 +1,7 @@
 #include "infrastructure/sandbox/kveyapplog.h"
 
 #include "infrastructure/sandbox/launchfolders.h"
+#include "os/regularfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,7 +33,8 @@ void KVeyAppLog::log(const QString &level, const QString &text)
 
 void KVeyAppLog::write(const QByteArray &line)
 {
-    if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    if (!m_file.isOpen()
+        && !os::openRegularFileToWrite(m_file, QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         qWarning("Create log file failed: %ls", qUtf16Printable(m_file.fileName()));
         return;
     }

@@ -96,7 +96,7 @@ QWidget *KCommonBrowserDelegateImpl::createJsApiWebClient(QWidget *containerWidg
         return nullptr;
 
     using Client = KxJsApiWebClientWidget;
-    auto *client = new Client(containerWidget, env->getAppInfo(), params, app->stringValue("pluginName"));
+    auto *client = new Client(containerWidget, env->getAppInfo(), params, app->record().pluginName());
     m_jsApiClient = client;
     if (auto *window = qobject_cast<KAppMainWindow *>(containerWidget))
         connect(client, &Client::updateCloseBtn, window, &KAppMainWnd::onUpdateCloseBtn);

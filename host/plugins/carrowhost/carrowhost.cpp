@@ -3,6 +3,7 @@
 
 #include "os/wholefile.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/logtext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,7 +29,7 @@ QString option(const QStringList &arguments, const QString &name)
 
 int fail(const QString &reason)
 {
-    std::fprintf(stderr, "carrowhost: %s\n", qPrintable(reason));
+    std::fprintf(stderr, "carrowhost: %s\n", qUtf8Printable(vorn::logText(reason)));
     return EXIT_FAILURE;
 }
 

@@ -14,7 +14,7 @@ constexpr int MiB = 1024 * 1024;
 
 /// A page that stores each value of the steps in turn, then reads each key, and tells the services all the replies to
 /// the stores, and the length of each value that it read.
-constexpr auto StoringPage = R"html(<script>
+constexpr auto StoringPage = R"html(<meta charset="utf-8"><script>
     const steps = %1;
     let calls = 0;
     const call = (method, params) => new Promise(resolve => {
@@ -35,7 +35,7 @@ constexpr auto StoringPage = R"html(<script>
 </script>)html";
 
 /// A page that writes each text to its console, twice, and posts it as a telemetry field, and then tells the services.
-constexpr auto LoggingPage = R"html(<script>
+constexpr auto LoggingPage = R"html(<meta charset="utf-8"><script>
     const texts = %1;
     const fields = {};
     texts.forEach((text, index) => {

@@ -27,6 +27,7 @@ const QVector<ControlText> &controlTexts()
         {"paragraph separator", "a\u2029b", "a\\u2029b"},
         {"right-to-left override", "a\u202eb", "a\\u202eb"},
         {"byte order mark", "a\ufeffb", "a\\ufeffb"},
+        {"format beyond U+FFFF", "a\U000E0001b", "a\\udb40\\udc01b"},
         {"shown as it is", "a \\n é 数 \U0001F600", "a \\n é 数 \U0001F600"},
     };
     return table;

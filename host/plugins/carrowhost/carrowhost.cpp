@@ -4,6 +4,7 @@
 #include "os/regularfile.h"
 #include "os/wholefile.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/logtext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,7 +30,7 @@ QString option(const QStringList &arguments, const QString &name)
 
 int fail(const QString &reason)
 {
-    std::fprintf(stderr, "carrowhost: %s\n", qPrintable(reason));
+    std::fprintf(stderr, "carrowhost: %s\n", qUtf8Printable(vorn::logText(reason)));
     return EXIT_FAILURE;
 }
 

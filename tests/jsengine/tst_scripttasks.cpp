@@ -43,6 +43,12 @@ QImage imageOf(const QJsonValue &base64)
 
 const char Grab[] = "Image.ocrGrabText({appId: 'a', src: 'test'})";
 
+/// A picture that heldpicture decodes once a file \a release exists.
+QByteArray heldPicture(const QString &release)
+{
+    return "QVHELD " + QFile::encodeName(release);
+}
+
 } // namespace
 
 /// The script methods that answer later or run an event loop.
@@ -72,6 +78,12 @@ private:
     std::unique_ptr<ScriptApp> m_app;
 
 private slots:
+    void initTestCase()
+    {
+        // The held pictures.
+        QCoreApplication::addLibraryPath(TestPaths::libraryFolder());
+    }
+
     void init()
     {
         if (!m_app || !m_app->window())
@@ -253,6 +265,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->env(), Patience);
         QTRY_VERIFY(qApp->findChildren<tuzlite::KAsyncTask *>().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(KGleamProxy::instance()->children().isEmpty(), Patience);
+    }
+
+    /// A photo is decoded off the GUI thread: four calls return, and the page answers, while their decoding is held.
+    void decodingLeavesThePageAnswering()
+    {
+        const TestHome &home = TestHome::current();
+        const QString release = home.path("release");
+        QFile::remove(release);
+        const auto releaseAnyway = qScopeGuard([&] { home.write("release", {}); });
+        const QString photo = home.write("held.photo", heldPicture(release));
+        const QString correction = QString("Image.perspectiveCorrection({path: '%1'}, keep);").arg(photo);
+
+        QCOMPARE(js(correction.repeated(4) + "kept.length"), "0");
+        QCOMPARE(js("kept.length"), "0");
+        home.write("release", {});
+        const QJsonArray corrected = replies(4);
+        QCOMPARE(corrected.size(), 4);
+        for (const QJsonValue &reply : corrected) {
+            QCOMPARE(reply["code"], true);
+            QCOMPARE(imageOf(reply["result"]).pixelColor(0, 0), QColor(Qt::green));
+        }
     }
 
     void screenGrab()

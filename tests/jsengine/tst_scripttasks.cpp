@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
@@ -42,6 +43,11 @@ QImage imageOf(const QJsonValue &base64)
 }
 
 const char Grab[] = "Image.ocrGrabText({appId: 'a', src: 'test'})";
+
+/// How long a process may take to end once its window has been closed, whatever its background work is doing.
+constexpr int QuitBoundMs = 2000;
+/// The width of a picture whose scan faultygleamkit holds for as long as any test waits.
+constexpr int HeldScanWidth = 5;
 
 /// A picture that heldpicture decodes once a file \a release exists.
 QByteArray heldPicture(const QString &release)
@@ -80,8 +86,9 @@ private:
 private slots:
     void initTestCase()
     {
-        // The held pictures.
+        // The held pictures, here and in the processes that the tests start.
         QCoreApplication::addLibraryPath(TestPaths::libraryFolder());
+        qputenv("QT_PLUGIN_PATH", QFile::encodeName(TestPaths::libraryFolder()));
     }
 
     void init()
@@ -286,6 +293,49 @@ private slots:
             QCOMPARE(reply["code"], true);
             QCOMPARE(imageOf(reply["result"]).pixelColor(0, 0), QColor(Qt::green));
         }
+    }
+
+    void quittingLeavesBackgroundWorkBehind_data()
+    {
+        const TestHome &home = TestHome::current();
+        const QString never = home.path("never");
+        const QString photo = home.write("never.photo", heldPicture(never));
+        const QString narrow = home.write("narrow.png", encoded(plainImage(HeldScanWidth, 1), "PNG"));
+
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QByteArray>("underWay");
+        QTest::newRow("converting to PNG")
+            << QString("Image.imageToPng({data: '%1'}, keep)").arg(QString(heldPicture(never).toBase64()))
+            << QByteArray("heldpicture: holding");
+        QTest::newRow("decoding a photo") << QString("Image.perspectiveCorrection({path: '%1'}, keep)").arg(photo)
+                                          << QByteArray("heldpicture: holding");
+        QTest::newRow("scanning a photo") << QString("Image.perspectiveCorrection({path: '%1'}, keep)").arg(narrow)
+                                          << QByteArray("faultygleamkit: holding a scan");
+    }
+
+    /// Once its window has been closed, the process ends in time, whatever the work that the page started does.
+    void quittingLeavesBackgroundWorkBehind()
+    {
+        QFETCH(QString, call);
+        QFETCH(QByteArray, underWay);
+        // A dependency of that name, in any case, is the image library: here the faulty one, from the pool.
+        TestPackage("GleamKit").place(TestPaths::library("faultygleamkit"), "gleamkit.so");
+        ScriptApp::package("quitter", "<script>window.AppFrameWork." + call.toUtf8() + "</script>")
+            .app({{"frmtype", "independent"}, {"dependencies", QJsonArray{"GleamKit"}}});
+        TestHome::current().clearRecords();
+
+        LauncherProcess launcher({"open", "quitter"});
+        QByteArray errors;
+        QVERIFY2(waitUntil([&] { return (errors += launcher.readAllStandardError()).contains(underWay); }),
+                 errors.constData());
+        QVERIFY(launcher.closeWindow());
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
+        QVERIFY2(launcher.waitForFinished(QuitBoundMs),
+                 qPrintable(QString("still running %1 ms after the close").arg(sinceQuit.elapsed())));
+        QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.exitCode(), 0);
+        QVERIFY(TestHome::current().log().contains("The process ends without waiting for its background work"));
     }
 
     void screenGrab()

@@ -81,7 +81,10 @@ void ChromiumWebPage::connectEngine()
     connect(m_view, &EngineView::filesDragged, this, &KWebPage::filesDragged);
     connect(m_page, &EnginePage::newWindowRequested, this, &KWebPage::newWindowRequested);
     connect(m_page, &EnginePage::titleChanged, this, &KWebPage::titleChanged);
-    connect(m_page, &EnginePage::loadStarted, this, [this] { m_documentArrived = false; });
+    connect(m_page, &EnginePage::loadStarted, this, [this] {
+        m_documentArrived = false;
+        startNavigation();
+    });
     connect(m_page, &EnginePage::loadFinished, this, &ChromiumWebPage::onLoadFinished);
     connect(m_page, &EnginePage::renderProcessTerminated, this, &ChromiumWebPage::onRendererTerminated);
 }
@@ -148,11 +151,11 @@ void ChromiumWebPage::onLoadFinished(bool ok)
     const bool documentArrived = std::exchange(m_documentArrived, false);
     const bool loadRequested = std::exchange(m_loadRequested, false);
     if (ok) {
-        emit loadFinished(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
+        finishLoad(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
         return;
     }
     if (!documentArrived && loadRequested) {
-        emit loadFinished(false, address, NoHttpStatus);
+        finishLoad(false, address, NoHttpStatus);
         return;
     }
 
@@ -163,7 +166,7 @@ void ChromiumWebPage::onLoadFinished(bool ok)
         // Queued, because this runs inside the engine, and even while its page is being deleted.
         if (self && (documentArrived || !shown)) {
             QMetaObject::invokeMethod(
-                self, [=] { emit self->loadFinished(shown, address, shown ? HttpError : NoHttpStatus); },
+                self, [=] { self->finishLoad(shown, address, shown ? HttpError : NoHttpStatus); },
                 Qt::QueuedConnection);
         }
     };

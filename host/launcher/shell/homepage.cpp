@@ -4,6 +4,7 @@
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/apps/quickaccess.h"
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kframemenu.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitelabel.h"
 #include "vorn/dirs.h"
@@ -13,7 +14,6 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFileInfo>
-#include <QMenu>
 
 #include <utility>
 
@@ -106,7 +106,7 @@ void HomePage::showPinMenu(const QPoint &position)
     const QString appId = m_pins->appAt(position);
     if (appId.isEmpty())
         return;
-    auto *menu = new QMenu(this);
+    auto *menu = new KFrameMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(tr("Remove from quick access"), this, [this, appId] {
         QuickAccess::unpin(appId);

@@ -16,6 +16,7 @@
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/util/jsonhelper.h"
+#include "tuzlite/web/kwebpage.h"
 #include "vorn/config/deployment.h"
 #include "vorn/config/product.h"
 #include "vorn/i18n.h"
@@ -45,6 +46,14 @@ QVariant webUrl(KAppRuntimeEnv &env)
 {
     const KAppPluginWrappr *package = env.getPlugin();
     return package ? package->getWebURL(&env) : QVariant();
+}
+
+/// How long a page of the app may take to load before it gives way, in whichever container it runs.
+QVariant loadTimeout(KAppRuntimeEnv &env)
+{
+    static const QString key = QStringLiteral("loadTimeoutInterval");
+    const AppFrameWork::IKAppMetaData *meta = env.metaData();
+    return meta && meta->contains(key) ? meta->value(key).toInt() : KWebPage::DefaultLoadTimeoutMs;
 }
 
 QVariant session(KAppRuntimeEnv &env)
@@ -101,6 +110,7 @@ QVariant KAppRuntimeEnv::queryProperty(const QString &name)
         {"IsWebAppType", [](Env &env) { return QVariant(isWebContainerType(env.getApp())); }},
         {"can_resize", [](Env &env) { return recordValue(env, &vorn::AppRecord::canResize); }},
         {"WebUrl", webUrl},
+        {"loadTimeoutInterval", loadTimeout},
         {"session", session},
         {"Skin", [](Env &) { return QVariant(quint64(quintptr(KFrameworkEnv::instance().getSkin()))); }},
         {"AppFramework_PluginVer", [](Env &) { return QVariant(frameworkDirVersion()); }},

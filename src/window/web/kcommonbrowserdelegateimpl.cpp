@@ -56,6 +56,7 @@ QVariantMap KCommonBrowserDelegateImpl::clientParameters(const QWidget *containe
         {AppId, env->getAppInfo().appId},
         {Session, env->queryProperty("session").toString()},
         {ClientSize, containerWidget->property("clientsize")},
+        {LoadTimeout, env->queryProperty(LoadTimeout)},
     };
 
     const AppFrameWork::IKAppMetaData *metaData = env->metaData();

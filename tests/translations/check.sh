@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a text that the code translates has no finished zh_CN translation.
+# Fails when a text that the code translates has no finished zh_CN translation, or when the docs quote a text as the
+# code writes it where en_US shows another.
 # Usage: check.sh <lupdate> <lconvert> <work folder>
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,4 +24,28 @@ check() {
 check framework res/translations/zh_CN src opensdk
 check host res/shared/translations/zh_CN host
 check sample-native samples/sample-native/mui/zh_CN samples/sample-native
+
+# The texts whose en_US translation differs from the source, one a line.
+shown_otherwise() {
+    local po=$work/en_US.po
+    mapfile -t files < <(find "$root/res" "$root/samples" -path '*/en_US/*.ts')
+    ((${#files[@]})) || return 0
+    "$lconvert" -i "${files[@]}" -of po -o "$po"
+    awk '
+        function text(line) { sub(/^[^"]*"/, "", line); sub(/"$/, "", line); gsub(/\\"/, "\"", line); return line }
+        function done() { if (source != "" && shown != "" && source != shown) print source; source = shown = part = "" }
+        /^msgctxt / { done(); next }
+        /^msgid / { done(); part = "source"; source = text($0); next }
+        /^msgstr / { part = "shown"; shown = text($0); next }
+        /^"/ { if (part == "source") source = source text($0); else if (part == "shown") shown = shown text($0) }
+        END { done() }' "$po" | sort -u
+}
+
+# A text in double quotes is what the user sees, so the docs quote a translated one as en_US shows it.
+while IFS= read -r source; do
+    if grep -rnF -- "\"$source\"" "$root/docs"; then
+        echo "docs: the line above quotes \"$source\", which en_US shows otherwise" >&2
+        faults=1
+    fi
+done < <(shown_otherwise)
 exit $faults

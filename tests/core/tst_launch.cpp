@@ -6,6 +6,7 @@
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "jsapi/kveyjsapi.h"
 #include "support/patience.h"
+#include "support/roads.h"
 #include "support/testmain.h"
 #include "tuzlite/appframework/containerfactory.h"
 #include "tuzlite/appframework/ikappsandbox.h"
@@ -132,7 +133,7 @@ private slots:
     {
         QTest::addColumn<QString>("frmtype");
         QTest::addColumn<bool>("web");
-        for (const auto &[road, frmtype] : {std::pair{"in the host", "component"}, {"independent", "independent"}}) {
+        for (const auto &[road, frmtype] : Roads) {
             QTest::addRow("%s, native", road) << frmtype << false;
             QTest::addRow("%s, web", road) << frmtype << true;
         }

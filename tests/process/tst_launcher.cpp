@@ -2,6 +2,7 @@
 #include "process/homeprocesses.h"
 #include "support/launcherprocess.h"
 #include "support/localservices.h"
+#include "support/roads.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "vorn/config/settings.h"
@@ -111,8 +112,8 @@ class TestLauncher : public QObject
     static void addBothRoads()
     {
         QTest::addColumn<QString>("frmtype");
-        QTest::newRow("in the host") << "component";
-        QTest::newRow("independent") << "independent";
+        for (const auto &[road, frmtype] : Roads)
+            QTest::newRow(road) << frmtype;
     }
 
     static QByteArrayList environmentOf(const QString &pid)
@@ -228,7 +229,7 @@ private slots:
         QTest::addColumn<QString>("frmtype");
         QTest::addColumn<QJsonObject>("app");
         QTest::addColumn<QString>("reason");
-        for (const auto &[road, frmtype] : {std::pair{"in the host", "component"}, {"independent", "independent"}}) {
+        for (const auto &[road, frmtype] : Roads) {
             QTest::addRow("%s, a missing library", road)
                 << frmtype << QJsonObject{{"library", "missing.so"}} << "there is no file <package>/missing.so";
             QTest::addRow("%s, a dependency without a name", road)
@@ -257,7 +258,7 @@ private slots:
     {
         QTest::addColumn<QString>("frmtype");
         QTest::addColumn<bool>("library");
-        for (const auto &[road, frmtype] : {std::pair{"in the host", "component"}, {"independent", "independent"}}) {
+        for (const auto &[road, frmtype] : Roads) {
             QTest::addRow("%s, a library without CreateClientWidget", road) << frmtype << true;
             // A container that shows no page, for a package with none of its own.
             QTest::addRow("%s, a range window without a library", road) << frmtype << false;

@@ -317,6 +317,8 @@ private slots:
              "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ");
         page("no such page file, served by the local scheme", "indx.html?tab=1", "/bad/indx.html does not exist; see",
              "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ", {{"useLocalUrl", true}});
+        page("a folder for a page file", "folder.html", "/bad/folder.html is not a regular file; see",
+             "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ");
         QTest::newRow("no runinfo.json, no library")
             << QString() << QJsonObject() << QJsonObject() << "runinfo.json"
             << R"(: app.json names no "library", and runinfo.json does not say "withnodll": true; see)"
@@ -357,6 +359,7 @@ private slots:
         (library.isEmpty() ? package.web() : package.native(library)).app(app).meta(meta);
         package.file("notes.so", QByteArray("Not a library, though its name says so.\n").repeated(4));
         package.file("foreign.so", foreignLibrary(TestPaths::library("relayapp")));
+        package.file("folder.html/index.html", "<p>Not the page: its folder is named.");
         QVERIFY(removed.isEmpty() || QFile::remove(package.folder() + '/' + removed));
 
         LauncherProcess launcher({"open", "bad"});

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <iterator>
 #include <optional>
 
 /// When one launch reached each of its phases. Each app's environment has its own, so that one app's times never end

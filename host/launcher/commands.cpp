@@ -221,11 +221,11 @@ int runLibrary(QStringList arguments)
     QString instanceId;
     if (arguments.value(0).startsWith("/InstanceId=", Qt::CaseInsensitive))
         instanceId = arguments.takeFirst().section('=', 1);
-    if (arguments.isEmpty())
-        return fail("Run: no library is named");
-
     // Only the name counts: the suite's own copy is run, wherever the path points.
-    const QString name = QFileInfo(arguments.takeFirst()).completeBaseName();
+    const QString name = QFileInfo(arguments.value(0)).completeBaseName();
+    if (name.isEmpty())
+        return fail("Run: no library is named");
+    arguments.removeFirst();
     if (name != "quorvane")
         return runPluginFunction(name, arguments);
 

@@ -4,8 +4,11 @@
 #include "infrastructure/sandbox/launchfolders.h"
 #include "support/controltext.h"
 #include "support/testmain.h"
+#include "support/testpaths.h"
 #include "tuzlite/appframework/ikappsandbox.h"
 #include "tuzlite/apps/kappobj.h"
+
+#include <QXmlStreamReader>
 
 using AppFrameWork::AppStartInfo;
 
@@ -214,6 +217,33 @@ private slots:
         QCOMPARE(env->queryProperty("pageType"), -1);
         QCOMPARE(env->queryProperty("AppFramework_PluginVer").toString(), "1.0.0.0");
         QVERIFY(!env->queryProperty("skin").isValid());
+    }
+
+    void everyEnglishTranslationIsShown()
+    {
+        // en_US holds the texts that read otherwise than their source, and the framework's translators, in the order
+        // in which it installs them, must give each one: none may be missing or hidden behind another.
+        const QDir folder(TestPaths::source("res/translations/en_US"));
+        const QFileInfoList files = folder.entryInfoList({"*.ts"});
+        QVERIFY(!files.isEmpty());
+        for (const QFileInfo &file : files) {
+            QFile ts(file.filePath());
+            QVERIFY(ts.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&ts);
+            QByteArray context;
+            QByteArray source;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == QLatin1String("name"))
+                    context = xml.readElementText().toUtf8();
+                else if (xml.name() == QLatin1String("source"))
+                    source = xml.readElementText().toUtf8();
+                else if (xml.name() == QLatin1String("translation"))
+                    QCOMPARE(QCoreApplication::translate(context, source), xml.readElementText());
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(file.fileName() + ": " + xml.errorString()));
+        }
     }
 
     void stagesFollowTheLaunchAndTheClose()

@@ -48,7 +48,8 @@ void KAppObj::finishLoading()
     for (const QString &name : m_record.dependencyNames()) {
         const QString dependencyFolder = plugins ? plugins->getPluginPath(name) : QString();
         if (dependencyFolder.isEmpty()) {
-            m_failure = QString("it needs \"%1\", which is not installed").arg(name);
+            m_failure = name.isEmpty() ? QString("its \"dependencies\" hold an empty name")
+                                       : QString("it needs \"%1\", which is not installed").arg(name);
             KxLoggerLite::writeWarning("kappmgr", QString("%1 needs %2, which is not installed").arg(appId(), name));
             emit loadFailed();
             return;

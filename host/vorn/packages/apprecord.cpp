@@ -92,6 +92,8 @@ AppRecord AppRecord::fromFolder(const QString &folder)
         if (values.value(vital) != file.object.value(vital))
             return failure(jsonShapeError(path, file.object, key, 1));
     }
+    if (record.id().isEmpty())
+        return failure(QString("%1: the \"id\" is missing or empty").arg(path));
     if (!packagepool::isValidId(record.id()))
         return failure(QString("%1: \"%2\" is not a valid app id").arg(path, record.id()));
     const QString library = record.libraryPath();
@@ -102,6 +104,8 @@ AppRecord AppRecord::fromFolder(const QString &folder)
 
 AppRecord AppRecord::installed(const QString &appId)
 {
+    if (appId.isEmpty())
+        return failure("no app is named");
     if (!packagepool::isValidId(appId))
         return failure(QString("\"%1\" is not a valid app id").arg(appId));
     const QString folder = packagepool::find(appId);
@@ -262,6 +266,8 @@ QVariantMap AppRecord::launchParameters(QVariantMap params, qint64 startTime) co
 
 QString AppRecord::launchFailureText() const
 {
+    if (container().isEmpty())
+        return QString("\"%1\" could not be launched: app.json names no \"container\"").arg(id());
     return QString("\"%1\" could not be launched in the container \"%2\"").arg(id(), container());
 }
 

@@ -62,7 +62,7 @@ bool KAppPluginLoader::loadPlugin()
     KAppPluginWrappr *package = m_env ? pluginWrapperFor() : nullptr;
     if (!package || !package->load())
         return false;
-    LaunchTimeTracker::instance().mark(LaunchTimeTracker::PackageLoaded);
+    m_env->launchTimes().mark(LaunchTimeTracker::PackageLoaded);
     // A page that cannot be shown would leave the app on its loading page for good.
     const QPointer<KAppRuntimeEnv> env(m_env);
     return package->initialize(m_env, {}) && env && (!env->browserDelegate() || package->checkWebPage(env));

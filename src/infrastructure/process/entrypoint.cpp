@@ -16,8 +16,8 @@
 /// result is the exit code.
 extern "C" QUORVANE_EXPORT int EntryPoint(void *, void *, const char16_t *commandLine)
 {
-    LaunchTimeTracker::instance().clear();
-    LaunchTimeTracker::instance().mark(LaunchTimeTracker::ProcessStarted);
+    LaunchTimeTracker::ofProcess().clear();
+    LaunchTimeTracker::ofProcess().mark(LaunchTimeTracker::ProcessStarted);
     const QString line = QString::fromUtf16(commandLine);
     traceLog(line, "EntryPoint");
     startPrereadThread();

@@ -69,6 +69,11 @@ KAppRuntimeEnv::Stage KAppRuntimeEnv::stage() const
     return d->stage;
 }
 
+LaunchTimeTracker &KAppRuntimeEnv::launchTimes()
+{
+    return d->launchTimes;
+}
+
 void KAppRuntimeEnv::enterStage(Stage next)
 {
     if (next <= d->stage)

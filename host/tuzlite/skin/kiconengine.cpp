@@ -36,15 +36,14 @@ QByteArray readSource(const QString &path)
     constexpr int CachedBytes = 1 << 20;
     thread_local QCache<QString, Source> sources(CachedBytes);
 
-    const QFileInfo info(path);
-    if (const Source *known = sources.object(path);
-        known && known->modified == info.lastModified() && known->size == info.size()) {
-        return known->text;
-    }
+    // The stamp is the opened file's, so that it is the stamp of what the read finds.
     QFile file(path);
     if (!os::openRegularFile(file))
         return {};
-    auto *source = new Source{info.lastModified(), info.size(), file.readAll()};
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    if (const Source *known = sources.object(path); known && known->modified == modified && known->size == file.size())
+        return known->text;
+    auto *source = new Source{modified, file.size(), file.readAll()};
     const QByteArray text = source->text;
     sources.insert(path, source, qMax(1, text.size()));
     return text;

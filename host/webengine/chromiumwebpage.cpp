@@ -1,5 +1,6 @@
 #include "webengine/chromiumwebpage.h"
 
+#include "os/regularfile.h"
 #include "webengine/appprofile.h"
 #include "webengine/enginepage.h"
 #include "webengine/engineview.h"
@@ -21,7 +22,7 @@ const QString &bootstrapSource()
 {
     static const QString source = [] {
         QFile file(":/webengine/bootstrap.js");
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return os::openRegularFile(file) ? QString::fromUtf8(file.readAll()) : QString();
     }();
     return source;
 }
@@ -85,7 +86,10 @@ void ChromiumWebPage::connectEngine()
     connect(m_view, &EngineView::filesDragged, this, &KWebPage::filesDragged);
     connect(m_page, &EnginePage::newWindowRequested, this, &KWebPage::newWindowRequested);
     connect(m_page, &EnginePage::titleChanged, this, &KWebPage::titleChanged);
-    connect(m_page, &EnginePage::loadStarted, this, [this] { m_documentArrived = m_documentAnnounced = false; });
+    connect(m_page, &EnginePage::loadStarted, this, [this] {
+        m_documentArrived = m_documentAnnounced = false;
+        startNavigation();
+    });
     connect(m_page, &EnginePage::loadFinished, this, &ChromiumWebPage::onLoadFinished);
     connect(m_page, &EnginePage::renderProcessTerminated, this, &ChromiumWebPage::onRendererTerminated);
 }
@@ -178,11 +182,11 @@ void ChromiumWebPage::onLoadFinished(bool ok)
     if (!std::exchange(m_documentAnnounced, false))
         confirmDocument();
     if (ok) {
-        emit loadFinished(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
+        finishLoad(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
         return;
     }
     if (!documentArrived && loadRequested) {
-        emit loadFinished(false, address, NoHttpStatus);
+        finishLoad(false, address, NoHttpStatus);
         return;
     }
 
@@ -193,7 +197,7 @@ void ChromiumWebPage::onLoadFinished(bool ok)
         // Queued, because this runs inside the engine, and even while its page is being deleted.
         if (self && (documentArrived || !shown)) {
             QMetaObject::invokeMethod(
-                self, [=] { emit self->loadFinished(shown, address, shown ? HttpError : NoHttpStatus); },
+                self, [=] { self->finishLoad(shown, address, shown ? HttpError : NoHttpStatus); },
                 Qt::QueuedConnection);
         }
     };

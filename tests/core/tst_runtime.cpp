@@ -1,6 +1,8 @@
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/sandbox/kveyapplog.h"
+#include "infrastructure/sandbox/kveysandbox.h"
 #include "infrastructure/sandbox/launchfolders.h"
+#include "support/controltext.h"
 #include "support/testmain.h"
 #include "tuzlite/appframework/ikappsandbox.h"
 #include "tuzlite/apps/kappobj.h"
@@ -127,6 +129,28 @@ private slots:
         QVERIFY(!bareEnv("theirs")->getSandbox()->value("../mine/key").isValid());
     }
 
+    /// The bounds of the values, for an app's own code: pages meet them through the same sandbox.
+    void appValuesAreBounded()
+    {
+        const auto env = bareEnv("bounded");
+        AppFrameWork::IKAppSandbox *sandbox = env->getSandbox();
+        const QString before = TestHome::current().read("plugins.ini");
+        QVERIFY(!sandbox->setValue("bytes", QByteArray(KVeySandbox::MaxValueSize + 1, 'b')));
+        QVERIFY2(sandbox->errorString().startsWith("a value may take at most 1 MiB"),
+                 qPrintable(sandbox->errorString()));
+        QVERIFY(!sandbox->setValue("list", QStringList{QString(KVeySandbox::MaxValueSize / 2 + 1, u'l')}));
+        QCOMPARE(TestHome::current().read("plugins.ini"), before);
+
+        QVERIFY(sandbox->setValue("bytes", QByteArray(KVeySandbox::MaxValueSize, 'b')));
+        QVERIFY(sandbox->errorString().isEmpty());
+        QVERIFY(sandbox->setValue("more", QString(KVeySandbox::MaxValueSize - 16, 'm')));
+        QVERIFY(!sandbox->setValue("count", 1));
+        QVERIFY2(sandbox->errorString().startsWith("an app may keep at most 2 MiB"),
+                 qPrintable(sandbox->errorString()));
+        QVERIFY(!sandbox->value("count").isValid());
+        QCOMPARE(bareEnv("other")->getSandbox()->setValue("count", 1), true);
+    }
+
     void logIsBufferedAndFlushed()
     {
         const QDir folder(LaunchFolders("logged", 5).logFolder());
@@ -145,6 +169,20 @@ private slots:
                         .hasMatch());
         }
         QVERIFY(contents().endsWith("éé\n"));
+    }
+
+    void logWritesNoControl()
+    {
+        const QDir folder(LaunchFolders("controlled", 5).logFolder());
+        {
+            KVeyAppLog log("controlled", KVeyAppLog::WriteToFile, 5);
+            for (const ControlText &control : controlTexts())
+                log.warning(control.text);
+        }
+        const QByteArray lines = TestHome::current().read(folder.filePath(folder.entryList(QDir::Files).value(0)));
+        QVERIFY2(rawControlIn(lines).isEmpty(), qPrintable(rawControlIn(lines)));
+        for (const ControlText &control : controlTexts())
+            QVERIFY2(QString::fromUtf8(lines).contains("[Warning]: " + control.shown + '\n'), control.name);
     }
 
     void businessSource_data()

@@ -175,6 +175,7 @@ private slots:
         open("an id of the wrong kind", "numbered", "numbered/app.json: \"id\" should be a string");
         open("a dependency of the wrong kind", "needy",
              "needy/app.json: \"dependencies\" should be an array of strings");
+        open("a container of the wrong kind", "boxed", "boxed/app.json: \"container\" should be a string");
         open("another app's id", "impostor", "is not the folder's");
         open("library outside the package", "escaping", "outside the package");
         open("library linked out of the package", "linked", "linked/app.json: the library lies outside the package");
@@ -199,6 +200,7 @@ private slots:
         TestPackage("impostor").app({{"id", "good"}});
         TestPackage("numbered").native("relayapp").app({{"id", 42}});
         TestPackage("needy").native("relayapp").app({{"dependencies", QJsonArray{7}}});
+        TestPackage("boxed").native("relayapp").app({{"container", 3}});
         TestPackage("escaping").app({{"library", "../good/relayapp.so"}});
         const TestPackage linked = TestPackage("linked").app({{"library", "relayapp.so"}});
         QFile::link(TestPaths::library("relayapp"), linked.folder() + "/relayapp.so");

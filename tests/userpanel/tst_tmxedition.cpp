@@ -95,6 +95,8 @@ private slots:
             clickAvatar();
             QTest::mouseClick(pane(), Qt::LeftButton, {}, entry(entryName)->rect().center());
             QCOMPARE(takeOpenedPage(path), path);
+            // The page's window opened over the pane, which stays.
+            QVERIFY(pane()->isVisible());
         }
 
         clickAvatar();

@@ -400,6 +400,43 @@ private slots:
         QCOMPARE(detailed.value(0).value(3), status);
     }
 
+    // The engine reports a load once all of it has come, and a server may never answer: a load gives way in time.
+    void aLoadThatDoesNotEndGivesWay_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<QList<QVariantList>>("reports");
+        // Long enough for the document to come first, on a busy machine too.
+        QTest::newRow("a picture that never comes") << "/picture" << 4000 << QList<QVariantList>{{true, 200}};
+        QTest::newRow("a server that never answers") << "/page" << 300 << QList<QVariantList>{{false, 0}, {true, 200}};
+    }
+
+    void aLoadThatDoesNotEndGivesWay()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, timeoutMs);
+        QFETCH(QList<QVariantList>, reports);
+        serve("/page", "<p>Page<img src='/picture'>");
+        m_services.answer("/picture", "", 200, "image/png");
+        m_services.hold(held);
+        Browser browser;
+        browser.page->setLoadTimeout(timeoutMs);
+        QSignalSpy engineDone(browser.driver.engine(), SIGNAL(loadFinished(bool)));
+        const auto outcomes = [&browser] {
+            QList<QVariantList> okAndStatus;
+            for (const QVariantList &load : qAsConst(browser.loads))
+                okAndStatus.append({load[0], load[2]});
+            return okAndStatus;
+        };
+        QVERIFY(browser.open(m_services.url("/page")));
+        QCOMPARE(outcomes(), reports.mid(0, 1));
+
+        // What comes later is news only to a load that failed.
+        m_services.release(held);
+        QVERIFY(engineDone.wait(Patience));
+        QCOMPARE(outcomes(), reports);
+    }
+
     void refusesUntrustedCertificates()
     {
         LocalServices untrusted(LocalServices::UntrustedCertificate);

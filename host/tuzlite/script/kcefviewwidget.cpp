@@ -8,7 +8,6 @@
 
 #include <QPointer>
 #include <QStackedLayout>
-#include <QTimer>
 
 #include <optional>
 
@@ -31,7 +30,6 @@ struct KCefViewWidget::Private
     KWebviewParams params;
     QString groupName;
     KCefViewNativePageState state = WaitingPageState;
-    QTimer loadTimer;
     KWebPage *page = nullptr;
     KJSBrowser *browser = nullptr;
     std::optional<QWidget *> waitingPage;
@@ -44,11 +42,6 @@ KCefViewWidget::KCefViewWidget(QWidget *parent)
 {
     // The web page stays visible under the other two, so that it has painted by the time it is uncovered.
     d->layout->setStackingMode(QStackedLayout::StackAll);
-    d->loadTimer.setSingleShot(true);
-    connect(&d->loadTimer, &QTimer::timeout, this, [this] {
-        log("the load timed out");
-        finishLoad(false);
-    });
 }
 
 KCefViewWidget::~KCefViewWidget()
@@ -162,8 +155,7 @@ void KCefViewWidget::start()
         finishLoad(false);
         return;
     }
-    if (d->params.loadTimeoutInterval > 0)
-        d->loadTimer.start(d->params.loadTimeoutInterval);
+    d->page->setLoadTimeout(d->params.loadTimeoutInterval);
     d->page->load(QUrl(d->params.url));
 }
 
@@ -180,10 +172,7 @@ bool KCefViewWidget::createPage()
         [this](const QString &request) { return d->browser ? d->browser->handleRequest(request) : QString(); });
     if (d->params.usePageReady) {
         d->page->addDocumentScript(PageReadyScript);
-        connect(d->page, &KWebPage::messagePosted, this, [this] {
-            d->loadTimer.stop();
-            setNativePageState(WebPageState);
-        });
+        connect(d->page, &KWebPage::messagePosted, this, [this] { setNativePageState(WebPageState); });
     }
     connect(d->page, &KWebPage::loadFinished, this,
             [this](bool ok, const QUrl &, int httpStatus) { finishLoad(ok && httpStatus != KWebPage::HttpError); });
@@ -198,7 +187,6 @@ bool KCefViewWidget::createPage()
 void KCefViewWidget::finishLoad(bool ok)
 {
     const QPointer<KCefViewWidget> self(this);
-    d->loadTimer.stop();
     setNativePageState(ok ? WebPageState : ErrorPageState);
     if (self)
         emit sigLoadFinished(ok);
@@ -208,7 +196,6 @@ void KCefViewWidget::onRendererTerminated()
 {
     const QPointer<KCefViewWidget> self(this);
     log("the renderer ended");
-    d->loadTimer.stop();
     delete std::exchange(d->browser, nullptr);
     setNativePageState(ErrorPageState);
     if (self)

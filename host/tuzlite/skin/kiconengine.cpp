@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
 
 namespace {
@@ -78,12 +79,11 @@ KIconEngine::KIconEngine(const QString &path, const QObject *context)
 
 QIcon KIconEngine::fromFile(const QString &path, const QObject *context)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
     if (!isSvg(path))
         return KPicture::icon(path);
     // Parsing is put off until the icon is drawn, except for files, which anybody may have written.
-    if (!path.startsWith(':') && !QSvgRenderer(coloredSource(path, Qt::black, false)).isValid())
+    if (path.startsWith(':') ? !QResource(path).isValid()
+                             : !QSvgRenderer(coloredSource(path, Qt::black, false)).isValid())
         return {};
     return QIcon(new KIconEngine(path, context));
 }

@@ -1,5 +1,6 @@
 #include "tuzlite/web/kwebpage.h"
 
+#include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebengine.h"
 #include "tuzlite/web/kwebpackage.h"
@@ -36,6 +37,8 @@ KWebPage::KWebPage(const QString &appId, QWidget *parent)
     , m_appId(appId)
     , m_browserId(nextBrowserId())
 {
+    m_loadTimer.setSingleShot(true);
+    connect(&m_loadTimer, &QTimer::timeout, this, &KWebPage::giveWay);
 }
 
 KWebPage::~KWebPage() = default;
@@ -45,10 +48,52 @@ int KWebPage::browserId() const
     return m_browserId;
 }
 
+void KWebPage::setLoadTimeout(int milliseconds)
+{
+    m_loadTimeoutMs = milliseconds;
+}
+
 void KWebPage::load(const QUrl &address)
 {
     m_home = KWebAddress::completed(address);
+    m_loadStartPending = true;
+    m_documentSinceLoad = false;
+    m_gaveWay = GaveWay::No;
+    if (m_loadTimeoutMs > 0)
+        m_loadTimer.start(m_loadTimeoutMs);
+    else
+        m_loadTimer.stop();
     navigate(m_home, Navigation::Load);
+}
+
+void KWebPage::startNavigation()
+{
+    // After a load that gave way, a navigation of the page's own or a link's is news again, whatever it brings.
+    if (!std::exchange(m_loadStartPending, false))
+        m_gaveWay = GaveWay::No;
+}
+
+void KWebPage::giveWay()
+{
+    // The engine reports a load only once every picture and frame of it has come or failed, and a server may never
+    // answer. What the user can see decides.
+    m_gaveWay = m_documentSinceLoad ? GaveWay::Shown : GaveWay::Failed;
+    // Without the query, which may hold a key.
+    KxLoggerLite::writeWarning(
+        "tuzlite",
+        QString("[KWebPage] the load of %1 gave way after %2 ms, %3")
+            .arg(m_home.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo),
+                 QString::number(m_loadTimeoutMs), m_documentSinceLoad ? "its document shown" : "with nothing shown"));
+    emit loadFinished(m_documentSinceLoad, url(), m_documentSinceLoad ? HttpOk : NoHttpStatus);
+}
+
+void KWebPage::finishLoad(bool ok, const QUrl &url, int httpStatus)
+{
+    m_loadTimer.stop();
+    const GaveWay gaveWay = std::exchange(m_gaveWay, GaveWay::No);
+    if (gaveWay == GaveWay::Shown || (gaveWay == GaveWay::Failed && !ok))
+        return;
+    emit loadFinished(ok, url, httpStatus);
 }
 
 void KWebPage::followLink(const QUrl &link)
@@ -87,6 +132,8 @@ QString KWebPage::admitDocument(const QUrl &origin)
 {
     endDocument();
     m_documentId = nextDocumentId();
+    if (!origin.isEmpty())
+        m_documentSinceLoad = true;
     m_documentKey = trusts(origin) ? QUuid::createUuid().toString(QUuid::Id128) : QString();
     return m_documentKey;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "tuzlite/script/kwebviewparams.h"
 #include "tuzlite/tuzlite_global.h"
 
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -24,6 +26,10 @@ class QNetworkCookie;
 /// on: when a trusted document has not used it (no listener prevented it, and it closed none of the document's
 /// dialogs nor emptied a search field), the parent gets a key press of its own for it; no other Escape leaves the page.
 ///
+/// A load that load() began is given its end: once the time-out has passed, a page that shows its document counts as
+/// loaded although a picture or a frame of it is still on its way, and one that has none as failed. So no caller's
+/// loading page waits for ever on a server that does not answer.
+///
 /// The page may be deleted at any time, even from a nested event loop inside one of its handlers.
 class TUZLITE_EXPORT KWebPage : public QWidget
 {
@@ -42,6 +48,8 @@ public:
 
     using CallHandler = std::function<QString(const QString &request)>;
 
+    static constexpr int DefaultLoadTimeoutMs = KWebviewParams::DefaultLoadTimeout;
+
     /// A new page, or null when the web engine cannot be loaded. \a appId selects the web storage and the local
     /// files that the page may read (see KWebPackage); any id without a package gets neither.
     static KWebPage *create(const QString &appId, QWidget *parent = nullptr);
@@ -53,6 +61,8 @@ public:
 
     /// Opens \a address, completed when it has no scheme, and trusts its origin in place of the one opened before.
     void load(const QUrl &address);
+    /// How long a load() may take before it gives way; 0 or less waits for ever. It applies from the next load() on.
+    void setLoadTimeout(int milliseconds);
     /// Opens an address that came from a page. It gains no trust; only web addresses and the app's files are followed.
     void followLink(const QUrl &link);
     virtual QUrl url() const = 0;
@@ -108,7 +118,8 @@ signals:
     /// the same condition: do not run an event loop.
     void documentEnded(qint64 documentId);
     /// The main frame shows a document (\a ok), or none could be fetched. Not emitted for a load that another replaced,
-    /// nor for a link that leaves the document in place, as a download does.
+    /// nor for a link that leaves the document in place, as a download does. A load that gave way is reported once
+    /// more only when it failed so and its document comes after all.
     void loadFinished(bool ok, const QUrl &url, int httpStatus);
     /// The page is blank until the next load().
     void rendererTerminated(KWebPage::RendererEnd how);
@@ -126,6 +137,11 @@ protected:
     enum class Navigation { Load, Link };
     virtual void navigate(const QUrl &url, Navigation kind) = 0;
 
+    /// The engine has begun a navigation, that of load() or another.
+    void startNavigation();
+    /// The engine's outcome of a navigation, which the page reports as loadFinished(). May delete the page.
+    void finishLoad(bool ok, const QUrl &url, int httpStatus);
+
     /// Ends the document before, and notes that the main frame has a new one of \a origin. Returns the key that the
     /// document must present with each call, or an empty text when it is not trusted.
     QString admitDocument(const QUrl &origin);
@@ -141,8 +157,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// How the running load ended when its time ran out, if it did.
+    enum class GaveWay { No, Shown, Failed };
+
     bool trusts(const QUrl &url) const;
     bool accepts(const QString &key) const;
+    void giveWay();
 
     const QString m_appId;
     const int m_browserId;
@@ -150,4 +170,12 @@ private:
     qint64 m_documentId = 0;
     QString m_documentKey;
     CallHandler m_callHandler;
+
+    int m_loadTimeoutMs = DefaultLoadTimeoutMs;
+    QTimer m_loadTimer;
+    /// Whether the next navigation to begin is that of load().
+    bool m_loadStartPending = false;
+    /// Whether the main frame has had a document since load().
+    bool m_documentSinceLoad = false;
+    GaveWay m_gaveWay = GaveWay::No;
 };

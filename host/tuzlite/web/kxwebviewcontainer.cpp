@@ -38,6 +38,7 @@ KxWebViewContainer::KxWebViewContainer(QWidget *parent, const QString &appId, co
     : KxWebViewJsApiRunner(parent)
     , m_appId(appId)
     , m_view(new QWidget(parent))
+    , m_loadTimeoutMs(KWebPage::DefaultLoadTimeoutMs)
 {
     setObjectName(name);
     auto *layout = new QVBoxLayout(m_view);
@@ -72,6 +73,7 @@ void KxWebViewContainer::createBrowser(const QString &defaultUrl)
     m_view->layout()->addWidget(m_page);
     m_view->setFocusProxy(m_page);
     m_page->setDropsEnabled(m_dragEnabled);
+    m_page->setLoadTimeout(m_loadTimeoutMs);
     m_page->addDocumentScript(QString(BridgeScript)
                               + (m_integrity == FullIntegrity ? PublishSealedBridge : PublishBridge));
     connectPage();
@@ -165,6 +167,13 @@ void KxWebViewContainer::setEnableDrag(bool enable)
     m_dragEnabled = enable;
     if (m_page)
         m_page->setDropsEnabled(enable);
+}
+
+void KxWebViewContainer::setLoadTimeout(int milliseconds)
+{
+    m_loadTimeoutMs = milliseconds;
+    if (m_page)
+        m_page->setLoadTimeout(milliseconds);
 }
 
 void KxWebViewContainer::runJavaScript(const QString &script)

@@ -74,6 +74,8 @@ public:
 
     /// Lets the user drag things into the page; files are announced by dragEnter().
     void setEnableDrag(bool enable);
+    /// See KWebPage::setLoadTimeout(); it applies from the next loadURL() on.
+    void setLoadTimeout(int milliseconds);
 
     void runJavaScript(const QString &script) override;
     qint64 documentId() const override;
@@ -99,6 +101,7 @@ private:
     QPointer<KWebPage> m_page;
     ApiIntegrity m_integrity = DefaultIntegrity;
     bool m_dragEnabled = false;
+    int m_loadTimeoutMs;
     bool m_loadRequested = false;
 };
 

@@ -36,4 +36,18 @@ JsonFile JsonFile::read(const QString &path)
     return {{}, path + position + (parsed ? "not a JSON object" : error.errorString()), true};
 }
 
+void mergeJsonObject(QJsonObject &target, const QJsonObject &overlay)
+{
+    for (auto it = overlay.begin(); it != overlay.end(); ++it) {
+        const QJsonValue base = target.value(it.key());
+        if (base.isObject() && it->isObject()) {
+            QJsonObject merged = base.toObject();
+            mergeJsonObject(merged, it->toObject());
+            target.insert(it.key(), merged);
+        } else {
+            target.insert(it.key(), it.value());
+        }
+    }
+}
+
 } // namespace vorn

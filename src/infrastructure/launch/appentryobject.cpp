@@ -108,7 +108,7 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
     report("success, start launch app");
     if (!app)
         return fail(launchResultText(LaunchResult::AppObjectIsNull));
-    const int windowState = app->value("appFrameworkSetting.windowState", 0).toInt();
+    const int windowState = app->record().windowState();
 
     KFrameworkEnv::instance().init(markedInfo);
 

@@ -42,7 +42,7 @@ void KAppPluginLoader::onAppLoadSuccess()
     emit loadDependencyPlugin();
 
     if (m_app && m_env) {
-        AppPluginDirInfo info{m_app->stringValue("pluginName"), m_app->folder(), {}};
+        AppPluginDirInfo info{m_app->record().pluginName(), m_app->folder(), {}};
         const QMap<QString, QString> dependencies = m_app->dependencies();
         for (auto it = dependencies.begin(); it != dependencies.end(); ++it)
             info.dependencies.append({it.key(), it.value()});

@@ -170,7 +170,7 @@ QVector<KAppPluginWrappr::JsApiModule> KAppPluginWrappr::jsApiModules() const
         return {};
     if (!modulesByApp.contains(m_appId)) {
         QVector<JsApiModule> &modules = modulesByApp[m_appId];
-        for (const QVariant &entry : m_app->value("extends").toMap().value("apiHandler").toList()) {
+        for (const QVariant &entry : m_app->record().apiHandlers()) {
             if (const QVariantMap module = entry.toMap(); !module.isEmpty())
                 modules.append({module.value("name").toString(), module.value("entrydll").toString()});
         }

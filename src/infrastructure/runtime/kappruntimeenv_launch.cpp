@@ -61,7 +61,7 @@ void reportMissingContainer(const KAppObj *app)
     record.scene = "create container";
     record.fields = {{"appid", app ? app->appId() : QString()},
                      {"containerType", containerReportName(parseContainerType(app))},
-                     {"containerTypeMsg", app ? app->stringValue("container") : QString()}};
+                     {"containerTypeMsg", app ? app->record().container() : QString()}};
     postMonitorRecord(record);
 }
 

@@ -39,6 +39,11 @@ constexpr char DarkTextProbe[] = R"(
     })()
 )";
 
+/// A world of scripts that a document's own scripts cannot reach, where each announced document carries its id.
+constexpr QWebEngineScript::ScriptWorldId MarkWorld = QWebEngineScript::ApplicationWorld;
+constexpr char MarkScript[] = "var documentId = %1;";
+constexpr char ReadMarkScript[] = "typeof documentId === 'number' ? documentId : 0";
+
 } // namespace
 
 ChromiumWebPage::ChromiumWebPage(const QString &appId, QWidget *parent)
@@ -82,7 +87,7 @@ void ChromiumWebPage::connectEngine()
     connect(m_page, &EnginePage::newWindowRequested, this, &KWebPage::newWindowRequested);
     connect(m_page, &EnginePage::titleChanged, this, &KWebPage::titleChanged);
     connect(m_page, &EnginePage::loadStarted, this, [this] {
-        m_documentArrived = false;
+        m_documentArrived = m_documentAnnounced = false;
         startNavigation();
     });
     connect(m_page, &EnginePage::loadFinished, this, &ChromiumWebPage::onLoadFinished);
@@ -139,9 +144,33 @@ bool ChromiumWebPage::answerPrompt(const QUrl &origin, const QString &message, c
         return true;
     }
     m_documentArrived = !origin.isEmpty();
+    m_documentAnnounced = true;
     *answer = admitDocument(origin);
+    // Runs once the prompt has returned, and so in this document.
+    m_page->runJavaScript(QString(MarkScript).arg(documentId()), MarkWorld);
     emit documentCreated();
     return true;
+}
+
+void ChromiumWebPage::confirmDocument()
+{
+    // A document that may run no scripts, as one that its server sandboxes, takes the place of the one before without
+    // announcing itself. The mark of the one before tells whether it is still there.
+    const qint64 expected = documentId();
+    if (!m_page || !expected)
+        return;
+    m_page->runJavaScript(ReadMarkScript, MarkWorld, [self = QPointer(this), expected](const QVariant &mark) {
+        if (!self || mark.toLongLong() == expected)
+            return;
+        // Queued, because this runs inside the engine.
+        QMetaObject::invokeMethod(
+            self,
+            [self, expected] {
+                if (self && self->documentId() == expected)
+                    self->endDocument();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ChromiumWebPage::onLoadFinished(bool ok)
@@ -150,6 +179,8 @@ void ChromiumWebPage::onLoadFinished(bool ok)
     const QUrl address = url();
     const bool documentArrived = std::exchange(m_documentArrived, false);
     const bool loadRequested = std::exchange(m_loadRequested, false);
+    if (!std::exchange(m_documentAnnounced, false))
+        confirmDocument();
     if (ok) {
         finishLoad(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
         return;
@@ -175,7 +206,7 @@ void ChromiumWebPage::onLoadFinished(bool ok)
 
 void ChromiumWebPage::onRendererTerminated(int status)
 {
-    forgetDocument();
+    endDocument();
     RendererEnd how = RendererEnd::Abnormal;
     if (status == QWebEnginePage::KilledTerminationStatus)
         how = RendererEnd::Killed;

@@ -74,7 +74,9 @@ KVeyJsApi::KVeyJsApi(KxWebViewContainer *container, IKAppRuntimeEnv *env)
 {
     d->env = env;
     d->container = container;
-    if (!container)
+    if (container)
+        connect(container, &KxWebViewContainer::documentEnded, this, &KVeyJsApi::endDocument);
+    else
         setParent(env);
     subscribe();
 }

@@ -146,6 +146,7 @@ void KCefViewWidget::start()
         d->browser = new KJSBrowser(this);
         connect(d->browser, &KJSBrowser::scriptRequested, d->page, &KWebPage::runJavaScript);
         connect(d->page, &KWebPage::documentCreated, d->browser, &KJSBrowser::openDocument);
+        connect(d->page, &KWebPage::documentEnded, d->browser, &KJSBrowser::closeDocument);
         emit sigBrowserCreated(d->browser->id());
         if (!self)
             return;
@@ -173,11 +174,8 @@ bool KCefViewWidget::createPage()
         d->page->addDocumentScript(PageReadyScript);
         connect(d->page, &KWebPage::messagePosted, this, [this] { setNativePageState(WebPageState); });
     }
-    connect(d->page, &KWebPage::loadFinished, this, [this](bool ok, const QUrl &, int httpStatus) {
-        if (!ok && d->browser)
-            d->browser->closeDocument();
-        finishLoad(ok && httpStatus != KWebPage::HttpError);
-    });
+    connect(d->page, &KWebPage::loadFinished, this,
+            [this](bool ok, const QUrl &, int httpStatus) { finishLoad(ok && httpStatus != KWebPage::HttpError); });
     connect(d->page, &KWebPage::rendererTerminated, this, &KCefViewWidget::onRendererTerminated);
 
     d->layout->addWidget(d->page);

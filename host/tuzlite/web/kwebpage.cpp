@@ -18,6 +18,12 @@ int nextBrowserId()
     return ++lastId;
 }
 
+qint64 nextDocumentId()
+{
+    static qint64 lastId = 0;
+    return ++lastId;
+}
+
 } // namespace
 
 KWebPage *KWebPage::create(const QString &appId, QWidget *parent)
@@ -106,6 +112,11 @@ bool KWebPage::isTrusted() const
     return !m_documentKey.isEmpty() && trusts(url());
 }
 
+qint64 KWebPage::documentId() const
+{
+    return m_documentId;
+}
+
 void KWebPage::setCallHandler(CallHandler handler)
 {
     m_callHandler = std::move(handler);
@@ -119,15 +130,19 @@ void KWebPage::runJavaScript(const QString &script)
 
 QString KWebPage::admitDocument(const QUrl &origin)
 {
+    endDocument();
+    m_documentId = nextDocumentId();
     if (!origin.isEmpty())
         m_documentSinceLoad = true;
     m_documentKey = trusts(origin) ? QUuid::createUuid().toString(QUuid::Id128) : QString();
     return m_documentKey;
 }
 
-void KWebPage::forgetDocument()
+void KWebPage::endDocument()
 {
     m_documentKey.clear();
+    if (const qint64 ended = std::exchange(m_documentId, 0))
+        emit documentEnded(ended);
 }
 
 QString KWebPage::receiveCall(const QUrl &origin, const QString &key, const QString &request)
@@ -143,10 +158,15 @@ QString KWebPage::receiveCall(const QUrl &origin, const QString &key, const QStr
 void KWebPage::receivePost(const QString &key, const QString &text)
 {
     // Queued: a receiver may open a dialog, and the engine does no work in an event loop nested in one of its own
-    // tasks.
+    // tasks. A document that ends meanwhile is no longer heard.
     if (accepts(key))
         QMetaObject::invokeMethod(
-            this, [this, text] { emit messagePosted(text); }, Qt::QueuedConnection);
+            this,
+            [this, key, text] {
+                if (accepts(key))
+                    emit messagePosted(text);
+            },
+            Qt::QueuedConnection);
 }
 
 void KWebPage::receiveUnhandledKey(const QString &key, const QString &name)

@@ -17,6 +17,11 @@ class QNetworkCookie;
 /// is that of the address given to load() or lies in the deployment's web domains. Only trusted documents get the
 /// document scripts, are heard by the handlers, and run what runJavaScript() is given.
 ///
+/// Each document that the main frame shows has an id of its own, from its arrival until it ends, and ends once: when
+/// another takes its place, trusted or not, and when its renderer ends. What native code keeps for a document (its
+/// listeners, the calls that it has yet to be answered) belongs to it and should go with documentEnded(); calls that
+/// it posted and that wait in the event loop are dropped with it.
+///
 /// Keys that a document leaves alone go on to the page's parent, as any widget's do. Escape is the document's to pass
 /// on: when a trusted document has not used it (no listener prevented it, and it closed none of the document's
 /// dialogs nor emptied a search field), the parent gets a key press of its own for it; no other Escape leaves the page.
@@ -64,6 +69,9 @@ public:
 
     /// Whether the document now in the main frame is trusted.
     bool isTrusted() const;
+    /// The document now in the main frame: positive and never used again in this process, or 0 while there is none
+    /// that the page knows, as after its renderer has ended.
+    qint64 documentId() const;
 
     /// Runs \a source in every trusted document from now on, before the document's own scripts. It is the body of a
     /// function with one parameter, `host`, which it should keep to itself:
@@ -106,6 +114,9 @@ signals:
     /// The main frame has a new document, trusted or not, whose scripts have yet to run. Emitted while the document
     /// waits: do not run an event loop.
     void documentCreated();
+    /// The document \a documentId has left the main frame. Comes before the documentCreated() of the next, and under
+    /// the same condition: do not run an event loop.
+    void documentEnded(qint64 documentId);
     /// The main frame shows a document (\a ok), or none could be fetched. Not emitted for a load that another replaced,
     /// nor for a link that leaves the document in place, as a download does. A load that gave way is reported once
     /// more only when it failed so and its document comes after all.
@@ -131,10 +142,11 @@ protected:
     /// The engine's outcome of a navigation, which the page reports as loadFinished(). May delete the page.
     void finishLoad(bool ok, const QUrl &url, int httpStatus);
 
-    /// Notes that the main frame has a new document of \a origin. Returns the key that the document must present
-    /// with each call, or an empty text when it is not trusted.
+    /// Ends the document before, and notes that the main frame has a new one of \a origin. Returns the key that the
+    /// document must present with each call, or an empty text when it is not trusted.
     QString admitDocument(const QUrl &origin);
-    void forgetDocument();
+    /// The document now in the main frame has gone, and none that the page knows has come in its place.
+    void endDocument();
 
     /// The answer of the call handler, or a null text when the caller is refused. May delete the page.
     QString receiveCall(const QUrl &origin, const QString &key, const QString &request);
@@ -155,6 +167,7 @@ private:
     const QString m_appId;
     const int m_browserId;
     QUrl m_home;
+    qint64 m_documentId = 0;
     QString m_documentKey;
     CallHandler m_callHandler;
 

@@ -90,6 +90,7 @@ void KxWebViewContainer::connectPage()
 {
     connect(m_page, &KWebPage::messagePosted, this, &KxWebViewContainer::onMessagePosted);
     connect(m_page, &KWebPage::filesDragged, this, &KxWebViewContainer::dragEnter);
+    connect(m_page, &KWebPage::documentEnded, this, &KxWebViewContainer::documentEnded);
     connect(m_page, &KWebPage::newWindowRequested, this, [this](const QUrl &url) { emit linkClicked({url}); });
     connect(m_page, &KWebPage::rendererTerminated, this,
             [this](KWebPage::RendererEnd how) { emit renderProcAbnormalTerminate(terminationStatus(how)); });
@@ -179,4 +180,9 @@ void KxWebViewContainer::runJavaScript(const QString &script)
 {
     if (m_page)
         m_page->runJavaScript(script);
+}
+
+qint64 KxWebViewContainer::documentId() const
+{
+    return m_page ? m_page->documentId() : 0;
 }

@@ -78,6 +78,7 @@ public:
     void setLoadTimeout(int milliseconds);
 
     void runJavaScript(const QString &script) override;
+    qint64 documentId() const override;
 
 signals:
     void browserCreated();
@@ -86,6 +87,8 @@ signals:
     /// Follows loadFinished(true). Only the main frame is reported; \a httpCode is a KWebPage::HttpStatus.
     void loadFinishedWithDetail(bool isMainFrame, qint64 frameId, const QString &url, int httpCode);
     void renderProcAbnormalTerminate(KxWebViewRenderProcessAbnormalTermination status);
+    /// See KWebPage::documentEnded().
+    void documentEnded(qint64 documentId);
     void linkClicked(const KxWebViewClickedContext &context);
     void dragEnter(const QStringList &files);
 

@@ -163,7 +163,6 @@ void KCommonBrowserDelegateImpl::onJxBrowserException(int)
 
 void KCommonBrowserDelegateImpl::onJxBrowserRenderTermiate()
 {
+    // What the page's document had registered went with the document; the browser goes with its renderer.
     KFrameworkEnv::instance().unregisterJsApiAppEnvMap(runtimeEnv());
-    if (m_api)
-        m_api->clearEventListeners();
 }

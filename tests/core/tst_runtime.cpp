@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 #include "tuzlite/appframework/ikappsandbox.h"
 #include "tuzlite/apps/kappobj.h"
+#include "tuzlite/web/kwebpage.h"
 
 using AppFrameWork::AppStartInfo;
 
@@ -214,6 +215,30 @@ private slots:
         QCOMPARE(env->queryProperty("pageType"), -1);
         QCOMPARE(env->queryProperty("AppFramework_PluginVer").toString(), "1.0.0.0");
         QVERIFY(!env->queryProperty("skin").isValid());
+    }
+
+    void loadTimeoutFromTheMetadata_data()
+    {
+        QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("none") << QJsonObject{} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("a number") << QJsonObject{{"loadTimeoutInterval", 2500}} << 2500;
+        QTest::newRow("the text of one") << QJsonObject{{"loadTimeoutInterval", "2500"}} << 2500;
+        // As the app asks: a page that may take as long as it needs.
+        QTest::newRow("zero") << QJsonObject{{"loadTimeoutInterval", 0}} << 0;
+        QTest::newRow("a text of no number")
+            << QJsonObject{{"loadTimeoutInterval", "soon"}} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("true") << QJsonObject{{"loadTimeoutInterval", true}} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("null") << QJsonObject{{"loadTimeoutInterval", QJsonValue::Null}}
+                              << int(KWebPage::DefaultLoadTimeoutMs);
+    }
+
+    // What reaches every container of the app's pages.
+    void loadTimeoutFromTheMetadata()
+    {
+        QFETCH(QJsonObject, meta);
+        const RunningApp app(TestPackage("timed").native().meta(meta));
+        QTEST(app.env()->queryProperty("loadTimeoutInterval").toInt(), "timeoutMs");
     }
 
     void stagesFollowTheLaunchAndTheClose()

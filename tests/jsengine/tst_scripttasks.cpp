@@ -356,7 +356,7 @@ private slots:
         QFETCH(int, status);
         TestHome::current().clearRecords();
         QProcess process;
-        process.start(TestPaths::libraryFolder() + "/endingprocess", arguments);
+        process.start(TestPaths::libraryFolder() + "/abandoningprocess", arguments);
         QVERIFY2(process.waitForFinished(Patience), qPrintable(process.errorString()));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), status);

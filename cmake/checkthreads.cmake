@@ -13,12 +13,17 @@ endif()
 
 # What starts a thread, or hands work to one: each occurrence outside the files below is a fault.
 set(starts "std::j?thread[^_a-z]|std::async|QThreadPool|QtConcurrent|QThread::create"
-    "|(new|public) QThread([^a-zA-Z:]|$)|moveToThread|pthread_create")
+    "|(new|public) QThread([^a-zA-Z:]|$)|QThread[ \t]+[A-Za-z_]|(make_unique|make_shared|unique_ptr|shared_ptr)<QThread>"
+    "|moveToThread|pthread_create"
+    # The end of an event loop that is not KCoreApplication::exec() leaves the process's exit status to chance, should
+    # it abandon its work.
+    "|Q(Core|Gui)?Application::exec[(]|qApp->exec[(]")
 list(JOIN starts "" pattern)
 # The files that may, as patterns of their paths.
 set(owners
-    # The process's background work.
+    # The process's background work, and the event loop whose result the process ends with.
     "^host/tuzlite/script/kasyncscheduler[.]"
+    "^host/tuzlite/apps/kcoreapplication[.]cpp$"
     # The pre-read thread, which stops at the next file once its object goes.
     "^src/infrastructure/process/prereadthread[.]"
     # The image library stands for one of the suite's, with a thread of its own; its scans count as the scheduler's
@@ -46,7 +51,8 @@ endforeach()
 if(found)
     list(JOIN found "\n  " text)
     message(FATAL_ERROR "Threads outside tuzlite::KAsyncScheduler; give it the work as a KAsyncTask, or count the "
-                        "thread of a library as its KAsyncJob:\n  ${text}")
+                        "thread of a library as its KAsyncJob; and run the event loop through "
+                        "KCoreApplication::exec():\n  ${text}")
 endif()
 list(LENGTH files count)
 message(STATUS "${count} files start no thread beside the scheduler's")

@@ -7,6 +7,7 @@
 #include "support/testpaths.h"
 #include "tuzlite/appframework/ikappsandbox.h"
 #include "tuzlite/apps/kappobj.h"
+#include "tuzlite/web/kwebpage.h"
 
 #include <QXmlStreamReader>
 
@@ -244,6 +245,30 @@ private slots:
             }
             QVERIFY2(!xml.hasError(), qPrintable(file.fileName() + ": " + xml.errorString()));
         }
+    }
+
+    void loadTimeoutFromTheMetadata_data()
+    {
+        QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("none") << QJsonObject{} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("a number") << QJsonObject{{"loadTimeoutInterval", 2500}} << 2500;
+        QTest::newRow("the text of one") << QJsonObject{{"loadTimeoutInterval", "2500"}} << 2500;
+        // As the app asks: a page that may take as long as it needs.
+        QTest::newRow("zero") << QJsonObject{{"loadTimeoutInterval", 0}} << 0;
+        QTest::newRow("a text of no number")
+            << QJsonObject{{"loadTimeoutInterval", "soon"}} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("true") << QJsonObject{{"loadTimeoutInterval", true}} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("null") << QJsonObject{{"loadTimeoutInterval", QJsonValue::Null}}
+                              << int(KWebPage::DefaultLoadTimeoutMs);
+    }
+
+    // What reaches every container of the app's pages.
+    void loadTimeoutFromTheMetadata()
+    {
+        QFETCH(QJsonObject, meta);
+        const RunningApp app(TestPackage("timed").native().meta(meta));
+        QTEST(app.env()->queryProperty("loadTimeoutInterval").toInt(), "timeoutMs");
     }
 
     void stagesFollowTheLaunchAndTheClose()

@@ -338,6 +338,31 @@ private slots:
         QVERIFY(TestHome::current().log().contains("The process ends without waiting for its background work"));
     }
 
+    void abandonedWorkKeepsTheExitStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the loop's success") << QStringList("0") << EXIT_SUCCESS;
+        QTest::newRow("the loop's failure") << QStringList("3") << 3;
+        // As a test's process: what it returns after its tests is not known to the scheduler.
+        QTest::newRow("without a loop") << QStringList() << EXIT_FAILURE;
+    }
+
+    /// A process that abandons its background work ends as its event loop did, and never as a success that it may not
+    /// have been.
+    void abandonedWorkKeepsTheExitStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        TestHome::current().clearRecords();
+        QProcess process;
+        process.start(TestPaths::libraryFolder() + "/abandoningprocess", arguments);
+        QVERIFY2(process.waitForFinished(Patience), qPrintable(process.errorString()));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
+        QVERIFY(TestHome::current().log().contains("The process ends without waiting for its background work"));
+    }
+
     void screenGrab()
     {
         bool minimised = false;

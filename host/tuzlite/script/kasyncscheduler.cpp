@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -71,9 +70,10 @@ KAsyncScheduler::~KAsyncScheduler()
     stop();
     if (const int running = m_work->waitUntilNone(m_quitDeadline)) {
         KxLoggerLite::writeWarning("tuzlite", QString("[KAsyncScheduler] The process ends without waiting for its "
-                                                      "background work. running: %1")
-                                                  .arg(running));
-        os::endProcessNow(EXIT_SUCCESS);
+                                                      "background work. running: %1, exit status: %2")
+                                                  .arg(running)
+                                                  .arg(m_exitStatus));
+        os::endProcessNow(m_exitStatus);
     }
 }
 

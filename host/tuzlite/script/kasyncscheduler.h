@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 
 namespace tuzlite {
@@ -58,8 +59,10 @@ private:
 /// When the application's event loop ends, the tasks that have not started are dropped and the others are asked to
 /// stop. The destructor, which runs with the application object's, waits for the work that still runs, but no longer
 /// than QuitWaitMs after the end of the loop (or after its own start, without a loop). Work that runs longer is
-/// abandoned: the process ends there and then, with success, since the clean-up that follows the application object
-/// could take away code or data that a worker still uses. No task is completed after the loop has ended.
+/// abandoned: the process ends there and then, since the clean-up that follows the application object could take away
+/// code or data that a worker still uses. It ends with the event loop's result (setExitStatus()), or with failure when
+/// no loop has ended through KCoreApplication::exec(), as a test's process does. No task is completed after the loop
+/// has ended.
 class TUZLITE_EXPORT KAsyncScheduler : public QObject
 {
     Q_OBJECT
@@ -75,12 +78,15 @@ public:
     void addTask(KAsyncTask *task);
     /// Counts work that another thread does from now until the job goes.
     KAsyncJob startJob();
+    /// The status with which the process ends should it abandon its work; KCoreApplication::exec() sets it.
+    void setExitStatus(int status) { m_exitStatus = status; }
 
 private:
     void stop();
 
     const std::shared_ptr<RunningWork> m_work;
     bool m_stopped = false;
+    int m_exitStatus = EXIT_FAILURE;
     QDeadlineTimer m_quitDeadline;
     QThreadPool m_pool;
 };

@@ -49,5 +49,5 @@ extern "C" QUORVANE_EXPORT int EntryPoint(void *, void *, const char16_t *comman
         independentParams.insert("switchskin", info.params.value("switchskin"));
     framework.setIndependentParam(independentParams);
     reportPluginPerf(info.appId, "plugin_start", QString::number(startTime.elapsed()));
-    return QApplication::exec();
+    return KCoreApplication::exec();
 }

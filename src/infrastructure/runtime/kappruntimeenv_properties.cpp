@@ -53,7 +53,13 @@ QVariant loadTimeout(KAppRuntimeEnv &env)
 {
     static const QString key = QStringLiteral("loadTimeoutInterval");
     const AppFrameWork::IKAppMetaData *meta = env.metaData();
-    return meta && meta->contains(key) ? meta->value(key).toInt() : KWebPage::DefaultLoadTimeoutMs;
+    if (!meta || !meta->contains(key))
+        return KWebPage::DefaultLoadTimeoutMs;
+    // A number, or the text of one. Anything else names no interval, and as an int it would be 0, which waits for ever.
+    const QVariant value = meta->value(key);
+    bool isNumber = false;
+    const int milliseconds = value.toInt(&isNumber);
+    return isNumber && value.userType() != QMetaType::Bool ? milliseconds : KWebPage::DefaultLoadTimeoutMs;
 }
 
 QVariant session(KAppRuntimeEnv &env)

@@ -3,9 +3,11 @@
 #
 # - A page's function is run by name for a listener that the owner keeps, or for the reply of a call, which the bridge
 #   hands only to the document that made the call. So no file but the script root's calls callbackToJS() or
-#   invokeJsCallback(), which would run a name that some code kept in whatever document the page shows by then.
+#   invokeJsCallback(), nor runs a script of its own making in the page (invokeJs(), runJavaScript()): either would run
+#   a name that some code kept in whatever document the page shows by then. The bus's receivers run the package's own
+#   script after each load, which names nothing of a document.
 # - A call is kept for later by the owner alone. So no other file of the framework, the consent library or the samples
-#   holds a KxWebViewJSContext in a container or, in a header, as a member.
+#   holds a KxWebViewJSContext in a container, in a lambda's capture by value, or, in a header, as a member.
 #
 #   cmake [-DROOT=<tree>] -P cmake/checkdocuments.cmake
 
@@ -16,11 +18,14 @@ if(NOT ROOT)
 endif()
 
 set(callers src/jsapi/kveyjsapi.h src/jsapi/kveyjsapi.cpp src/jsapi/kveyjsapi_listeners.cpp src/jsapi/kveyjsapihandler.h
-    src/jsapi/kveyjsapihandler.cpp src/jsapi/openapp/kappjsapi.h src/jsapi/openapp/kappjsapi.cpp)
+    src/jsapi/kveyjsapihandler.cpp src/jsapi/openapp/kappjsapi.h src/jsapi/openapp/kappjsapi.cpp
+    src/infrastructure/runtime/kappeventshandler.cpp)
 set(keepers src/jsapi/kdocumentregistrations.h)
-set(call_use "(callbackToJS|invokeJsCallback)[ \t]*\\(")
+set(call_use "(callbackToJS|invokeJsCallback|invokeJs|runJavaScript)[ \t]*\\(")
 # A context as an argument of a template, by value, and a member that holds one.
 set(kept_use "[<,][ \t]*(const[ \t]+)?KxWebViewJSContext[ \t]*[>,]")
+# The name of a context that the file is given, caught by value; a capture of everything by value catches it too.
+set(context_parameter "KxWebViewJSContext[ \t]*&[ \t]*([A-Za-z_][A-Za-z0-9_]*)")
 set(member_use "(^|\n)[ \t]+(const[ \t]+)?KxWebViewJSContext[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*(\\{[^}\n]*\\})?[ \t]*;")
 
 set(problems)
@@ -36,7 +41,15 @@ foreach(file IN LISTS files)
     if(file IN_LIST keepers)
         continue()
     endif()
-    if(text MATCHES "${kept_use}" OR (file MATCHES "\\.h$" AND text MATCHES "${member_use}"))
+    set(captured FALSE)
+    string(REGEX MATCHALL "${context_parameter}" parameters "${text}")
+    foreach(parameter IN LISTS parameters)
+        string(REGEX REPLACE "${context_parameter}" "\\1" name "${parameter}")
+        if(text MATCHES "\\[[ \t]*=[ \t]*[],]|\\[([^]\n]*[ ,])?${name}[ \t]*[],=]")
+            set(captured TRUE)
+        endif()
+    endforeach()
+    if(captured OR text MATCHES "${kept_use}" OR (file MATCHES "\\.h$" AND text MATCHES "${member_use}"))
         list(APPEND problems "${file}: keeps a page's call beyond the call, which only KDocumentRegistrations may")
     endif()
 endforeach()

@@ -7,6 +7,7 @@
 #include "support/testpaths.h"
 #include "tuzlite/appframework/ikappsandbox.h"
 #include "tuzlite/apps/kappobj.h"
+#include "tuzlite/script/kjsbrowser.h"
 #include "tuzlite/web/kwebpage.h"
 
 #include <QXmlStreamReader>
@@ -74,13 +75,14 @@ private slots:
         auto older = bareEnv("twin");
         auto newer = bareEnv("twin");
         QCOMPARE(framework.getAppEnvList("twin").first(), newer.get());
-        QVERIFY(framework.registerJsApiAppEnvMap(907, newer.get()));
-        QVERIFY(framework.registerJsApiAppEnvMap(903, newer.get()));
-        QVERIFY(!framework.registerJsApiAppEnvMap(903, older.get()));
-        QCOMPARE(framework.getBrowserIdByAppEnv(newer.get()), 903);
+        const KJSBrowser lower, higher;
+        QVERIFY(framework.registerJsApiAppEnvMap(higher.id(), newer.get()));
+        QVERIFY(framework.registerJsApiAppEnvMap(lower.id(), newer.get()));
+        QVERIFY(!framework.registerJsApiAppEnvMap(lower.id(), older.get()));
+        QCOMPARE(framework.getBrowserIdByAppEnv(newer.get()), lower.id());
 
         newer.reset();
-        QVERIFY(!framework.getAppEnv(907));
+        QVERIFY(!framework.getAppEnv(higher.id()));
         QCOMPARE(framework.getAppEnvList("twin").size(), 1);
         QVERIFY(framework.isAppRun());
         older.reset();
@@ -92,6 +94,35 @@ private slots:
             const KAppRuntimeEnv env(nullptr, &page, {});
             QVERIFY2(!framework.isAppRun(), container);
         }
+    }
+
+    // An app's page and the page of one of its panels each have a browser. A browser that ends takes its entry with
+    // it, whatever road it ends by: the page's events then go to a browser that the app still has.
+    void aBrowserIdEndsWithItsBrowser()
+    {
+        KFrameworkEnv &framework = KFrameworkEnv::instance();
+        const auto env = bareEnv("browsers");
+        auto page = std::make_unique<KJSBrowser>();
+        auto panel = std::make_unique<KJSBrowser>();
+        const int panelId = panel->id();
+        QVERIFY(framework.registerJsApiAppEnvMap(page->id(), env.get()));
+        QVERIFY(framework.registerJsApiAppEnvMap(panelId, env.get()));
+
+        // The page's renderer ends twice, and its browser with it; each time the app is told and forgets the browser
+        // that has ended, not the panel's, although the second time the panel's is the lower id.
+        for (int crash = 0; crash < 2; ++crash) {
+            page.reset();
+            QVERIFY(framework.unregisterJsApiAppEnvMap(env.get()));
+            QCOMPARE(framework.getAppEnv(panelId), env.get());
+            page = std::make_unique<KJSBrowser>();
+            QVERIFY(framework.registerJsApiAppEnvMap(page->id(), env.get()));
+            QCOMPARE(framework.getBrowserIdByAppEnv(env.get()), panelId);
+        }
+
+        // The panel closes, and nobody says so.
+        panel.reset();
+        QVERIFY(!framework.getAppEnv(panelId));
+        QCOMPARE(framework.getBrowserIdByAppEnv(env.get()), page->id());
     }
 
     void instanceLockIsTakenOnce()

@@ -7,6 +7,7 @@
 #include "support/patience.h"
 #include "support/testmain.h"
 #include "support/whenshown.h"
+#include "tuzlite/script/kjsbrowser.h"
 #include "tuzlite/skin/kskin.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitebutton.h"
@@ -193,8 +194,9 @@ private slots:
             qApp->findChild<KSkin *>()->switchSkin(name);
         QCOMPARE(skins.payloads, QList<QVariantMap>({{{"name", "dark"}}, {{"name", "light"}}}));
 
-        app.env()->transferEvent("AppFramework_Con_RegisterBrowserIdAppEnv", {{"browserId", 77}});
-        QCOMPARE(KFrameworkEnv::instance().getAppEnv(77), app.env());
+        const KJSBrowser browser;
+        app.env()->transferEvent("AppFramework_Con_RegisterBrowserIdAppEnv", {{"browserId", browser.id()}});
+        QCOMPARE(KFrameworkEnv::instance().getAppEnv(browser.id()), app.env());
 
         app.env()->transferEvent("SendInfoAiUpgradeTmx", {{"action", "click"}});
         QVERIFY(TestHome::current().telemetry("vas_vortal_titlebar", "action").contains("click"));

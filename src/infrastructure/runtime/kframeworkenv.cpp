@@ -5,6 +5,7 @@
 #include "infrastructure/runtime/kinstancemutex.h"
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/moduleinfo.h"
+#include "tuzlite/script/ituzjscore.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
 
 #include <QResource>
@@ -26,6 +27,24 @@ bool eraseEnv(Map &map, const KAppRuntimeEnv *env)
         return false;
     map.erase(entry);
     return true;
+}
+
+/// Whether the script core still has the browser \a browserId. Its ids are never used again, so an entry whose browser
+/// has ended names no browser at all: it neither finds an app nor counts as one of its browsers.
+bool browserLives(int browserId)
+{
+    ITUZJSCore *core = tuzlite::GetTUZJSCore();
+    return core && core->browserById(browserId);
+}
+
+/// The first entry, in ascending id order, for a browser of the live environment \a env that \a lives.
+template <typename Map>
+auto findBrowser(Map &map, const KAppRuntimeEnv *env, bool lives)
+{
+    auto entry = map.begin();
+    while (entry != map.end() && !(*entry && *entry == env && browserLives(entry.key()) == lives))
+        ++entry;
+    return entry;
 }
 
 } // namespace
@@ -75,23 +94,34 @@ bool KFrameworkEnv::registerJsApiAppEnvMap(int browserId, KAppRuntimeEnv *env)
 {
     if (m_browserEnvs.contains(browserId))
         return false;
+    // Those of the browsers that have ended go now; no reader sees them anyway.
+    for (auto entry = m_browserEnvs.begin(); entry != m_browserEnvs.end();)
+        entry = browserLives(entry.key()) ? std::next(entry) : m_browserEnvs.erase(entry);
     m_browserEnvs.insert(browserId, env);
     return true;
 }
 
 bool KFrameworkEnv::unregisterJsApiAppEnvMap(KAppRuntimeEnv *env)
 {
-    return eraseEnv(m_browserEnvs, env);
+    // Called when a browser of the app has failed, and by then the script core has let it go: its entry is the one to
+    // drop, rather than that of another browser of the app that still runs.
+    auto entry = findBrowser(m_browserEnvs, env, false);
+    if (entry == m_browserEnvs.end())
+        entry = findEnv(m_browserEnvs, env);
+    if (entry == m_browserEnvs.end())
+        return false;
+    m_browserEnvs.erase(entry);
+    return true;
 }
 
 KAppRuntimeEnv *KFrameworkEnv::getAppEnv(int browserId) const
 {
-    return m_browserEnvs.value(browserId);
+    return browserLives(browserId) ? m_browserEnvs.value(browserId) : nullptr;
 }
 
 int KFrameworkEnv::getBrowserIdByAppEnv(KAppRuntimeEnv *env) const
 {
-    const auto entry = findEnv(m_browserEnvs, env);
+    const auto entry = findBrowser(m_browserEnvs, env, true);
     return entry == m_browserEnvs.end() ? -1 : entry.key();
 }
 

@@ -60,9 +60,12 @@ public:
 
     // --- Their web browsers: kframeworkenv.cpp
 
+    // An id stands for a browser of the script core, and its entry ends with that browser: a panel's page that has
+    // closed, or a page whose renderer has ended, neither finds an app nor is one of the app's browsers any longer.
+
     /// False when the id is taken, even by an app that has ended.
     bool registerJsApiAppEnvMap(int browserId, KAppRuntimeEnv *env);
-    /// Forgets the app's lowest browser id.
+    /// Forgets the id of a browser of the app that has ended, or else the app's lowest browser id.
     bool unregisterJsApiAppEnvMap(KAppRuntimeEnv *env);
     KAppRuntimeEnv *getAppEnv(int browserId) const;
     /// The app's lowest browser id, or -1.

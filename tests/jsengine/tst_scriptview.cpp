@@ -273,6 +273,53 @@ private slots:
         QCOMPARE(app("kept"), R"(["click"])");
     }
 
+    void aDragAreaEndsWithItsDocument_data()
+    {
+        QTest::addColumn<bool>("byThePage");
+        QTest::newRow("reload of the view") << false;
+        QTest::newRow("reload of the page's own") << true;
+    }
+
+    // A page of a window without title bar takes a drag area for a title bar of its own, and reloads. The next document
+    // has no such bar: a drag there must reach it. The window's own strip at the top still moves the window.
+    void aDragAreaEndsWithItsDocument()
+    {
+        QFETCH(bool, byThePage);
+        const ScriptApp app(ScriptApp::package("redragged", R"(<p style='margin: 0; height: 300px'>Drag here
+            <script>
+            // Farther than the window would wait for before it moved.
+            document.onmousedown = event => { window.pressedAt = event.clientX; };
+            document.onmousemove = event => { window.dragged = event.buttons === 1 && event.clientX > pressedAt + 30; };
+            </script>)")
+                                .app({{"wndsize", "500,400"}, {"withtitlebar", false}}));
+        app("Container.setDragRect({width: 400, height: 200})");
+        const qint64 registered = app.page()->documentId();
+        if (byThePage)
+            app.start("location.reload()");
+        else
+            QVERIFY(app.reload());
+        QVERIFY(waitUntil(
+            [&] { return app.page()->documentId() > registered && app("Boolean(document.onmousemove)") == "true"; }));
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        QVERIFY(Mouse::waitUntilPlaced(app.window()));
+
+        // What a drag from a point of the view moves: the window, or nothing but the mouse in the document.
+        const auto dragFrom = [&app](const QPoint &point) {
+            const QPoint before = app.window()->pos();
+            app("window.dragged = false");
+            Mouse::moveTo(app.view()->mapToGlobal(point));
+            runTool("xdotool", {"mousedown", "1"});
+            const bool decided = waitUntil([&] {
+                runTool("xdotool", {"mousemove_relative", "6", "0"});
+                return app("window.dragged") == "true" || app.window()->pos() != before;
+            });
+            runTool("xdotool", {"mouseup", "1"});
+            return !decided ? "nothing" : app.window()->pos() != before ? "window" : "document";
+        };
+        QCOMPARE(dragFrom({100, 150}), "document");
+        QCOMPARE(dragFrom({100, 20}), "window");
+    }
+
     void theSampleRunsFromTheLauncher()
     {
         LauncherProcess launcher({"open", TestPaths::sample("sample-engine")});

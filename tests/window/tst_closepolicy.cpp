@@ -16,7 +16,8 @@ namespace {
 /// It uses the first Escape by what "%1" names: "nothing", "listener" (a listener that prevents it), "dialog" (a
 /// modal dialog that the engine closes), "search" (a search field that the engine empties), "fullscreen" (an element
 /// that it leaves), "frame" (an inner frame that it leaves, once a second click has put the focus there) or "list" (a
-/// list whose pop-up it closes); "refuse" keeps it from closing.
+/// list whose pop-up it closes); "refuse" keeps it from closing. With "reload" it shows an element full screen and
+/// reloads there, and the document that follows uses nothing.
 constexpr char EscapePage[] = R"(<!DOCTYPE html><title>Escape</title><p>Escape
 <dialog id="dialog"><p>Unsaved work<button>Keep</button></dialog><div id="wide">Wide</div>
 <script>
@@ -71,6 +72,16 @@ const setUp = {
         ready();
     },
     fullscreen() { fullScreen(document.getElementById("wide")); },
+    reload() {
+        // The name of the window is all that a reload keeps.
+        if (window.name === "reloaded")
+            return ready();
+        document.addEventListener("fullscreenchange", () => {
+            window.name = "reloaded";
+            location.reload();
+        });
+        fullScreen(document.getElementById("wide"));
+    },
     frame() {
         const frame = document.body.appendChild(document.createElement("iframe"));
         frame.srcdoc = "<p>Frame";
@@ -216,10 +227,12 @@ private slots:
         QTest::addColumn<QString>("use");
         QTest::newRow("element") << "fullscreen";
         QTest::newRow("inner frame, which has the focus") << "frame";
+        QTest::newRow("element, whose document then reloads") << "reload";
     }
 
     // As in a browser, the Escape that leaves full screen never reaches the page, whichever frame has the focus; the
     // next asks the page. Not for "newweb": its calls are prompts, and the engine leaves full screen for every prompt.
+    // The full screen of a document ends with it: the first Escape of the next asks it.
     void escapeLeavesFullScreenFirst()
     {
         QFETCH(QString, use);
@@ -236,8 +249,12 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "inside").size(), 1, Patience);
         }
 
-        runTool("xdotool", {"key", "Escape"});
-        QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "windowed").size(), 1, Patience);
+        if (use == "reload") {
+            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 2, Patience);
+        } else {
+            runTool("xdotool", {"key", "Escape"});
+            QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "windowed").size(), 1, Patience);
+        }
         runTool("xdotool", {"key", "Escape"});
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(escapeSteps(home, "asked"), QStringList{"1"});

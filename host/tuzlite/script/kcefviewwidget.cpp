@@ -27,6 +27,10 @@ struct KCefViewWidget::Private
 
     QStackedLayout *const layout;
     KDragAreaFilter dragAreas;
+    /// The areas given while no document was shown. Those of a document last as long as the document.
+    QList<QRect> ownDragAreas;
+    /// Whether the document now shown has changed the areas.
+    bool documentDragAreas = false;
     KWebviewParams params;
     QString groupName;
     KCefViewNativePageState state = WaitingPageState;
@@ -108,12 +112,34 @@ void KCefViewWidget::setWindowBackgroundColor(int red, int green, int blue)
 
 void KCefViewWidget::addDragArea(const QRect &area)
 {
+    if (!documentOwnsChange())
+        d->ownDragAreas.append(area);
     d->dragAreas.addArea(area);
 }
 
 void KCefViewWidget::clearDragArea()
 {
+    if (!documentOwnsChange())
+        d->ownDragAreas.clear();
     d->dragAreas.clear();
+}
+
+bool KCefViewWidget::documentOwnsChange()
+{
+    // An area that a document asks for fits that document alone: kept, it would have the next one's buttons move the
+    // window. The window's own areas are given before the first document comes.
+    const bool shown = d->page && d->page->documentId();
+    d->documentDragAreas |= shown;
+    return shown;
+}
+
+void KCefViewWidget::endDocumentDragAreas()
+{
+    if (!std::exchange(d->documentDragAreas, false))
+        return;
+    d->dragAreas.clear();
+    for (const QRect &area : qAsConst(d->ownDragAreas))
+        d->dragAreas.addArea(area);
 }
 
 void KCefViewWidget::showEvent(QShowEvent *event)
@@ -177,6 +203,7 @@ bool KCefViewWidget::createPage()
     connect(d->page, &KWebPage::loadFinished, this,
             [this](bool ok, const QUrl &, int httpStatus) { finishLoad(ok && httpStatus != KWebPage::HttpError); });
     connect(d->page, &KWebPage::rendererTerminated, this, &KCefViewWidget::onRendererTerminated);
+    connect(d->page, &KWebPage::documentEnded, this, &KCefViewWidget::endDocumentDragAreas);
 
     d->layout->addWidget(d->page);
     setFocusProxy(d->page);

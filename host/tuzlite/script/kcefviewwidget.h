@@ -36,7 +36,8 @@ public:
     void setGroupName(const QString &name);
     void setWindowBackgroundColor(int red, int green, int blue);
 
-    /// Dragging the page inside such an area moves the window.
+    /// Dragging the page inside such an area moves the window. The areas that are given while a document is shown, as
+    /// at its request, go with the document: the next one has those that were given before any.
     void addDragArea(const QRect &area);
     void clearDragArea();
 
@@ -65,6 +66,9 @@ private:
     bool createPage();
     void finishLoad(bool ok);
     void onRendererTerminated();
+    /// Whether the change of the drag areas now being made is that of a document, the one shown; notes it if so.
+    bool documentOwnsChange();
+    void endDocumentDragAreas();
     void setNativePageState(KCefViewNativePageState state);
     void showNativePage();
     void log(const QString &text) const;

@@ -177,7 +177,10 @@ void KWebPage::receiveUnhandledKey(const QString &key, const QString &name)
         return;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, key] {
+            // The parent would ask the app to close for a document that is no longer there.
+            if (!accepts(key))
+                return;
             // To the parent, past keyPressEvent().
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             if (QWidget *parent = parentWidget())

@@ -72,6 +72,8 @@ async function save() {
     if (result)
         saved = value;
     failure = result ? null : {value, reason: reason || "the notes were not stored"};
+    // What the save did is the news now.
+    refusal = null;
     renderList();
     return result;
 }

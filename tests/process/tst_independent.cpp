@@ -162,6 +162,26 @@ private slots:
         QCOMPARE(m_home->telemetry("vas_vortal_apptime").size(), 1);
     }
 
+    void aSpareTimesALaunchFromItsRequest()
+    {
+        // However long a spare waited for a launch, the time until the window shows counts from the launch's request.
+        QVERIFY(startSpare());
+        const auto shown = [this] {
+            QStringList times;
+            for (const TelemetryFields &fields : m_home->telemetry("perf_member_plugin_frame")) {
+                if (fields.value("reportType") == "plugin_show")
+                    times << fields.value("elapsed");
+            }
+            return times;
+        };
+        QElapsedTimer launch;
+        launch.start();
+        QCOMPARE(run({"open", "relay"}), 0);
+        EVENTUALLY(shown().size() == 1);
+        const qint64 seen = launch.elapsed();
+        QVERIFY2(shown()[0].toLongLong() <= seen, qPrintable(shown()[0] + " > " + QString::number(seen)));
+    }
+
     void aLaunchWaitsForAnAppThatIsStarting_data() { addWithAndWithoutSpare(); }
     void aLaunchWaitsForAnAppThatIsStarting()
     {

@@ -258,31 +258,37 @@ private slots:
 
     void anAppWithoutAViewHasFailed_data()
     {
+        // A package with one of the tests' libraries, or none, that runs its library or, by runinfo.json, none.
         QTest::addColumn<QString>("frmtype");
-        QTest::addColumn<bool>("library");
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<bool>("withoutLibrary");
         for (const auto &[road, frmtype] : Roads) {
-            QTest::addRow("%s, a library without CreateClientWidget", road) << frmtype << true;
+            QTest::addRow("%s, a library without CreateClientWidget", road) << frmtype << "pagemodule" << false;
             // A container that shows no page, for a package with none of its own.
-            QTest::addRow("%s, a range window without a library", road) << frmtype << false;
+            QTest::addRow("%s, a range window without a library", road) << frmtype << QString() << true;
+            // The library is named, but not loaded, so what it exports says nothing.
+            QTest::addRow("%s, a range window that runs without its library", road) << frmtype << "relayapp" << true;
         }
     }
     void anAppWithoutAViewHasFailed()
     {
         // Its window keeps the loading page, which alone would leave the app's writer guessing.
         QFETCH(QString, frmtype);
-        QFETCH(bool, library);
+        QFETCH(QString, library);
+        QFETCH(bool, withoutLibrary);
         const ProcessHome home;
         TestPackage package("viewless");
-        if (library)
-            package.native("pagemodule");
-        else
+        if (!library.isEmpty())
+            package.native(library);
+        if (withoutLibrary)
             package.web().app({{"container", "OyxSelectRangeWindow"}});
         package.app({{"frmtype", frmtype}});
         LauncherProcess launcher({"open", "viewless"});
         launcher.waitForWindow();
         const QString reason =
-            library ? QString("the library %1/pagemodule.so does not export CreateClientWidget").arg(package.folder())
-                    : "the container \"OyxSelectRangeWindow\" shows the view of a library, and the package has none";
+            withoutLibrary
+                ? "the container \"OyxSelectRangeWindow\" shows the view of a library, and the package has none"
+                : QString("the library %1/%2.so does not export CreateClientWidget").arg(package.folder(), library);
         EVENTUALLY(home.log().contains("warning quorvane: [KAppPluginWrappr::createClientWidget] " + reason));
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 1);

@@ -411,20 +411,28 @@ private slots:
         QTRY_VERIFY(app.env()->api()->isEventListenerAdded("buildin.event.customaction"));
         QVERIFY(page.waitFor("$('status').textContent === 'All changes saved'"));
 
-        const auto chooser = whenShown([&](QWidget *window) {
+        const auto choose = [&](QWidget *window) {
             auto *dialog = qobject_cast<QFileDialog *>(window);
             QVERIFY(dialog);
             dialog->setDirectory(m_home.path("import"));
             dialog->selectFile(name);
             dialog->findChild<QWidget *>("fileNameEdit")->setProperty("text", name);
             static_cast<QDialog *>(dialog)->accept();
-        });
-        app.env()->transferEvent(AppEvent::ActionClicked, {{"name", "import"}});
-        QVERIFY2(page.waitFor("$('status').textContent === 'Could not import: " + reason + "'"),
-                 qPrintable(page.evaluate("$('status').textContent").toString()));
+        };
+        const auto refuse = [&] {
+            const auto chooser = whenShown(choose);
+            app.env()->transferEvent(AppEvent::ActionClicked, {{"name", "import"}});
+            return page.waitFor("$('status').textContent === 'Could not import: " + reason + "'");
+        };
+        QVERIFY2(refuse(), qPrintable(page.evaluate("$('status').textContent").toString()));
         // Until the notes change.
         page.evaluate("$('title').value += '!'; $('title').oninput()");
         QVERIFY(page.waitFor("$('status').textContent === 'Unsaved changes'"));
+        // Or are saved, which then is what the status tells.
+        QVERIFY(refuse());
+        page.evaluate("$('save').click()");
+        QVERIFY2(page.waitFor("$('status').textContent === 'All changes saved'"),
+                 qPrintable(page.evaluate("$('status').textContent").toString()));
     }
 };
 

@@ -8,6 +8,12 @@ LaunchTimeTracker &LaunchTimeTracker::ofProcess()
     return tracker;
 }
 
+void LaunchTimeTracker::markProcessStart()
+{
+    ofProcess().clear();
+    ofProcess().mark(ProcessStarted);
+}
+
 void LaunchTimeTracker::mark(Phase phase, const QDateTime &time)
 {
     if (!m_times.contains(phase))

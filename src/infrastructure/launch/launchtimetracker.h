@@ -25,6 +25,9 @@ public:
     /// The times of this process, which has nothing but its start, in an independent process; each launch's own
     /// tracker begins as a copy of it.
     static LaunchTimeTracker &ofProcess();
+    /// Begins the times of this process anew: when it starts, and in a spare when it takes a launch, since its wait
+    /// for one is no part of any.
+    static void markProcessStart();
 
     void mark(Phase phase, const QDateTime &time = QDateTime::currentDateTimeUtc());
     void clear() { m_times.clear(); }

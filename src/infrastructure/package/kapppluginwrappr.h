@@ -123,6 +123,9 @@ private:
     QString m_iconPath;
     AppFrameWork::KAppMetaData *m_metaData = nullptr;
     EntryPoints m_entries;
+    /// Whether the entry points are the library's: a package whose runinfo.json says "withnodll" runs without it, even
+    /// when app.json names one.
+    bool m_libraryLoaded = false;
     QVector<ApiFactory> m_apiFactories;
     bool m_handlersInitialised = false;
     /// The configured address that the configuration replaced, empty when none was.

@@ -74,6 +74,7 @@ bool KAppPluginWrappr::load()
     };
 
     m_failure.clear();
+    m_libraryLoaded = false;
     const QDir packageDir(m_pluginFolder);
     _buildAppConfig(packageDir);
     if (hasNoDll(packageDir)) {
@@ -144,6 +145,7 @@ bool KAppPluginWrappr::_loadPlugin()
     library.bind(m_entries.destroy, "Destroy");
     library.bind(m_entries.injectJsProvider, "InjeceJsProivder");
     addApiFactory(library.resolve(ApiFactoryExport));
+    m_libraryLoaded = true;
     return true;
 }
 
@@ -235,8 +237,8 @@ QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
 {
     // The window goes on showing its loading page, so this is all that tells the app's writer.
     if (!m_entries.createClientWidget) {
-        // A package without a library gets here in a container that shows no page.
-        m_failure = m_pluginPath.isEmpty()
+        // A package that runs without a library gets here in a container that shows no page.
+        m_failure = !m_libraryLoaded
                         ? QString("the container \"%1\" shows the view of a library, and the package has none")
                               .arg(m_app ? m_app->record().container() : QString())
                         : QString("the library %1 does not export CreateClientWidget").arg(m_pluginPath);

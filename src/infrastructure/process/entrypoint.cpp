@@ -16,8 +16,7 @@
 /// result is the exit code.
 extern "C" QUORVANE_EXPORT int EntryPoint(void *, void *, const char16_t *commandLine)
 {
-    LaunchTimeTracker::ofProcess().clear();
-    LaunchTimeTracker::ofProcess().mark(LaunchTimeTracker::ProcessStarted);
+    LaunchTimeTracker::markProcessStart();
     const QString line = QString::fromUtf16(commandLine);
     traceLog(line, "EntryPoint");
     startPrereadThread();

@@ -1,5 +1,6 @@
 // Part of KVeyCoreApplication: the life of a spare process: getting ready, adopting an app, starting the next.
 
+#include "infrastructure/launch/launchtimetracker.h"
 #include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kveyappmanagerex.h"
 #include "infrastructure/process/kveycoreapplication_p.h"
@@ -46,6 +47,7 @@ void KVeyCoreApplication::onPreIpcMessage(const QString &message)
             d->preStartListener->refuseMessage();
         return;
     }
+    LaunchTimeTracker::markProcessStart();
     if (!d->appManager->startApp(request.app, request.src, request.arguments)) {
         framework.releaseApp();
         d->preStartListener->refuseMessage();

@@ -231,7 +231,10 @@ private slots:
         QVERIFY(!panelShown());
         QVERIFY(page.waitFor("JSON.stringify(window.hiddenBy || '').includes('KUserInfoPanel_VipCard')"));
 
-        click(Avatar);
+        // Opened with the pointer away, where the page's LEAVE finds it: the click above left it on the avatar.
+        movePointerAway();
+        button(Avatar)->click();
+        QVERIFY(panelShown());
         QElapsedTimer delay;
         delay.start();
         page.evaluate("AppFrameWork.Container.sendEvent('LEAVE')");
@@ -320,6 +323,11 @@ private slots:
             QVERIFY(panelShown());
             click(name);
             QVERIFY2(!panelShown(), name);
+            // What the action opened, the user closes before the next click on the avatar.
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window != m_app->window() && window->isVisible())
+                    window->close();
+            }
         }
     }
 

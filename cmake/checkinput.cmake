@@ -34,7 +34,10 @@ set(time_advice "wait for the condition itself, with waitUntil() or QTRY_VERIFY_
 
 # The lines that may take a road all the same: the file, the road, and why.
 set(exceptions
-    "tests/web/tst_webpage.cpp|time|the nested loop stands for a dialog that a call keeps open; nothing waits on it")
+    "tests/web/tst_webpage.cpp|time|the nested loop stands for a dialog that a call keeps open; nothing waits on it"
+    "tests/jsengine/abandoningprocess.cpp|time|its endless task stands for work that outlives the process"
+    "tests/jsengine/faultygleamkit.cpp|time|a stand-in library whose held scan lasts as long as any test waits"
+    "tests/jsengine/heldpicture.cpp|time|a stand-in image reader that polls, off the main thread, for its release")
 
 set(problems)
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)

@@ -42,6 +42,7 @@ constexpr Figure Figures[] = {
     {"page call, round trip", "call", "bare-call", ShortTime, 1.5},
     {"synchronous page call", "sync", "bare-sync", ShortTime, 3},
     {"start with 500 packages, beside 5", "many.start", "few.start", Time, 1.2},
+    {"start beside an app's 2 MiB of values", "valued.start", "few.start", Time, 1.1},
     {"idle native app, our timers", "native.timers", nullptr, Count, 0},
     {"idle web app, our timers", "web.timers", nullptr, Count, 0},
     {"native app cycled, last RSS beside warm", "native-hosted.cycled", "native-hosted.warm", Memory, 1.05},

@@ -41,6 +41,13 @@ void Home::install(const QString &package, const QString &id, QJsonObject record
     addKeys(target.filePath("meta.json"), meta);
 }
 
+void Home::write(const QString &relativePath, const QByteArray &contents)
+{
+    QFile file(m_folder.filePath(relativePath));
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+}
+
 QStringList Home::environment() const
 {
     return {"QUORVANE_HOME=" + m_folder.path(), "XDG_RUNTIME_DIR=" + m_folder.path()};

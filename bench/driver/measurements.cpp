@@ -17,6 +17,8 @@ namespace {
 constexpr int SettleTimeMs = 1000;
 constexpr int FewPackages = 5;
 constexpr int ManyPackages = 500;
+/// As much as an app may keep in its values, which every start reads.
+constexpr int MaxAppValuesSize = 2 * 1024 * 1024;
 
 void fill(Home &home, int packageCount)
 {
@@ -40,6 +42,9 @@ Measurements::Measurements()
     m_home.install("pages", "sync", {}, {{"weburl", "sync.html"}, {"apptype", "newweb"}});
     fill(m_smallHome, FewPackages);
     fill(m_crowdedHome, ManyPackages);
+    fill(m_valuedHome, FewPackages);
+    const QByteArray value(MaxAppValuesSize / 2 - 8, 'v');
+    m_valuedHome.write("plugins.ini", "[other-1]\nfirst=" + value + "\nsecond=" + value + '\n');
 }
 
 void Measurements::coldStart(const QString &name, const QString &program, const QStringList &arguments,
@@ -63,7 +68,8 @@ void Measurements::nativeStarts()
     coldStart("native", launcher(), {"open", "native"}, "shown");
     coldStart("native-hosted", launcher(), {"open", "native-hosted"}, "shown");
 
-    for (const auto &[name, home] : {std::pair("few", &m_smallHome), std::pair("many", &m_crowdedHome)}) {
+    for (const auto &[name, home] :
+         {std::pair("few", &m_smallHome), std::pair("many", &m_crowdedHome), std::pair("valued", &m_valuedHome)}) {
         Trial trial(home->environment());
         trial.start(launcher(), {"open", "native"});
         m_samples[QString(name) + ".start"] << trial.timeToReport("shown");

@@ -34,5 +34,6 @@ private:
     Home m_home;
     Home m_smallHome;
     Home m_crowdedHome;
+    Home m_valuedHome;
     QMap<QString, QVector<double>> m_samples;
 };

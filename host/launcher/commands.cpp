@@ -75,7 +75,7 @@ QStringList independentOptions(const AppRecord &record, const QVariantMap &param
     QVariantMap options = record.launchParameters(params, startTime);
     options.insert("appid", record.id());
     options.remove("prestart");
-    if (record.value("multiple_instance").toBool())
+    if (record.allowsManyInstances())
         options.insert("multi", "1");
     return formatOptions(options);
 }
@@ -115,7 +115,7 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     const QByteArray request = toJson({{"app", record.id()}, {"src", params.value("src")}, {"arguments", arguments}});
     const bool wantsOwnProcess = params.value("multi").toBool();
 
-    if (!wantsOwnProcess && !record.value("multiple_instance").toBool()) {
+    if (!wantsOwnProcess && !record.allowsManyInstances()) {
         qsizetype bytes = request.size();
         Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
         // The app's first process, reached as the framework would reach it from this one, but before this one has
@@ -221,11 +221,11 @@ int runLibrary(QStringList arguments)
     QString instanceId;
     if (arguments.value(0).startsWith("/InstanceId=", Qt::CaseInsensitive))
         instanceId = arguments.takeFirst().section('=', 1);
-    if (arguments.isEmpty())
-        return fail("Run: no library is named");
-
     // Only the name counts: the suite's own copy is run, wherever the path points.
-    const QString name = QFileInfo(arguments.takeFirst()).completeBaseName();
+    const QString name = QFileInfo(arguments.value(0)).completeBaseName();
+    if (name.isEmpty())
+        return fail("Run: no library is named");
+    arguments.removeFirst();
     if (name != "quorvane")
         return runPluginFunction(name, arguments);
 

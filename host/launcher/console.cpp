@@ -1,7 +1,8 @@
 #include "launcher/console.h"
 
+#include "vorn/logtext.h"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,16 +32,16 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
         if (QLatin1String(context.category).startsWith(QLatin1String("qt.qpa.")) && type != QtDebugMsg)
             return;
     }
+    // Qt's messages and ours quote names, addresses and the console of pages, which must not reach the terminal raw.
     if (!isNoise(message))
-        defaultHandler(type, context, message);
+        defaultHandler(type, context, vorn::logText(message));
 }
 
 } // namespace
 
 int fail(const QString &reason)
 {
-    const QString line = QString(reason).replace(QRegularExpression("[[:cntrl:]]+"), " ");
-    std::fprintf(stderr, "quorvane: %s\n", qUtf8Printable(line));
+    std::fprintf(stderr, "quorvane: %s\n", qUtf8Printable(vorn::logText(reason)));
     return EXIT_FAILURE;
 }
 

@@ -49,7 +49,8 @@ int open(const QStringList &arguments)
     QStringList others;
     const QVariantMap params = parseOptions(arguments.mid(1), &others);
     if (!others.isEmpty())
-        return failWithHint(QString("open: \"%1\" is not an option").arg(others.first()));
+        return failWithHint(others.first().isEmpty() ? QString("open: an empty word is not an option")
+                                                     : QString("open: \"%1\" is not an option").arg(others.first()));
     return openApp(arguments.first(), params);
 }
 
@@ -99,7 +100,8 @@ int dispatch(const QStringList &arguments)
         return openShortcut(options);
     if (options.contains("halyonix"))
         return openShell(options, others);
-    return failWithHint(QString("unknown command \"%1\"").arg(command));
+    return failWithHint(command.isEmpty() ? QString("an empty word is not a command")
+                                          : QString("unknown command \"%1\"").arg(command));
 }
 
 } // namespace

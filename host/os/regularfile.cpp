@@ -74,9 +74,14 @@ bool openRegularFile(QFile &file, QString *openedPath)
     if (path.isEmpty() || path.contains(QChar::Null))
         return false;
 
-    const int descriptor = openIfRegular(QFile::encodeName(path), O_RDONLY);
-    if (descriptor < 0)
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = openIfRegular(name, O_RDONLY);
+    if (descriptor < 0) {
+        // A reader that is refused goes on without the file, and the user would not learn why it is missing.
+        if (isIrregular(name))
+            reportRefusal(path);
         return false;
+    }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return false;

@@ -16,7 +16,8 @@ namespace os {
 ///
 /// \a openedPath, when given, receives the path of what was opened, with every link resolved as it stood at the moment
 /// of opening: a check of that path holds for every read through the file. A resource has no such path, and is refused
-/// when one is asked for.
+/// when one is asked for. A refusal of what is no file is said as openRegularFileToWrite() says it, so that no reader
+/// passes over such a file in silence.
 OS_EXPORT bool openRegularFile(QFile &file, QString *openedPath = nullptr);
 
 /// Opens \a file, named but not yet open, for writing in \a mode as QFile::open() would, creating it when it is

@@ -31,5 +31,7 @@ VORN_EXPORT QString productHome();
 VORN_EXPORT QString addonPool();
 /// Where addonPool() lies below productHome().
 inline constexpr char AddonPoolSubPath[] = "/addons/pool/win-x64";
+/// Where the add-ons keep their data, below productHome().
+inline constexpr char AddonDataSubPath[] = "/addons/data/win-x64";
 
 } // namespace vorn::dirs

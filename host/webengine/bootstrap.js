@@ -2,19 +2,17 @@
 (function (secret, scripts) {
     "use strict";
 
-    // The engine's own error document has the address of the page that failed.
-    if (location.protocol === "chrome-error:")
-        return;
-
     // Taken now, so that the document's scripts cannot listen in by replacing them, nor pass on an Escape too soon.
     const ask = window.prompt.bind(window);
     const quote = JSON.stringify;
     const later = window.setTimeout.bind(window);
     const InputElement = HTMLInputElement;
 
-    // A prompt is the one call for which the engine names the caller's origin. Only a trusted document gets a key.
+    // A prompt is the one call for which the engine names the caller's origin. Every document announces itself, so
+    // that the one before ends, and only a trusted document gets a key. The engine's own error document, which has
+    // the address of the page that failed, gets none whatever that address is.
     const key = ask(secret, "");
-    if (!key)
+    if (!key || location.protocol === "chrome-error:")
         return;
 
     // The web channel's client would start with a handshake, and delay the first call by a round trip. There is just

@@ -1,5 +1,6 @@
 #include "webengine/chromiumwebpage.h"
 
+#include "os/regularfile.h"
 #include "webengine/appprofile.h"
 #include "webengine/enginepage.h"
 #include "webengine/engineview.h"
@@ -21,7 +22,7 @@ const QString &bootstrapSource()
 {
     static const QString source = [] {
         QFile file(":/webengine/bootstrap.js");
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return os::openRegularFile(file) ? QString::fromUtf8(file.readAll()) : QString();
     }();
     return source;
 }
@@ -37,6 +38,11 @@ constexpr char DarkTextProbe[] = R"(
         return 0.299 * red + 0.587 * green + 0.114 * blue < 128;
     })()
 )";
+
+/// A world of scripts that a document's own scripts cannot reach, where each announced document carries its id.
+constexpr QWebEngineScript::ScriptWorldId MarkWorld = QWebEngineScript::ApplicationWorld;
+constexpr char MarkScript[] = "var documentId = %1;";
+constexpr char ReadMarkScript[] = "typeof documentId === 'number' ? documentId : 0";
 
 } // namespace
 
@@ -80,7 +86,10 @@ void ChromiumWebPage::connectEngine()
     connect(m_view, &EngineView::filesDragged, this, &KWebPage::filesDragged);
     connect(m_page, &EnginePage::newWindowRequested, this, &KWebPage::newWindowRequested);
     connect(m_page, &EnginePage::titleChanged, this, &KWebPage::titleChanged);
-    connect(m_page, &EnginePage::loadStarted, this, [this] { m_documentArrived = false; });
+    connect(m_page, &EnginePage::loadStarted, this, [this] {
+        m_documentArrived = m_documentAnnounced = false;
+        startNavigation();
+    });
     connect(m_page, &EnginePage::loadFinished, this, &ChromiumWebPage::onLoadFinished);
     connect(m_page, &EnginePage::renderProcessTerminated, this, &ChromiumWebPage::onRendererTerminated);
 }
@@ -135,9 +144,33 @@ bool ChromiumWebPage::answerPrompt(const QUrl &origin, const QString &message, c
         return true;
     }
     m_documentArrived = !origin.isEmpty();
+    m_documentAnnounced = true;
     *answer = admitDocument(origin);
+    // Runs once the prompt has returned, and so in this document.
+    m_page->runJavaScript(QString(MarkScript).arg(documentId()), MarkWorld);
     emit documentCreated();
     return true;
+}
+
+void ChromiumWebPage::confirmDocument()
+{
+    // A document that may run no scripts, as one that its server sandboxes, takes the place of the one before without
+    // announcing itself. The mark of the one before tells whether it is still there.
+    const qint64 expected = documentId();
+    if (!m_page || !expected)
+        return;
+    m_page->runJavaScript(ReadMarkScript, MarkWorld, [self = QPointer(this), expected](const QVariant &mark) {
+        if (!self || mark.toLongLong() == expected)
+            return;
+        // Queued, because this runs inside the engine.
+        QMetaObject::invokeMethod(
+            self,
+            [self, expected] {
+                if (self && self->documentId() == expected)
+                    self->endDocument();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ChromiumWebPage::onLoadFinished(bool ok)
@@ -146,12 +179,14 @@ void ChromiumWebPage::onLoadFinished(bool ok)
     const QUrl address = url();
     const bool documentArrived = std::exchange(m_documentArrived, false);
     const bool loadRequested = std::exchange(m_loadRequested, false);
+    if (!std::exchange(m_documentAnnounced, false))
+        confirmDocument();
     if (ok) {
-        emit loadFinished(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
+        finishLoad(true, address, address.scheme() == "about" ? NoHttpStatus : HttpOk);
         return;
     }
     if (!documentArrived && loadRequested) {
-        emit loadFinished(false, address, NoHttpStatus);
+        finishLoad(false, address, NoHttpStatus);
         return;
     }
 
@@ -162,7 +197,7 @@ void ChromiumWebPage::onLoadFinished(bool ok)
         // Queued, because this runs inside the engine, and even while its page is being deleted.
         if (self && (documentArrived || !shown)) {
             QMetaObject::invokeMethod(
-                self, [=] { emit self->loadFinished(shown, address, shown ? HttpError : NoHttpStatus); },
+                self, [=] { self->finishLoad(shown, address, shown ? HttpError : NoHttpStatus); },
                 Qt::QueuedConnection);
         }
     };
@@ -171,7 +206,7 @@ void ChromiumWebPage::onLoadFinished(bool ok)
 
 void ChromiumWebPage::onRendererTerminated(int status)
 {
-    forgetDocument();
+    endDocument();
     RendererEnd how = RendererEnd::Abnormal;
     if (status == QWebEnginePage::KilledTerminationStatus)
         how = RendererEnd::Killed;

@@ -32,6 +32,8 @@ private:
     void releaseEngine();
     void installScripts();
     bool answerPrompt(const QUrl &origin, const QString &message, const QString &text, QString *answer);
+    /// Ends the document that the page knows if the main frame no longer shows it.
+    void confirmDocument();
     void onLoadFinished(bool ok);
     void onRendererTerminated(int status);
     void fitCanvasToText();
@@ -43,8 +45,10 @@ private:
     EngineView *m_view;
     EnginePage *m_page = nullptr;
     QObject *m_transport = nullptr;
-    /// Whether the running load has brought a document.
+    /// Whether the running load has brought a document of an origin.
     bool m_documentArrived = false;
+    /// Whether it has brought any document that runs scripts.
+    bool m_documentAnnounced = false;
     /// Whether it began with load(), whose caller waits for the outcome.
     bool m_loadRequested = false;
     /// Set by setSkinBackgroundColor(); invalid when the caller chose the colour for every document.

@@ -1,10 +1,10 @@
 #include "webengine/engineview.h"
 
+#include "tuzlite/ui/frame/kframemenu.h"
 #include "webengine/enginepage.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QWebEngineContextMenuData>
 
@@ -48,7 +48,7 @@ void EngineView::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
 
-    auto *menu = new QMenu(this);
+    auto *menu = new KFrameMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const QWebEnginePage::WebAction action : qAsConst(actions))
         menu->addAction(pageAction(action));

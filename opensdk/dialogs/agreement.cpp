@@ -25,6 +25,19 @@ constexpr int FontSize = 14;
 /// otherwise fill the memory while the dialog is open.
 constexpr qint64 MaxProtocolReply = 1 << 20;
 
+// Each dialog translates these in its own context, which the call below is given; listed so that the translations'
+// check finds them there.
+[[maybe_unused]] constexpr const char *DocumentNameTexts[] = {
+    QT_TRANSLATE_NOOP("KAuthConfirmDlg", "<%1>"),
+    QT_TRANSLATE_NOOP("KAuthConfirmDlg", "<"),
+    QT_TRANSLATE_NOOP("KAuthConfirmDlg", "privacy policy>"),
+    QT_TRANSLATE_NOOP("KAuthConfirmDlg", "Terms of service>"),
+    QT_TRANSLATE_NOOP("KAuthManagerDlg", "<%1>"),
+    QT_TRANSLATE_NOOP("KAuthManagerDlg", "<"),
+    QT_TRANSLATE_NOOP("KAuthManagerDlg", "privacy policy>"),
+    QT_TRANSLATE_NOOP("KAuthManagerDlg", "Terms of service>"),
+};
+
 QString documentName(const char *context, const QString &name, const QString &appName, const char *defaultEnding)
 {
     if (!name.isEmpty())

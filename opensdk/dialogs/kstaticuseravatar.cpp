@@ -6,7 +6,6 @@
 #include "tuzlite/ui/kdrawhelper.h"
 
 #include <QBitmap>
-#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -45,9 +44,8 @@ KStaticUserAvatar::KStaticUserAvatar(QObject *parent)
 void KStaticUserAvatar::initStyleOption(KStyleOptionAction *option) const
 {
     KFrameAction::initStyleOption(option);
-    const QString path = opensdk::currentUserInfo().avatarPath;
-    if (QFileInfo(path).isFile())
-        option->icon = KPicture::icon(path);
+    if (const QIcon avatar = KPicture::icon(opensdk::currentUserInfo().avatarPath); !avatar.isNull())
+        option->icon = avatar;
     else if (opensdk::isLoggedIn())
         option->icon = KDrawHelper::loadIcon("plugin_title_unlogin", this);
 }

@@ -16,6 +16,8 @@ let current = null;
 let saved = "";
 // Why the last save failed, for as long as the notes are as they were then.
 let failure = null;
+// Why the last import was refused, alike.
+let refusal = null;
 
 const isUnsaved = () => JSON.stringify(notes) !== saved;
 
@@ -33,10 +35,12 @@ function renderList() {
     }
     $("save").disabled = !isUnsaved();
     const failed = failure && failure.value === JSON.stringify(notes);
-    $("status").textContent = !isUnsaved() ? "All changes saved"
-                              : failed     ? `Could not save: ${failure.reason}`
-                                           : "Unsaved changes";
-    $("status").classList.toggle("unsaved", isUnsaved());
+    const refused = refusal && refusal.value === JSON.stringify(notes);
+    $("status").textContent = refused      ? `Could not import: ${refusal.reason}`
+                              : !isUnsaved() ? "All changes saved"
+                              : failed       ? `Could not save: ${failure.reason}`
+                                             : "Unsaved changes";
+    $("status").classList.toggle("unsaved", isUnsaved() || refused);
 }
 
 function select(note) {
@@ -74,8 +78,10 @@ async function save() {
 
 async function importFile() {
     const file = await host.call("builtin.application.open", {title: "Import a note", filters: "Text (*.txt *.md)"});
+    // A cancelled choice has no reason.
+    refusal = file.result || !file.error_msg ? null : {value: JSON.stringify(notes), reason: file.error_msg};
     if (!file.result)
-        return;
+        return renderList();
     const bytes = Uint8Array.from(atob(file.content), character => character.charCodeAt(0));
     add({title: file.filepath.split("/").pop(), text: new TextDecoder().decode(bytes)});
 }

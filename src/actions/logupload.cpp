@@ -16,7 +16,9 @@ constexpr int PauseSeconds = 180;
 bool isLogUploadAllowed()
 {
     const QDateTime last = vorn::qzv::value(UploadTimeKey).toDateTime();
-    return !last.isValid() || QDateTime::currentDateTime() >= last.addSecs(PauseSeconds);
+    const QDateTime now = QDateTime::currentDateTime();
+    // A time still to come is no upload's: the clock has been set back since, and the pause would last until then.
+    return !last.isValid() || last > now || now >= last.addSecs(PauseSeconds);
 }
 
 bool startLogUpload()

@@ -9,10 +9,10 @@
 #include "jsapi/builtin/kveyjsapi_log.h"
 #include "jsapi/builtin/kveyjsapi_utility.h"
 #include "jsapi/openapp/kappjsapi.h"
+#include "os/regularfile.h"
 #include "tuzlite/appframework/ikappmetadata.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -74,7 +74,9 @@ KVeyJsApi::KVeyJsApi(KxWebViewContainer *container, IKAppRuntimeEnv *env)
 {
     d->env = env;
     d->container = container;
-    if (!container)
+    if (container)
+        connect(container, &KxWebViewContainer::documentEnded, this, &KVeyJsApi::endDocument);
+    else
         setParent(env);
     subscribe();
 }
@@ -217,7 +219,7 @@ void KVeyJsApi::httpPutFile(KxWebViewJSContext &context)
 
     // Sending nothing in place of a missing file would wipe out the remote object.
     auto file = std::make_unique<QFile>(args.value("fileName").toString());
-    if (!QFileInfo(*file).isFile() || !file->open(QIODevice::ReadOnly)) {
+    if (!os::openRegularFile(*file)) {
         context.setError("fileName must name a readable file");
         return;
     }

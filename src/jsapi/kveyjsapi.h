@@ -7,6 +7,7 @@
 #include <memory>
 
 class IKJSExtentionApiEvent;
+class KDocumentRegistrations;
 class KJSVariant;
 class KxWebViewContainer;
 class QNetworkCookie;
@@ -18,8 +19,9 @@ class IKAppRuntimeEnv;
 class IKAuthManager;
 } // namespace AppFrameWork
 
-/// The root script object of an app's page. It holds the namespace handlers and the listeners of page events, and
-/// turns what happens to the app and the account into such events.
+/// The root script object of an app's page. It holds the namespace handlers and what the page's documents register
+/// (KDocumentRegistrations), and turns what happens to the app and the account into page events. When a document of
+/// its container ends, all that the document registered goes with it.
 ///
 /// A root with a container belongs to it. A headless root, which only carries the events of pages that use the
 /// script engine, belongs to the app's runtime environment unless it is given another parent.
@@ -97,6 +99,12 @@ protected:
     void registerAppApi();
     void setCookie(const QUrl &site, const QNetworkCookie &cookie, const std::function<void(bool)> &done = {});
 
+    // kveyjsapi_listeners.cpp
+    KDocumentRegistrations &registrations();
+    /// Whether \a documentId, as a call's context names it, is the document that the page shows now. A call of native
+    /// code, which names none, always is.
+    bool isCurrentDocument(qint64 documentId) const;
+
 protected slots:
     // kveyjsapi.cpp
     void init(KxWebViewJSContext &context);
@@ -128,9 +136,12 @@ private:
     void subscribe();
 
     // kveyjsapi_listeners.cpp
-    void addEventListener(const QString &eventName, const QString &callbackName, bool isResultBase64);
+    /// Ignored for a document that has ended.
+    void addEventListener(const QString &eventName, const QString &callbackName, bool isResultBase64,
+                          qint64 documentId);
     int removeEvents(const QString &eventName);
     void callPageListeners(const QString &eventName, const QString &data);
+    void endDocument(qint64 documentId);
 
     // kveyjsapi.cpp
     Q_INVOKABLE void asyncCallDone(const KxWebViewJSContext &context);

@@ -1,9 +1,11 @@
-// Part of KVeyJsApi: who listens for which page event, and how an event reaches them.
+// Part of KVeyJsApi: what the page's documents register, who listens for which page event, and how an event reaches
+// them.
 
 #include "jsapi/kveyjsapi_p.h"
 
 #include "infrastructure/util/logline.h"
 #include "tuzlite/appframework/eventnames.h"
+#include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/script/ikjsextentionapievent.h"
 #include "tuzlite/script/kjsapiutil.h"
 
@@ -18,14 +20,36 @@ KJSVariantList nativeArguments(const QString &data)
 
 } // namespace
 
+KDocumentRegistrations &KVeyJsApi::registrations()
+{
+    return d->registrations;
+}
+
+bool KVeyJsApi::isCurrentDocument(qint64 documentId) const
+{
+    return !documentId || (d->container && d->container->documentId() == documentId);
+}
+
+void KVeyJsApi::endDocument(qint64 documentId)
+{
+    if (const int ended = d->registrations.endDocument(documentId)) {
+        AppFrameWork::IKAppAdapter *app = getAppAdapter();
+        logInfo("KVeyJsApi::endDocument",
+                QString("A document has ended, and %1 of its registrations with it.").arg(ended),
+                {{"appId", app ? app->getAppStartInfo().appId : QString()}});
+    }
+}
+
 void KVeyJsApi::initJsObj(IKJSExtentionApiEvent *sink)
 {
     d->sink = sink;
 }
 
-void KVeyJsApi::addEventListener(const QString &eventName, const QString &callbackName, bool isResultBase64)
+void KVeyJsApi::addEventListener(const QString &eventName, const QString &callbackName, bool isResultBase64,
+                                 qint64 documentId)
 {
-    d->pageListeners.insert(eventName, {callbackName, isResultBase64});
+    if (isCurrentDocument(documentId))
+        d->registrations.addPageListener(eventName, {documentId, callbackName, isResultBase64});
 }
 
 void KVeyJsApi::addEventListener(const QString &eventName, const JSContextEnv &context, KJSVariant &callback,
@@ -36,14 +60,14 @@ void KVeyJsApi::addEventListener(const QString &eventName, const JSContextEnv &c
     if (eventName == PageEvent::QueryClose)
         logInfo("KVeyJsApi::addEventListener", QString("eventname:%1,id:%2").arg(eventName).arg(context.browserId));
     // Every registration is an entry of its own, as for page listeners: registering twice is delivered twice.
-    d->nativeListeners.insert(eventName, context);
     d->sink->addEventListener(eventName, context, callback, extra);
+    d->registrations.addNativeListener(eventName, context, *d->sink);
 }
 
 void KVeyJsApi::removeEventListener(const QString &eventName, const JSContextEnv &context, KJSVariant &callback,
                                     KJSVariant &extra)
 {
-    d->nativeListeners.remove(eventName);
+    d->registrations.removeNativeListeners(eventName);
     if (d->sink)
         d->sink->removeEventListener(eventName, context, callback, extra);
 }
@@ -55,13 +79,12 @@ void KVeyJsApi::removeEventListener(const QString &eventName)
 
 int KVeyJsApi::removeEvents(const QString &eventName)
 {
-    return d->pageListeners.remove(eventName);
+    return d->registrations.removePageListeners(eventName);
 }
 
 void KVeyJsApi::clearEventListeners()
 {
-    d->pageListeners.clear();
-    d->nativeListeners.clear();
+    d->registrations.clearListeners();
 }
 
 bool KVeyJsApi::isEventListenerAdded(const QString &eventName) const
@@ -69,15 +92,12 @@ bool KVeyJsApi::isEventListenerAdded(const QString &eventName) const
     // An entry without a callback is never called. If it counted, it would refuse every close and swallow the events
     // of its name without the page hearing of them.
     if (!d->sink) {
-        const auto listeners = d->pageListeners.equal_range(eventName);
-        return std::any_of(listeners.first, listeners.second, [](const KVeyJsApiPrivate::PageListener &listener) {
-            return !listener.callbackName.isEmpty();
-        });
+        const auto listeners = d->registrations.pageListeners(eventName);
+        return std::any_of(
+            listeners.begin(), listeners.end(),
+            [](const KDocumentRegistrations::PageListener &listener) { return !listener.callbackName.isEmpty(); });
     }
-    // An entry outlives its document. If that counted, a reloaded page could refuse every close without being asked.
-    const QList<JSContextEnv> contexts = d->nativeListeners.values(eventName);
-    return std::any_of(contexts.begin(), contexts.end(),
-                       [&](const JSContextEnv &context) { return d->sink->hasListener(eventName, context); });
+    return !d->registrations.nativeListeners(eventName, *d->sink).isEmpty();
 }
 
 // The loops below run over copies and watch the root, because a listener may change the registry or end the app.
@@ -85,8 +105,8 @@ bool KVeyJsApi::isEventListenerAdded(const QString &eventName) const
 void KVeyJsApi::callPageListeners(const QString &eventName, const QString &data)
 {
     const QPointer self(this);
-    const auto listeners = d->pageListeners.values(eventName);
-    for (const KVeyJsApiPrivate::PageListener &listener : listeners) {
+    const auto listeners = d->registrations.pageListeners(eventName);
+    for (const KDocumentRegistrations::PageListener &listener : listeners) {
         if (self && !listener.callbackName.isEmpty())
             callbackToJS(listener.callbackName, data, listener.isResultBase64);
     }
@@ -95,7 +115,8 @@ void KVeyJsApi::callPageListeners(const QString &eventName, const QString &data)
 void KVeyJsApi::broadcastEvent(const QString &eventName, const QString &data)
 {
     const QPointer self(this);
-    const QList<JSContextEnv> contexts = d->nativeListeners.values(eventName);
+    const QList<JSContextEnv> contexts =
+        d->sink ? d->registrations.nativeListeners(eventName, *d->sink) : QList<JSContextEnv>();
     callPageListeners(eventName, data);
     for (const JSContextEnv &context : contexts) {
         if (self && d->sink)
@@ -110,7 +131,7 @@ void KVeyJsApi::dispatchEvent(const QString &eventName, const QString &data, int
         return;
     }
     const QPointer self(this);
-    const QList<JSContextEnv> contexts = d->nativeListeners.values(eventName);
+    const QList<JSContextEnv> contexts = d->registrations.nativeListeners(eventName, *d->sink);
     for (const JSContextEnv &context : contexts) {
         if (!self || context.browserId != browserId)
             continue;

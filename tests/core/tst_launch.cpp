@@ -5,6 +5,8 @@
 #include "infrastructure/package/addonsdir.h"
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "jsapi/kveyjsapi.h"
+#include "support/patience.h"
+#include "support/roads.h"
 #include "support/testmain.h"
 #include "tuzlite/appframework/containerfactory.h"
 #include "tuzlite/appframework/ikappsandbox.h"
@@ -12,6 +14,7 @@
 #include "window/frame/kappmainwindow.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScopeGuard>
@@ -124,6 +127,78 @@ private slots:
                 fields["expand"].toLongLong() + fields["expand2"].toLongLong() + fields["expand3"].toLongLong();
             QCOMPARE(phases, fields["elapsed"].toLongLong());
         }
+    }
+
+    void appTimesRunForwards_data()
+    {
+        QTest::addColumn<QString>("frmtype");
+        QTest::addColumn<bool>("web");
+        for (const auto &[road, frmtype] : Roads) {
+            QTest::addRow("%s, native", road) << frmtype << false;
+            QTest::addRow("%s, web", road) << frmtype << true;
+        }
+    }
+    void appTimesRunForwards()
+    {
+        QFETCH(QString, frmtype);
+        QFETCH(bool, web);
+        const TestHome home;
+        TestPackage package("timed");
+        if (web)
+            package.web();
+        else
+            package.native("probeapp");
+        package.app({{"frmtype", frmtype}});
+
+        LauncherProcess launcher({"open", "timed"});
+        QVERIFY(!launcher.waitForWindow().isEmpty());
+        QElapsedTimer open;
+        open.start();
+        QTRY_VERIFY(web ? home.log().contains("onWebBrowserPageChanged : page == appframework::PG_WebPane ->true.")
+                        : reports().contains("success, launch end"));
+        const qint64 seen = open.elapsed();
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+
+        const TelemetryFields times = home.telemetry("vas_vortal_apptime").value(0);
+        const auto span = [&times](const char *field) {
+            bool known = false;
+            const qint64 value = times.value(field).toLongLong(&known);
+            return known ? value : Q_INT64_C(-2);
+        };
+        QVERIFY2(span("plugin_load") >= 0, qPrintable(times["plugin_load"]));
+        // A native view has no page.
+        QVERIFY2(web ? span("weburl_load") >= 0 : span("weburl_load") == -1, qPrintable(times["weburl_load"]));
+        // The window had been shown before the test saw it, and was closed after.
+        QVERIFY2(span("app_life") >= seen, qPrintable(times["app_life"]));
+    }
+
+    void appsOfOneProcessAreTimedApart()
+    {
+        // A tab and a pane of the host window share its process, and each is timed by its own launch.
+        const TestHome home;
+        TestPackage("first").web().app({{"container", "halyonPage"}});
+        TestPackage("second").web().app({{"container", "MainwindTaskpanel"}});
+        const auto pagesShown = [&home] { return home.log().count("page == appframework::PG_WebPane ->true."); };
+
+        LauncherProcess first({"open", "first"});
+        QVERIFY(!first.waitForWindow().isEmpty());
+        QElapsedTimer firstOpen;
+        firstOpen.start();
+        QTRY_COMPARE_WITH_TIMEOUT(pagesShown(), 1, Patience);
+        LauncherProcess second({"open", "second"});
+        QCOMPARE(second.waitForExitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pagesShown(), 2, Patience);
+        const qint64 firstSeen = firstOpen.elapsed();
+        QVERIFY(first.closeWindow());
+        QCOMPARE(first.waitForExitCode(), 0);
+
+        QMap<QString, TelemetryFields> times;
+        for (const TelemetryFields &fields : home.telemetry("vas_vortal_apptime"))
+            times.insert(fields["appname"], fields);
+        QCOMPARE(times.keys(), QStringList({"first", "second"}));
+        QVERIFY2(times["second"]["weburl_load"].toLongLong() >= 0, qPrintable(times["second"]["weburl_load"]));
+        QVERIFY2(times["first"]["app_life"].toLongLong() >= firstSeen, qPrintable(times["first"]["app_life"]));
     }
 
     void sampleSpeaksTheUsersLanguage()

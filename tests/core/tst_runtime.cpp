@@ -1,9 +1,15 @@
 #include "infrastructure/runtime/kframeworkenv.h"
 #include "infrastructure/sandbox/kveyapplog.h"
+#include "infrastructure/sandbox/kveysandbox.h"
 #include "infrastructure/sandbox/launchfolders.h"
+#include "support/controltext.h"
 #include "support/testmain.h"
+#include "support/testpaths.h"
 #include "tuzlite/appframework/ikappsandbox.h"
 #include "tuzlite/apps/kappobj.h"
+#include "tuzlite/web/kwebpage.h"
+
+#include <QXmlStreamReader>
 
 using AppFrameWork::AppStartInfo;
 
@@ -127,6 +133,28 @@ private slots:
         QVERIFY(!bareEnv("theirs")->getSandbox()->value("../mine/key").isValid());
     }
 
+    /// The bounds of the values, for an app's own code: pages meet them through the same sandbox.
+    void appValuesAreBounded()
+    {
+        const auto env = bareEnv("bounded");
+        AppFrameWork::IKAppSandbox *sandbox = env->getSandbox();
+        const QString before = TestHome::current().read("plugins.ini");
+        QVERIFY(!sandbox->setValue("bytes", QByteArray(KVeySandbox::MaxValueSize + 1, 'b')));
+        QVERIFY2(sandbox->errorString().startsWith("a value may take at most 1 MiB"),
+                 qPrintable(sandbox->errorString()));
+        QVERIFY(!sandbox->setValue("list", QStringList{QString(KVeySandbox::MaxValueSize / 2 + 1, u'l')}));
+        QCOMPARE(TestHome::current().read("plugins.ini"), before);
+
+        QVERIFY(sandbox->setValue("bytes", QByteArray(KVeySandbox::MaxValueSize, 'b')));
+        QVERIFY(sandbox->errorString().isEmpty());
+        QVERIFY(sandbox->setValue("more", QString(KVeySandbox::MaxValueSize - 16, 'm')));
+        QVERIFY(!sandbox->setValue("count", 1));
+        QVERIFY2(sandbox->errorString().startsWith("an app may keep at most 2 MiB"),
+                 qPrintable(sandbox->errorString()));
+        QVERIFY(!sandbox->value("count").isValid());
+        QCOMPARE(bareEnv("other")->getSandbox()->setValue("count", 1), true);
+    }
+
     void logIsBufferedAndFlushed()
     {
         const QDir folder(LaunchFolders("logged", 5).logFolder());
@@ -145,6 +173,20 @@ private slots:
                         .hasMatch());
         }
         QVERIFY(contents().endsWith("éé\n"));
+    }
+
+    void logWritesNoControl()
+    {
+        const QDir folder(LaunchFolders("controlled", 5).logFolder());
+        {
+            KVeyAppLog log("controlled", KVeyAppLog::WriteToFile, 5);
+            for (const ControlText &control : controlTexts())
+                log.warning(control.text);
+        }
+        const QByteArray lines = TestHome::current().read(folder.filePath(folder.entryList(QDir::Files).value(0)));
+        QVERIFY2(rawControlIn(lines).isEmpty(), qPrintable(rawControlIn(lines)));
+        for (const ControlText &control : controlTexts())
+            QVERIFY2(QString::fromUtf8(lines).contains("[Warning]: " + control.shown + '\n'), control.name);
     }
 
     void businessSource_data()
@@ -176,6 +218,57 @@ private slots:
         QCOMPARE(env->queryProperty("pageType"), -1);
         QCOMPARE(env->queryProperty("AppFramework_PluginVer").toString(), "1.0.0.0");
         QVERIFY(!env->queryProperty("skin").isValid());
+    }
+
+    void everyEnglishTranslationIsShown()
+    {
+        // en_US holds the texts that read otherwise than their source, and the framework's translators, in the order
+        // in which it installs them, must give each one: none may be missing or hidden behind another.
+        const QDir folder(TestPaths::source("res/translations/en_US"));
+        const QFileInfoList files = folder.entryInfoList({"*.ts"});
+        QVERIFY(!files.isEmpty());
+        for (const QFileInfo &file : files) {
+            QFile ts(file.filePath());
+            QVERIFY(ts.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&ts);
+            QByteArray context;
+            QByteArray source;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == QLatin1String("name"))
+                    context = xml.readElementText().toUtf8();
+                else if (xml.name() == QLatin1String("source"))
+                    source = xml.readElementText().toUtf8();
+                else if (xml.name() == QLatin1String("translation"))
+                    QCOMPARE(QCoreApplication::translate(context, source), xml.readElementText());
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(file.fileName() + ": " + xml.errorString()));
+        }
+    }
+
+    void loadTimeoutFromTheMetadata_data()
+    {
+        QTest::addColumn<QJsonObject>("meta");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("none") << QJsonObject{} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("a number") << QJsonObject{{"loadTimeoutInterval", 2500}} << 2500;
+        QTest::newRow("the text of one") << QJsonObject{{"loadTimeoutInterval", "2500"}} << 2500;
+        // As the app asks: a page that may take as long as it needs.
+        QTest::newRow("zero") << QJsonObject{{"loadTimeoutInterval", 0}} << 0;
+        QTest::newRow("a text of no number")
+            << QJsonObject{{"loadTimeoutInterval", "soon"}} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("true") << QJsonObject{{"loadTimeoutInterval", true}} << int(KWebPage::DefaultLoadTimeoutMs);
+        QTest::newRow("null") << QJsonObject{{"loadTimeoutInterval", QJsonValue::Null}}
+                              << int(KWebPage::DefaultLoadTimeoutMs);
+    }
+
+    // What reaches every container of the app's pages.
+    void loadTimeoutFromTheMetadata()
+    {
+        QFETCH(QJsonObject, meta);
+        const RunningApp app(TestPackage("timed").native().meta(meta));
+        QTEST(app.env()->queryProperty("loadTimeoutInterval").toInt(), "timeoutMs");
     }
 
     void stagesFollowTheLaunchAndTheClose()

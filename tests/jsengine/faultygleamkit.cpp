@@ -2,8 +2,19 @@
 // without AngleDetection, as a library that lacks one of its exports.
 
 #include "plugins/gleamkit/gleamkitapi.h"
+#include "support/patience.h"
 
-enum Fault { RefusesScan = 1, AnswersNull, FailsScan, FailsTransformation };
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+enum Fault { RefusesScan = 1, AnswersNull, FailsScan, FailsTransformation, HoldsScan };
+
+std::thread heldScan;
+
+} // namespace
 
 extern "C" {
 
@@ -12,7 +23,13 @@ Q_DECL_EXPORT bool KgleamInit()
     return true;
 }
 
-Q_DECL_EXPORT void KgleamUnInit() {}
+/// Waits for the scans that are under way, as the suite's library does.
+Q_DECL_EXPORT void KgleamUnInit()
+{
+    if (heldScan.joinable())
+        heldScan.join();
+}
+
 #ifndef GLEAMKIT_WITHOUT_ANGLE_DETECTION
 Q_DECL_EXPORT void AngleDetection() {}
 #endif
@@ -20,8 +37,19 @@ Q_DECL_EXPORT void GetQuardScannerDstImageData() {}
 
 Q_DECL_EXPORT int QuardScanner(const uchar *, int width, int, int, const gleamkit::ScanCallback *callback)
 {
-    if (width == RefusesScan)
+    if (width == RefusesScan || (width == HoldsScan && heldScan.joinable()))
         return 1;
+    if (width == HoldsScan) {
+        // Says so, and then takes as long as any test waits.
+        std::fputs("faultygleamkit: holding a scan\n", stderr);
+        std::fflush(stderr);
+        heldScan = std::thread([callback] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(Patience));
+            const float nothingFound[gleamkit::ScanValueCount] = {};
+            (*callback)(nothingFound, 0);
+        });
+        return 0;
+    }
     float values[gleamkit::ScanValueCount] = {};
     values[gleamkit::Confidence] = 1;
     (*callback)(width == AnswersNull ? nullptr : values, width == FailsScan);

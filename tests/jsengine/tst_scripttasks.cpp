@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
@@ -44,6 +45,17 @@ QImage imageOf(const QJsonValue &base64)
 
 const char Grab[] = "Image.ocrGrabText({appId: 'a', src: 'test'})";
 
+/// How long a process may take to end once its window has been closed, whatever its background work is doing.
+constexpr int QuitBoundMs = 2000;
+/// The width of a picture whose scan faultygleamkit holds for as long as any test waits.
+constexpr int HeldScanWidth = 5;
+
+/// A picture that heldpicture decodes once a file \a release exists.
+QByteArray heldPicture(const QString &release)
+{
+    return "QVHELD " + QFile::encodeName(release);
+}
+
 } // namespace
 
 /// The script methods that answer later or run an event loop.
@@ -73,6 +85,13 @@ private:
     std::unique_ptr<ScriptApp> m_app;
 
 private slots:
+    void initTestCase()
+    {
+        // The held pictures, here and in the processes that the tests start.
+        QCoreApplication::addLibraryPath(TestPaths::libraryFolder());
+        qputenv("QT_PLUGIN_PATH", QFile::encodeName(TestPaths::libraryFolder()));
+    }
+
     void init()
     {
         if (!m_app || !m_app->window())
@@ -254,6 +273,95 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->env(), Patience);
         QTRY_VERIFY(qApp->findChildren<tuzlite::KAsyncTask *>().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(KGleamProxy::instance()->children().isEmpty(), Patience);
+    }
+
+    /// A photo is decoded off the GUI thread: four calls return, and the page answers, while their decoding is held.
+    void decodingLeavesThePageAnswering()
+    {
+        const TestHome &home = TestHome::current();
+        const QString release = home.path("release");
+        QFile::remove(release);
+        const auto releaseAnyway = qScopeGuard([&] { home.write("release", {}); });
+        const QString photo = home.write("held.photo", heldPicture(release));
+        const QString correction = QString("Image.perspectiveCorrection({path: '%1'}, keep);").arg(photo);
+
+        QCOMPARE(js(correction.repeated(4) + "kept.length"), "0");
+        QCOMPARE(js("kept.length"), "0");
+        home.write("release", {});
+        const QJsonArray corrected = replies(4);
+        QCOMPARE(corrected.size(), 4);
+        for (const QJsonValue &reply : corrected) {
+            QCOMPARE(reply["code"], true);
+            QCOMPARE(imageOf(reply["result"]).pixelColor(0, 0), QColor(Qt::green));
+        }
+    }
+
+    void quittingLeavesBackgroundWorkBehind_data()
+    {
+        const TestHome &home = TestHome::current();
+        const QString never = home.path("never");
+        const QString photo = home.write("never.photo", heldPicture(never));
+        const QString narrow = home.write("narrow.png", encoded(plainImage(HeldScanWidth, 1), "PNG"));
+
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QByteArray>("underWay");
+        QTest::newRow("converting to PNG")
+            << QString("Image.imageToPng({data: '%1'}, keep)").arg(QString(heldPicture(never).toBase64()))
+            << QByteArray("heldpicture: holding");
+        QTest::newRow("decoding a photo") << QString("Image.perspectiveCorrection({path: '%1'}, keep)").arg(photo)
+                                          << QByteArray("heldpicture: holding");
+        QTest::newRow("scanning a photo") << QString("Image.perspectiveCorrection({path: '%1'}, keep)").arg(narrow)
+                                          << QByteArray("faultygleamkit: holding a scan");
+    }
+
+    /// Once its window has been closed, the process ends in time, whatever the work that the page started does.
+    void quittingLeavesBackgroundWorkBehind()
+    {
+        QFETCH(QString, call);
+        QFETCH(QByteArray, underWay);
+        // A dependency of that name, in any case, is the image library: here the faulty one, from the pool.
+        TestPackage("GleamKit").place(TestPaths::library("faultygleamkit"), "gleamkit.so");
+        ScriptApp::package("quitter", "<script>window.AppFrameWork." + call.toUtf8() + "</script>")
+            .app({{"frmtype", "independent"}, {"dependencies", QJsonArray{"GleamKit"}}});
+        TestHome::current().clearRecords();
+
+        LauncherProcess launcher({"open", "quitter"});
+        QByteArray errors;
+        QVERIFY2(waitUntil([&] { return (errors += launcher.readAllStandardError()).contains(underWay); }),
+                 errors.constData());
+        QVERIFY(launcher.closeWindow());
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
+        QVERIFY2(launcher.waitForFinished(QuitBoundMs),
+                 qPrintable(QString("still running %1 ms after the close").arg(sinceQuit.elapsed())));
+        QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.exitCode(), 0);
+        QVERIFY(TestHome::current().log().contains("The process ends without waiting for its background work"));
+    }
+
+    void abandonedWorkKeepsTheExitStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the loop's success") << QStringList("0") << EXIT_SUCCESS;
+        QTest::newRow("the loop's failure") << QStringList("3") << 3;
+        // As a test's process: what it returns after its tests is not known to the scheduler.
+        QTest::newRow("without a loop") << QStringList() << EXIT_FAILURE;
+    }
+
+    /// A process that abandons its background work ends as its event loop did, and never as a success that it may not
+    /// have been.
+    void abandonedWorkKeepsTheExitStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        TestHome::current().clearRecords();
+        QProcess process;
+        process.start(TestPaths::libraryFolder() + "/abandoningprocess", arguments);
+        QVERIFY2(process.waitForFinished(Patience), qPrintable(process.errorString()));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
+        QVERIFY(TestHome::current().log().contains("The process ends without waiting for its background work"));
     }
 
     void screenGrab()

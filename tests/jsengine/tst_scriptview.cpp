@@ -48,13 +48,6 @@ bool shows(const QWidget *view)
     return page && page->isVisible() && page->size() == view->size();
 }
 
-const QObject *engineOf(const KWebPage *page)
-{
-    const auto children = page->findChildren<QObject *>();
-    return *std::find_if(children.begin(), children.end(),
-                         [](QObject *child) { return child->inherits("QWebEnginePage"); });
-}
-
 void clickReload(const QWidget *view)
 {
     view->findChild<KWebNetworkErrPage *>()->findChild<QAbstractButton *>()->click();
@@ -164,7 +157,7 @@ private slots:
         m_services.answer("/download", "bytes", 200, "application/octet-stream");
         const ScriptApp app(ScriptApp::package("staying", "<p>links"));
         QSignalSpy loaded(app.view(), &KCefViewWidget::sigLoadFinished);
-        QSignalSpy engineDone(engineOf(app.page()), SIGNAL(loadFinished(bool)));
+        QSignalSpy engineDone(PageDriver(app.view()).engine(), SIGNAL(loadFinished(bool)));
         for (const QString &target : QStringList{m_services.url("/empty"), m_services.url("/download"),
                                                  "file:///outside/the/package", "unknown-scheme:x"}) {
             app.start("location = '" + target + "'");

@@ -8,6 +8,7 @@
 #include "support/testmain.h"
 #include "support/whenshown.h"
 #include "tuzlite/skin/kskin.h"
+#include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/ui/kit/kliteclickablelabel.h"
 #include "tuzlite/ui/kit/klitecontentdlg.h"
@@ -67,6 +68,19 @@ QString textsOf(const QWidget *window)
     for (const QLabel *label : window->findChildren<QLabel *>())
         texts.append(label->text());
     return texts.join('|');
+}
+
+/// Whether the About dialog shows the framework's picture in place of the app's logo.
+bool showsStandInLogo(const QWidget *dialog)
+{
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    const auto logo = std::find_if(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->property("qtspyName") == "KAppAboutClientWidget_lbLogo";
+    });
+    if (logo == labels.end() || !(*logo)->isVisible())
+        return false;
+    const QImage standIn = KDrawHelper::loadIcon("default_app", *logo).pixmap((*logo)->size()).toImage();
+    return !standIn.isNull() && (*logo)->pixmap().toImage() == standIn;
 }
 
 } // namespace
@@ -234,20 +248,25 @@ private slots:
         QVERIFY(!TestHome::current().log().contains("no icon can be read"));
     }
 
-    // The loading page alone would leave the app's writer without a clue.
+    // No icon is still to come: the app is shown at once with the framework's picture, and the log names what failed.
     void aboutWithoutAnyIconNamesThem()
     {
         const TestPackage notes = package({{"icon_about", "/gone.png"}, {"appIcon", "missing.png"}});
         const RunningApp app(notes);
         int page = -1;
-        const auto watch =
-            whenShown([&](QWidget *window) { page = window->findChild<QStackedWidget *>()->currentIndex(); });
+        QString texts;
+        const auto watch = whenShown([&](QWidget *window) {
+            page = window->findChild<QStackedWidget *>()->currentIndex();
+            texts = textsOf(window);
+            QVERIFY(showsStandInLogo(window));
+        });
         click(app, "AboutClicked");
-        QCOMPARE(page, int(KAppAboutClientWidget::LoadingPage));
+        QCOMPARE(page, int(KAppAboutClientWidget::InfoPage));
+        QVERIFY2(texts.contains("|App Version:") && texts.contains("|Upload Log|"), qPrintable(texts));
         const QString log = TestHome::current().log();
         const QString line =
             "warning quorvane: [KAppAboutDlg::showDialog] no icon can be read for the logo; the dialog "
-            "shows its loading page icon_about: %1/gone.png, appIcon: %1/missing.png";
+            "shows the framework's picture icon_about: %1/gone.png, appIcon: %1/missing.png";
         QVERIFY2(log.contains(line.arg(notes.folder())), qPrintable(log));
     }
 
@@ -275,7 +294,7 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("meta");
         QTest::addColumn<bool>("uploaded");
-        QTest::newRow("loading page") << QJsonObject{{"icon_about", "/gone.png"}} << false;
+        QTest::newRow("without a logo") << QJsonObject{{"icon_about", "/gone.png"}} << false;
         QTest::newRow("log uploaded") << QJsonObject{{"icon_about", "/red.png"}} << true;
     }
 
@@ -311,13 +330,21 @@ private slots:
         vorn::qzv::setValue(UploadTime, QDateTime());
     }
 
-    void aboutWithoutLogoShowsTheLoadingPage()
+    // A dialog that the host fills itself may never be given a logo.
+    void aboutWithoutLogoShowsTheInformation()
     {
         KAppAboutDlg dialog;
         dialog.gotoPage(KAppAboutClientWidget::NetErrorPage);
+        dialog.setAppVersion("2.1");
         dialog.show();
+        const auto *pages = dialog.findChild<QStackedWidget *>();
+        QCOMPARE(pages->currentIndex(), KAppAboutClientWidget::InfoPage);
+        QVERIFY(showsStandInLogo(&dialog));
+        QVERIFY(textsOf(&dialog).contains(QRegularExpression("\\|App Version: ?2\\.1\\|")));
         dialog.gotoPage(KAppAboutClientWidget::PageType(3));
-        QCOMPARE(dialog.findChild<QStackedWidget *>()->currentIndex(), KAppAboutClientWidget::LoadingPage);
+        QCOMPARE(pages->currentIndex(), KAppAboutClientWidget::InfoPage);
+        dialog.gotoPage(KAppAboutClientWidget::LoadingPage);
+        QCOMPARE(pages->currentIndex(), KAppAboutClientWidget::LoadingPage);
     }
 
     void logUpload()
@@ -349,7 +376,8 @@ private slots:
         QVERIFY(home.read("logs/reports/" + written().first()).contains("a recent line"));
 
         // The pause comes from the store, so it holds for the next process too.
-        for (const auto &[age, enabled] : {std::pair(150, false), std::pair(180, true)}) {
+        // A time to come, after the clock was set back, holds nothing up.
+        for (const auto &[age, enabled] : {std::pair(150, false), std::pair(180, true), std::pair(-3600, true)}) {
             vorn::qzv::setValue(UploadTime, QDateTime::currentDateTime().addSecs(-age));
             dialog.setAuthor("Refill");
             QCOMPARE(link->isEnabled(), enabled);

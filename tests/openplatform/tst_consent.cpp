@@ -321,6 +321,7 @@ void TestConsent::agreementMustBeTicked()
         clickButton(dialog, "Agree");
         const QPointer tip = dialog->findChild<KLiteToolTip *>();
         QVERIFY(dialog->isVisible() && tip && tip->isVisible());
+        QCOMPARE(tip->text(), "Please read and agree to the policy first");
         dialog->findChild<QCheckBox *>()->click();
         QVERIFY(!tip || !tip->isVisible());
         clickButton(dialog, "Agree");

@@ -1,6 +1,7 @@
 #include "openplatform.h"
 
 #include "infrastructure/runtime/kappruntimeenv.h"
+#include "infrastructure/runtime/kauthmanagerimpl.h"
 #include "jsapi/openapp/kappjsapi.h"
 #include "support/launcherprocess.h"
 #include "support/pagedriver.h"
@@ -13,6 +14,7 @@
 #include "support/waituntil.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/apps/kappobj.h"
+#include "tuzlite/web/kwebpage.h"
 #include "tuzlite/web/kxwebviewcontainer.h"
 
 #include <QCheckBox>
@@ -100,6 +102,7 @@ private slots:
     void theMetadataAsksForTheAgreement();
     void withoutAWindowProtectedCallsAreRefused();
     void theAppMayEndDuringTheDialog();
+    void aWaitingCallEndsWithItsDocument();
     void aClosedWindowIsNotAskedFor_data();
     void aClosedWindowIsNotAskedFor();
     void cookiesAndAccountEvents();
@@ -289,6 +292,30 @@ void TestOpenApp::theAppMayEndDuringTheDialog()
     QTRY_VERIFY_WITH_TIMEOUT(!app.env(), Patience);
     QCOMPARE(user.timesAsked(), 1);
     QVERIFY(m_platform.empower("PUT").isEmpty());
+}
+
+/// A call that waits for the grants belongs to the document that made it. When the page reloads meanwhile, the user is
+/// not asked about it once the grants are in, and the next document hears nothing of it.
+void TestOpenApp::aWaitingCallEndsWithItsDocument()
+{
+    m_platform.hold("/app/empower");
+    const ConsentUser user("Agree");
+    const OpenApp app(openPackage());
+    const PageDriver page(app);
+    app.evaluate(QString("call('%1', 'waiting')").arg(GetUserInfo));
+    // Answered at once, and only after the call before it has been taken in.
+    app.evaluate("call('sample.app.isDarkSkin', 'first')");
+    QCOMPARE(app.next().value(0), "first");
+
+    const qint64 asked = page.page()->documentId();
+    app.evaluate("location.reload()");
+    QVERIFY(waitUntil([&] { return page.page()->documentId() > asked; }) && page.waitFor("window.received"));
+    m_platform.release("/app/empower");
+    const auto *grants = static_cast<KAuthManagerImpl *>(app.env()->api()->getAuthManager());
+    QVERIFY(waitUntil([grants] { return grants->authState(); }));
+    app.evaluate("call('sample.app.isDarkSkin', 'next')");
+    QCOMPARE(app.next().value(0), "next");
+    QCOMPARE(user.timesAsked(), 0);
 }
 
 void TestOpenApp::aClosedWindowIsNotAskedFor_data()

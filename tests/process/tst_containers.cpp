@@ -2,15 +2,19 @@
 #include "actions/quickaccess/khalyonwebappclosehandler.h"
 #include "actions/quickaccess/khalyonwebappexternalaccess.h"
 #include "support/eventprobe.h"
+#include "support/localservices.h"
 #include "support/pagedriver.h"
+#include "support/patience.h"
 #include "support/runningapp.h"
 #include "support/testmain.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
+#include "tuzlite/appframework/ikbrowserdelegate.h"
 #include "tuzlite/apps/quickaccess.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 #include "vorn/config/settings.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
 #include <QStandardPaths>
 
 class TestContainers : public QObject
@@ -121,6 +125,66 @@ private slots:
         } else {
             QVERIFY(home().telemetry("vas_apprun_monitor", "result").contains("success, launch end"));
         }
+        app.window()->close();
+        QTRY_VERIFY(!app.env());
+    }
+
+    // A page that does not finish gives way in the app's own time, whatever holds it: to itself once its document is
+    // there, else to the error page, and to itself again should it come after all.
+    void everyContainerGivesWayToAPageThatDoesNotEnd_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<bool>("withDoc");
+        QTest::addColumn<bool>("newWeb");
+        QTest::addColumn<QString>("held");
+        const struct
+        {
+            const char *row;
+            const char *container;
+            bool withDoc;
+            bool newWeb;
+        } containers[] = {
+            {"webWindow", "webWindow", false, false},    {"newweb", "webWindow", false, true},
+            {"halyonPage", "halyonPage", false, false},  {"halyonNewWebPage", "halyonNewWebPage", false, false},
+            {"task pane", "DocTaskpanel", false, false}, {"withDoc", "DocTaskpanel", true, false},
+        };
+        for (const auto &entry : containers) {
+            for (const auto &[what, held] : {std::pair("a picture that never comes", "/picture"),
+                                             std::pair("a server that never answers", "/page")}) {
+                QTest::addRow("%s, %s", entry.row, what)
+                    << entry.container << entry.withDoc << entry.newWeb << QString(held);
+            }
+        }
+    }
+
+    void everyContainerGivesWayToAPageThatDoesNotEnd()
+    {
+        QFETCH(QString, container);
+        QFETCH(bool, withDoc);
+        QFETCH(bool, newWeb);
+        QFETCH(QString, held);
+        LocalServices services;
+        services.answer("/page", "<p>Page<img src='/picture'>", 200, "text/html");
+        services.answer("/picture", "", 200, "image/png");
+        services.hold(held);
+        home().setConfigValue("webDomains", QJsonArray{".maker.localhost"});
+        const bool hasDocument = held == "/picture";
+        // Long enough for the document to come first, on a busy machine too.
+        const int timeoutMs = hasDocument ? 4000 : 300;
+
+        TestPackage package("slow");
+        package.web()
+            .app({{"container", container}, {"withDoc", withDoc}})
+            .meta({{"weburl", services.url("/page").replace("127.0.0.1", "app.maker.localhost")},
+                   {"loadTimeoutInterval", timeoutMs},
+                   {"apptype", newWeb ? "newweb" : ""}});
+        RunningApp app(package);
+        QVERIFY(app.launched());
+        const auto pageType = [&app] { return app.env()->queryProperty("pageType").toInt(); };
+        QTRY_COMPARE_WITH_TIMEOUT(pageType(), int(hasDocument ? appframework::PG_WebPane : appframework::PG_ErrorPane),
+                                  Patience);
+        services.release(held);
+        QTRY_COMPARE_WITH_TIMEOUT(pageType(), int(appframework::PG_WebPane), Patience);
         app.window()->close();
         QTRY_VERIFY(!app.env());
     }

@@ -3,6 +3,7 @@
 #include "support/launcherprocess.h"
 #include "support/localservices.h"
 #include "support/mouse.h"
+#include "support/roads.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "vorn/config/settings.h"
@@ -114,8 +115,8 @@ class TestLauncher : public QObject
     static void addBothRoads()
     {
         QTest::addColumn<QString>("frmtype");
-        QTest::newRow("in the host") << "component";
-        QTest::newRow("independent") << "independent";
+        for (const auto &[road, frmtype] : Roads)
+            QTest::newRow(road) << frmtype;
     }
 
     static QByteArrayList environmentOf(const QString &pid)
@@ -156,6 +157,13 @@ class TestLauncher : public QObject
         const QString output = launcher.readAllStandardError();
         QVERIFY2(output.startsWith("quorvane: ") && output.count('\n') == 1 && output.contains(reason),
                  qPrintable(output));
+        QVERIFY2(namesNothingEmpty(output), qPrintable(output));
+    }
+
+    /// Whether a message quotes no empty value, and has no gap where one was left out.
+    static bool namesNothingEmpty(const QString &message)
+    {
+        return !message.contains("\"\"") && !message.contains("  ");
     }
 
 private slots:
@@ -178,14 +186,22 @@ private slots:
         open("an id of the wrong kind", "numbered", "numbered/app.json: \"id\" should be a string");
         open("a dependency of the wrong kind", "needy",
              "needy/app.json: \"dependencies\" should be an array of strings");
+        open("a container of the wrong kind", "boxed", "boxed/app.json: \"container\" should be a string");
         open("another app's id", "impostor", "is not the folder's");
         open("library outside the package", "escaping", "outside the package");
         open("library linked out of the package", "linked", "linked/app.json: the library lies outside the package");
         open("unknown container", "odd", "\"odd\" could not be launched in the container \"nowhere\"");
         open("unknown container, independent", "odd2", "\"odd2\" could not be launched in the container \"nowhere\"");
+        open("no container", "bare", "\"bare\" could not be launched: app.json names no \"container\"");
+        open("no id", "anonymous", "anonymous/app.json: the \"id\" is missing or empty");
+        open("an empty id", "", "no app is named");
         QTest::newRow("no app") << QStringList{"open"} << "no app is named";
         QTest::newRow("no option") << QStringList{"open", "good", "word"} << "\"word\" is not an option";
+        QTest::newRow("an empty option") << QStringList{"open", "good", ""} << "an empty word is not an option";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command";
+        QTest::newRow("an empty command") << QStringList{""} << "an empty word is not a command";
+        QTest::newRow("Run, an empty library") << QStringList{"Run", ""} << "Run: no library is named";
+        QTest::newRow("shortcut without an app") << QStringList{"/veltocloudlaunch", "/run_app"} << "no app is named";
         QTest::newRow("Run, unknown app") << QStringList{"Run", "quorvane.so", "/appId=nobody"} << "no app \"nobody\"";
         QTest::newRow("Run, foreign library") << QStringList{"Run", "/lib/libc.so", "run_plugin"} << "no plug-in";
         QTest::newRow("page browser, a file")
@@ -202,43 +218,74 @@ private slots:
         TestPackage("impostor").app({{"id", "good"}});
         TestPackage("numbered").native("relayapp").app({{"id", 42}});
         TestPackage("needy").native("relayapp").app({{"dependencies", QJsonArray{7}}});
+        TestPackage("boxed").native("relayapp").app({{"container", 3}});
         TestPackage("escaping").app({{"library", "../good/relayapp.so"}});
         const TestPackage linked = TestPackage("linked").app({{"library", "relayapp.so"}});
         QFile::link(TestPaths::library("relayapp"), linked.folder() + "/relayapp.so");
         TestPackage("odd").app({{"container", "nowhere"}});
         TestPackage("odd2").app({{"container", "nowhere"}, {"frmtype", "independent"}});
+        TestPackage("bare").web().file("app.json", R"({"id": "bare", "name": "Bare", "launcherType": "appframework"})");
+        TestPackage("anonymous").web().file("app.json", R"({"name": "Anonymous", "container": "webWindow"})");
         expectFailure(arguments, reason);
     }
 
-    void anAppThatEndsOnItsErrorPageHasFailed_data() { addBothRoads(); }
+    void anAppThatEndsOnItsErrorPageHasFailed_data()
+    {
+        QTest::addColumn<QString>("frmtype");
+        QTest::addColumn<QJsonObject>("app");
+        QTest::addColumn<QString>("reason");
+        for (const auto &[road, frmtype] : Roads) {
+            QTest::addRow("%s, a missing library", road)
+                << frmtype << QJsonObject{{"library", "missing.so"}} << "there is no file <package>/missing.so";
+            QTest::addRow("%s, a dependency without a name", road)
+                << frmtype << QJsonObject{{"dependencies", QJsonArray{""}}}
+                << "its \"dependencies\" hold an empty name";
+        }
+    }
     void anAppThatEndsOnItsErrorPageHasFailed()
     {
         QFETCH(QString, frmtype);
+        QFETCH(QJsonObject, app);
+        QFETCH(QString, reason);
         const ProcessHome home;
-        const TestPackage package =
-            TestPackage("broken").native("relayapp").app({{"frmtype", frmtype}, {"library", "missing.so"}});
+        const TestPackage package = TestPackage("broken").native("relayapp").app({{"frmtype", frmtype}}).app(app);
         LauncherProcess launcher({"open", "broken"});
         // The window list names the app, though its metadata never loaded.
         EVENTUALLY(runTool("xdotool", {"getwindowname", launcher.waitForWindow()}) == "Test App");
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 1);
         QCOMPARE(QString(launcher.readAllStandardError()),
-                 QString("quorvane: the package of \"broken\" could not be loaded: there is no file %1/missing.so; "
-                         "see logs/host.log\n")
-                     .arg(package.folder()));
+                 QString("quorvane: the package of \"broken\" could not be loaded: %1; see logs/host.log\n")
+                     .arg(reason.replace("<package>", package.folder())));
     }
 
-    void aLibraryWithoutAViewHasFailed_data() { addBothRoads(); }
-    void aLibraryWithoutAViewHasFailed()
+    void anAppWithoutAViewHasFailed_data()
+    {
+        QTest::addColumn<QString>("frmtype");
+        QTest::addColumn<bool>("library");
+        for (const auto &[road, frmtype] : Roads) {
+            QTest::addRow("%s, a library without CreateClientWidget", road) << frmtype << true;
+            // A container that shows no page, for a package with none of its own.
+            QTest::addRow("%s, a range window without a library", road) << frmtype << false;
+        }
+    }
+    void anAppWithoutAViewHasFailed()
     {
         // Its window keeps the loading page, which alone would leave the app's writer guessing.
         QFETCH(QString, frmtype);
+        QFETCH(bool, library);
         const ProcessHome home;
-        const TestPackage package = TestPackage("viewless").native("pagemodule").app({{"frmtype", frmtype}});
+        TestPackage package("viewless");
+        if (library)
+            package.native("pagemodule");
+        else
+            package.web().app({{"container", "OyxSelectRangeWindow"}});
+        package.app({{"frmtype", frmtype}});
         LauncherProcess launcher({"open", "viewless"});
         launcher.waitForWindow();
         const QString reason =
-            QString("the library %1/pagemodule.so does not export CreateClientWidget").arg(package.folder());
+            library ? QString("the library %1/pagemodule.so does not export CreateClientWidget").arg(package.folder())
+                    : "the container \"OyxSelectRangeWindow\" shows the view of a library, and the package has none";
         EVENTUALLY(home.log().contains("warning quorvane: [KAppPluginWrappr::createClientWidget] " + reason));
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 1);
@@ -275,6 +322,8 @@ private slots:
              "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ");
         page("no such page file, served by the local scheme", "indx.html?tab=1", "/bad/indx.html does not exist; see",
              "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ", {{"useLocalUrl", true}});
+        page("a folder for a page file", "folder.html", "/bad/folder.html is not a regular file; see",
+             "warning quorvane: [KAppPluginWrappr::checkWebPage] the page file ");
         QTest::newRow("no runinfo.json, no library")
             << QString() << QJsonObject() << QJsonObject() << "runinfo.json"
             << R"(: app.json names no "library", and runinfo.json does not say "withnodll": true; see)"
@@ -315,6 +364,7 @@ private slots:
         (library.isEmpty() ? package.web() : package.native(library)).app(app).meta(meta);
         package.file("notes.so", QByteArray("Not a library, though its name says so.\n").repeated(4));
         package.file("foreign.so", foreignLibrary(TestPaths::library("relayapp")));
+        package.file("folder.html/index.html", "<p>Not the page: its folder is named.");
         QVERIFY(removed.isEmpty() || QFile::remove(package.folder() + '/' + removed));
 
         LauncherProcess launcher({"open", "bad"});

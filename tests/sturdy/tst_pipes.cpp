@@ -6,6 +6,7 @@
 #include "os/filelock.h"
 #include "vorn/dirs.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -151,6 +152,49 @@ private slots:
         QCOMPARE(left.isFile(), false);
         if (trap.full)
             QVERIFY(QFileInfo(home.path(trap.full)).size() < FullRecordFile);
+    }
+
+    void aPictureOfTheCacheMayBeAnythingButAFile()
+    {
+        // A membership badge of three pictures, the first of which stands in the cache as a pipe, beside a button.
+        const TestHome home;
+        LocalServices services;
+        const QString pictures = services.url("/corvix/pictures/");
+        const auto pictureSet = [&](const QString &key, const QString &folder) {
+            QJsonObject set;
+            for (const char *state : {"_normal", "_hover", "_click"})
+                set.insert(key + state, pictures + folder + '/' + state);
+            return QJsonObject{{"light", set}, {"dark", set}};
+        };
+        const QJsonObject sheet{{"categoryList", QJsonArray{QJsonObject{{"applist", QJsonArray{"badged"}},
+                                                                        {"frame_channelcode", "card"},
+                                                                        {"pannel_channelcode", ""}}}}};
+        const QJsonObject card{
+            {"badge", QJsonObject{{"mode", "goto_h5"}, {"sub_material_icon", pictureSet("icon", "badge")}}},
+            {"syn_main_button",
+             QJsonObject{{"mode", "goto_pay"}, {"sub_material_button", pictureSet("frame_button", "button")}}}};
+        home.writeJson("corvix.json",
+                       {{"pc_framework_card_config", sheet}, {"card", QJsonObject{{"mian_card", card}}}});
+        home.setConfig(
+            {{"domains", services.domains()}, {"switches", QJsonObject{{"AppVeyFrameworkSupportVipCard", true}}}});
+        home.writeJson("accounts.json",
+                       {{"current", "42"}, {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
+        TestPackage("badged").native("relayapp").app({{"frmtype", "independent"}});
+        const QByteArray badge = (pictures + "badge/_normal").toUtf8();
+        const QString path = home.path("devevo/configs/corvix/"
+                                       + QCryptographicHash::hash(badge, QCryptographicHash::Md5).toHex() + ".png");
+        QVERIFY(place(Pipe, path));
+
+        // The button's pictures are looked up after the badge's.
+        LauncherProcess launcher({"open", "badged"});
+        QVERIFY(!launcher.waitForWindow().isEmpty());
+        QVERIFY(waitUntil([&] { return !services.requests("/corvix/pictures/button/_click").isEmpty(); }, Patience));
+        QVERIFY(launcher.closeWindow());
+        QCOMPARE(launcher.waitForExitCode(), 0);
+        const QString output = launcher.readAllStandardError();
+        QVERIFY2(output == "quorvane: " + path + ": not a regular file; it is left as it is\n", qPrintable(output));
+        QVERIFY(services.requests("/corvix/pictures/badge/_normal").isEmpty());
+        QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
     }
 
     void aLockThatIsNotLetGoHoldsNothingUp_data()

@@ -27,7 +27,8 @@ public:
     /// presses are enough.
     [[nodiscard]] bool waitFor(int count) const
     {
-        return waitUntil([&] { return m_presses >= count && (m_releases >= count || !m_window || !m_window->isVisible()); });
+        return waitUntil(
+            [&] { return m_presses >= count && (m_releases >= count || !m_window || !m_window->isVisible()); });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -48,10 +48,16 @@ QList<LocalServices::Request> LocalServices::requests(const QString &pathPrefix)
     return found;
 }
 
-void LocalServices::answer(const QString &path, const QByteArray &body, int status, const QString &type)
+void LocalServices::answer(const QString &path, const QByteArray &body, int status, const QString &type,
+                           const QJsonObject &headers)
 {
     const QString encodedBody = QString::fromLatin1(body.toBase64());
-    send({{"command", "answer"}, {"path", path}, {"status", status}, {"type", type}, {"body", encodedBody}});
+    send({{"command", "answer"},
+          {"path", path},
+          {"status", status},
+          {"type", type},
+          {"headers", headers},
+          {"body", encodedBody}});
 }
 
 void LocalServices::hold(const QString &path)

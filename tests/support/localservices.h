@@ -34,9 +34,9 @@ public:
 
     /// The requests so far whose path starts with the prefix; those that are being held count.
     QList<Request> requests(const QString &pathPrefix = QString());
-    /// Makes the path, which need not be an endpoint, give this answer.
-    void answer(const QString &path, const QByteArray &body, int status = 200,
-                const QString &type = "application/json");
+    /// Makes the path, which need not be an endpoint, give this answer, with these further headers.
+    void answer(const QString &path, const QByteArray &body, int status = 200, const QString &type = "application/json",
+                const QJsonObject &headers = {});
     /// Makes the path as slow as the test needs: its requests wait until release().
     void hold(const QString &path);
     void release(const QString &path);

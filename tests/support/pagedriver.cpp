@@ -56,6 +56,14 @@ KWebPage *PageDriver::page() const
     return newest;
 }
 
+QObject *PageDriver::engine() const
+{
+    const QList<QObject *> children = page() ? page()->findChildren<QObject *>() : QList<QObject *>();
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [](const QObject *child) { return child->inherits("QWebEnginePage"); });
+    return found == children.end() ? nullptr : *found;
+}
+
 QVariant PageDriver::evaluate(const QString &script) const
 {
     const QPointer target = page();

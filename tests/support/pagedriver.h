@@ -24,6 +24,9 @@ public:
     explicit PageDriver(const RunningApp &app);
 
     KWebPage *page() const;
+    /// The engine's own object behind page(), whose loadFinished(bool) comes before the page's decision; null while
+    /// there is no page.
+    QObject *engine() const;
 
     /// The value of the script's last expression.
     QVariant evaluate(const QString &script) const;

@@ -12,7 +12,12 @@ QString TestPaths::sample(const QString &id)
 
 QString TestPaths::library(const QString &name)
 {
-    return TEST_LIBRARY_DIR "/" + name + ".so";
+    return libraryFolder() + '/' + name + ".so";
+}
+
+QString TestPaths::libraryFolder()
+{
+    return TEST_LIBRARY_DIR;
 }
 
 QString TestPaths::source(const QString &relativePath)

@@ -4,7 +4,9 @@
 #include "support/testmain.h"
 #include "tuzlite/skin/kskin.h"
 #include "tuzlite/ui/frame/kframeaction.h"
+#include "tuzlite/ui/frame/kframemenu.h"
 #include "tuzlite/ui/frame/kframetitlebar.h"
+#include "tuzlite/ui/frame/kframewidget.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitebutton.h"
 #include "tuzlite/ui/kit/kliteconfirmdlg.h"
@@ -12,6 +14,7 @@
 #include "tuzlite/ui/kit/klitetoastwidget.h"
 #include "tuzlite/ui/shadow/kliteboxshadow.h"
 
+#include <QDialog>
 #include <QWindow>
 
 class TestKit : public QObject
@@ -56,6 +59,57 @@ private slots:
         dialog.show();
         QTRY_VERIFY(owner.windowHandle()->isExposed() && dialog.windowHandle()->isExposed());
         QTRY_VERIFY((dialog.geometry().center() - owner.geometry().center()).manhattanLength() <= 2);
+    }
+
+    // Qt closes every pop-up as soon as another window begins to show. The kit's stay until the user closes them.
+    void popupsStayWhileAnotherWindowOpens_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("panel, a window") << false << false;
+        QTest::newRow("panel, a modal dialog") << false << true;
+        QTest::newRow("menu, a window") << true << false;
+        QTest::newRow("menu, a modal dialog") << true << true;
+    }
+
+    void popupsStayWhileAnotherWindowOpens()
+    {
+        QFETCH(bool, menu);
+        QFETCH(bool, modal);
+        QWidget owner;
+        owner.setGeometry(100, 100, 600, 400);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowActive(&owner, Patience) && Mouse::waitUntilPlaced(&owner));
+
+        std::unique_ptr<QWidget> popup;
+        const auto open = [&] {
+            if (menu) {
+                auto *items = new KFrameMenu(&owner);
+                items->addAction("Item");
+                items->popup(owner.mapToGlobal(QPoint(20, 20)));
+                popup.reset(items);
+            } else {
+                popup = std::make_unique<KFrameWidget>(&owner, Qt::Popup | Qt::FramelessWindowHint);
+                popup->setGeometry(owner.geometry().x() + 20, owner.geometry().y() + 20, 150, 100);
+                popup->show();
+            }
+            return QTest::qWaitForWindowExposed(popup.get(), Patience);
+        };
+        QVERIFY(open());
+
+        QDialog other(&owner, Qt::Dialog);
+        other.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        other.setGeometry(owner.geometry().x() + 300, owner.geometry().y() + 150, 250, 200);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other, Patience));
+        QVERIFY(popup->isVisible());
+
+        QVERIFY(Keyboard::press(popup.get(), "Escape"));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(open());
+        QVERIFY(Mouse::click(&other));
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), Patience);
+        QVERIFY(other.isVisible());
     }
 
     void widgetsFollowTheSkinExceptOnCleanSurfaces()

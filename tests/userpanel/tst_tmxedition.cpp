@@ -98,13 +98,14 @@ private slots:
 
         for (const auto &[entryName, path] :
              {std::pair("avatar", "/me"), {"usercenter", "/me"}, {"priviledges", "/plan"}}) {
-            QTRY_VERIFY(!pane()->isVisible());
             clickAvatar();
             clickEntry(entryName);
             QCOMPARE(takeOpenedPage(path), path);
+            // The page's window opened over the pane, which stays until the user sends it away.
+            QVERIFY(pane()->isVisible());
+            QVERIFY(Keyboard::press(pane(), "Escape"));
         }
 
-        QTRY_VERIFY(!pane()->isVisible());
         clickAvatar();
         clickEntry("logout");
         QTRY_VERIFY(entry("login"));

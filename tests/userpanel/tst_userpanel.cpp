@@ -2,7 +2,9 @@
 
 #include "account/panel/kuserinfopanel.h"
 #include "account/titlebar/ktitlebaruserwidget.h"
+#include "support/mouse.h"
 #include "support/patience.h"
+#include "tuzlite/web/dialog/kxcommonwebdialog.h"
 
 #include <QLabel>
 #include <QTcpServer>
@@ -46,6 +48,25 @@ private slots:
 
         AccountHost::signIn({{"name", "Ann"}});
         QTRY_VERIFY(text("KUserInfoWidget_nameInfo").startsWith("Ann"));
+    }
+
+    // Opened in a window of ours, the user centre leaves the panel open, as the browser does; a click elsewhere closes
+    // it.
+    void staysOpenForTheUserCentre()
+    {
+        QVERIFY(launch());
+        openPanel();
+        QVERIFY(QTest::qWaitForWindowExposed(panel(), Patience));
+        QVERIFY(Mouse::click(button("KUserInfoPanel_btnUsercenter")));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow<tuzlite::KxCommonWebDialog>(), Patience);
+        auto *centre = shownWindow<tuzlite::KxCommonWebDialog>();
+        QVERIFY(QTest::qWaitForWindowExposed(centre, Patience) && Mouse::waitUntilPlaced(centre));
+        QVERIFY(panel()->isVisible());
+
+        QVERIFY(Mouse::click(centre));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel()->isVisible(), Patience);
+        QVERIFY(centre->isVisible());
+        centre->close();
     }
 
     void anAppCanDoWithout()

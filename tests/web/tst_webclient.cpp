@@ -14,6 +14,8 @@
 #include "support/testpackage.h"
 #include "support/testpaths.h"
 #include "support/waituntil.h"
+#include "support/whenshown.h"
+#include "tuzlite/appframework/eventnames.h"
 #include "tuzlite/appframework/ikbrowserdelegate.h"
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/skin/kskin.h"
@@ -26,6 +28,7 @@
 #include "window/pages/kwebnetworkerrpage.h"
 #include "window/web/kwebclientwidget.h"
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
@@ -33,6 +36,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace appframework;
 
@@ -380,6 +385,47 @@ private slots:
         }
         const RunningApp again(sample);
         QVERIFY(PageDriver(again).waitFor("$('title').value === 'Groceries'"));
+    }
+
+    void sampleSaysWhyAnImportIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("too large") << "large.txt"
+                                   << "the file is larger than 16 MiB";
+        QTest::newRow("a pipe") << "pipe.txt"
+                                << "not a regular file";
+    }
+    void sampleSaysWhyAnImportIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        // Sparse, so that it takes no room.
+        QVERIFY(QFile(m_home.write("import/large.txt", {})).resize((Q_INT64_C(16) << 20) + 1));
+        const QString pipe = m_home.path("import/pipe.txt");
+        if (!QFileInfo::exists(pipe))
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+
+        const RunningApp app(TestPaths::sample("sample-web"));
+        const PageDriver page(app);
+        QVERIFY(page.waitUntilLoaded() && page.waitFor("document.documentElement.dataset.skin"));
+        QTRY_VERIFY(app.env()->api()->isEventListenerAdded("buildin.event.customaction"));
+        QVERIFY(page.waitFor("$('status').textContent === 'All changes saved'"));
+
+        const auto chooser = whenShown([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            QVERIFY(dialog);
+            dialog->setDirectory(m_home.path("import"));
+            dialog->selectFile(name);
+            dialog->findChild<QWidget *>("fileNameEdit")->setProperty("text", name);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        app.env()->transferEvent(AppEvent::ActionClicked, {{"name", "import"}});
+        QVERIFY2(page.waitFor("$('status').textContent === 'Could not import: " + reason + "'"),
+                 qPrintable(page.evaluate("$('status').textContent").toString()));
+        // Until the notes change.
+        page.evaluate("$('title').value += '!'; $('title').oninput()");
+        QVERIFY(page.waitFor("$('status').textContent === 'Unsaved changes'"));
     }
 };
 

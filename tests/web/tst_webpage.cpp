@@ -187,6 +187,66 @@ private slots:
         QVERIFY(browser.driver.waitFor("window.attack && !window.host"));
     }
 
+    void eachDocumentEndsOnce_data()
+    {
+        // What the document runs; a path is loaded by the host instead, and nothing stands for the renderer's end.
+        QTest::addColumn<QString>("navigation");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another page") << "location = '/other'" << true << true;
+        QTest::newRow("reload") << "location.reload()" << true << true;
+        QTest::newRow("the engine's error page") << "location = 'http://127.0.0.1:1/'" << true << true;
+        QTest::newRow("blank") << "location = 'about:blank'" << true << true;
+        QTest::newRow("a document that runs no scripts") << "location = '/sandboxed'" << true << false;
+        QTest::newRow("the renderer's end") << QString() << true << false;
+        QTest::newRow("fragment") << "location = '#part'" << false << false;
+        QTest::newRow("history entry") << "history.pushState({}, '', '/pushed')" << false << false;
+        QTest::newRow("no content") << "/none" << false << false;
+        QTest::newRow("download") << "/file" << false << false;
+    }
+
+    // A document ends once, whatever takes its place, and then its calls are no longer heard. What leaves it in
+    // place ends nothing.
+    void eachDocumentEndsOnce()
+    {
+        QFETCH(QString, navigation);
+        QFETCH(bool, ends);
+        QFETCH(bool, followed);
+        serve("/other", "<p>Other");
+        m_services.answer("/sandboxed", "<p>Sandboxed", 200, "text/html", {{"Content-Security-Policy", "sandbox"}});
+        m_services.answer("/none", "", 204, "text/html");
+        m_services.answer("/file", "data", 200, "application/octet-stream",
+                          {{"Content-Disposition", "attachment; filename=file.bin"}});
+        Browser browser;
+        QVERIFY(browser.open(m_services.url("/page")));
+        const qint64 first = browser.page->documentId();
+        QVERIFY(first > 0);
+        QSignalSpy ended(browser.page.get(), &KWebPage::documentEnded);
+
+        if (navigation.isEmpty())
+            QVERIFY(browser.driver.killRenderer());
+        else if (navigation.startsWith('/'))
+            QVERIFY(browser.open(m_services.url(navigation))); // reports a failed load once it is done with it
+        else
+            browser.page->evaluate(navigation);
+
+        if (!ends) {
+            browser.driver.evaluate("host.post('still')");
+            QTRY_COMPARE_WITH_TIMEOUT(browser.posts, QList<QVariantList>({{"still"}}), Patience);
+            QCOMPARE(browser.page->documentId(), first);
+            QVERIFY(ended.isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), Patience);
+        QCOMPARE(ended, QList<QVariantList>({{first}}));
+        if (followed) {
+            QTRY_VERIFY_WITH_TIMEOUT(browser.page->documentId() > first, Patience);
+        } else {
+            QCOMPARE(browser.page->documentId(), 0);
+            QVERIFY(!browser.page->isTrusted());
+        }
+    }
+
     void readsOnlyThePackage_data()
     {
         QTest::addColumn<QString>("base");
@@ -338,6 +398,43 @@ private slots:
         QCOMPARE(plain, QList<QVariantList>({{status.isValid()}}));
         QCOMPARE(detailed.size(), int(status.isValid()));
         QCOMPARE(detailed.value(0).value(3), status);
+    }
+
+    // The engine reports a load once all of it has come, and a server may never answer: a load gives way in time.
+    void aLoadThatDoesNotEndGivesWay_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<QList<QVariantList>>("reports");
+        // Long enough for the document to come first, on a busy machine too.
+        QTest::newRow("a picture that never comes") << "/picture" << 4000 << QList<QVariantList>{{true, 200}};
+        QTest::newRow("a server that never answers") << "/page" << 300 << QList<QVariantList>{{false, 0}, {true, 200}};
+    }
+
+    void aLoadThatDoesNotEndGivesWay()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, timeoutMs);
+        QFETCH(QList<QVariantList>, reports);
+        serve("/page", "<p>Page<img src='/picture'>");
+        m_services.answer("/picture", "", 200, "image/png");
+        m_services.hold(held);
+        Browser browser;
+        browser.page->setLoadTimeout(timeoutMs);
+        QSignalSpy engineDone(browser.driver.engine(), SIGNAL(loadFinished(bool)));
+        const auto outcomes = [&browser] {
+            QList<QVariantList> okAndStatus;
+            for (const QVariantList &load : qAsConst(browser.loads))
+                okAndStatus.append({load[0], load[2]});
+            return okAndStatus;
+        };
+        QVERIFY(browser.open(m_services.url("/page")));
+        QCOMPARE(outcomes(), reports.mid(0, 1));
+
+        // What comes later is news only to a load that failed.
+        m_services.release(held);
+        QVERIFY(engineDone.wait(Patience));
+        QCOMPARE(outcomes(), reports);
     }
 
     void refusesUntrustedCertificates()

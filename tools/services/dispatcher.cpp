@@ -41,6 +41,9 @@ void Dispatcher::handle(const Request &request, Response &response)
 
     if (const auto answer = m_answers.constFind(path); answer != m_answers.cend()) {
         response.status = answer->value("status").toInt();
+        const QJsonObject headers = answer->value("headers").toObject();
+        for (auto header = headers.begin(); header != headers.end(); ++header)
+            response.set_header(header.key().toStdString(), header->toString().toStdString());
         response.set_content(QByteArray::fromBase64(answer->value("body").toString().toLatin1()).toStdString(),
                              answer->value("type").toString().toStdString());
     } else if (const Endpoint *endpoint = Service::find(request)) {

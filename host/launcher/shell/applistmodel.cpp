@@ -43,7 +43,8 @@ const AppListModel::Entry &AppListModel::entry(const QString &id) const
         KAppMgr *manager = KAppMgr::getInstance();
         QString error;
         const KAppObj *app = manager->refreshApp(id, &error);
-        m_entries.insert(id, {app ? app->record().name() : id, app ? app->stringValue("description", id) : error,
+        const QString description = app ? app->record().description() : error;
+        m_entries.insert(id, {app ? app->record().name() : id, description.isEmpty() && app ? id : description,
                               manager->getIcon(id, true)});
     }
     return m_entries[id];

@@ -4,15 +4,16 @@
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/apps/quickaccess.h"
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kframemenu.h"
 #include "tuzlite/ui/kdrawhelper.h"
 #include "tuzlite/ui/kit/klitelabel.h"
 #include "vorn/dirs.h"
+#include "vorn/packages/apprecord.h"
 #include "vorn/packages/packagepool.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFileInfo>
-#include <QMenu>
 
 #include <utility>
 
@@ -35,7 +36,7 @@ QStringList appsAmong(const QMap<QString, QString> &packages)
 {
     QStringList ids;
     for (auto it = packages.cbegin(); it != packages.cend(); ++it) {
-        if (QFileInfo::exists(it.value() + "/app.json"))
+        if (vorn::AppRecord::hasRecord(it.value()))
             ids << it.key();
     }
     return ids;
@@ -105,7 +106,7 @@ void HomePage::showPinMenu(const QPoint &position)
     const QString appId = m_pins->appAt(position);
     if (appId.isEmpty())
         return;
-    auto *menu = new QMenu(this);
+    auto *menu = new KFrameMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(tr("Remove from quick access"), this, [this, appId] {
         QuickAccess::unpin(appId);

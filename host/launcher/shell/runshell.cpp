@@ -14,5 +14,5 @@ extern "C" Q_DECL_EXPORT int runShell(const ShellRequest &request, QString *erro
         application.takeRequests();
     if (request.appId.isEmpty())
         application.present(request.page, request.minimized);
-    return QApplication::exec();
+    return KCoreApplication::exec();
 }

@@ -1,8 +1,10 @@
 // Runs the suite's background jobs for the launcher. There is one: "log_info_report" gathers the recent logs into a
 // file in logs/reports, which the user can pass on. Nothing leaves the machine.
 
+#include "os/regularfile.h"
 #include "os/wholefile.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
+#include "vorn/logtext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,7 +30,7 @@ QString option(const QStringList &arguments, const QString &name)
 
 int fail(const QString &reason)
 {
-    std::fprintf(stderr, "carrowhost: %s\n", qPrintable(reason));
+    std::fprintf(stderr, "carrowhost: %s\n", qUtf8Printable(vorn::logText(reason)));
     return EXIT_FAILURE;
 }
 
@@ -44,7 +46,7 @@ int writeLogReport(const QString &scene, int days)
 
     for (const QFileInfo &info : logs.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed)) {
         QFile log(info.filePath());
-        if (info.lastModified() >= now.addDays(-days) && log.open(QIODevice::ReadOnly)
+        if (info.lastModified() >= now.addDays(-days) && os::openRegularFile(log)
             && !os::writeToWholeFile(report, "==== " + info.fileName().toUtf8() + " ====\n" + log.readAll()))
             break;
     }

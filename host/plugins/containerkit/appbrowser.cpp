@@ -22,6 +22,8 @@ AppBrowser::AppBrowser(AppFrameWork::IKAppRuntimeEnv *env, QWidget *parent)
 {
     m_pages->addWidget(m_status);
     m_pages->addWidget(m_browser->getWebView());
+    if (const QVariant timeout = env->queryProperty("loadTimeoutInterval"); timeout.isValid())
+        m_browser->setLoadTimeout(timeout.toInt());
     env->transferEvent(AppEvent::WebBrowserCreated, {{"KxWebViewContainer", QVariant::fromValue(m_browser)}});
     m_scriptRoot = env->createScriptRoot(m_browser);
 

@@ -5,7 +5,8 @@
 #include <functional>
 
 /// The exports of the image library, for callers that resolve them by name. Pixels are ARGB32 without padding, and a
-/// result of 0 means success.
+/// result of 0 means success. Any thread may call them, and scans may start on one while another straightens a picture;
+/// the rest are called one at a time.
 namespace gleamkit {
 
 /// A scan's first eight values are x and y of the corners, clockwise from the top left. A shape has been found when

@@ -36,8 +36,7 @@ QString appName(const QString &appId)
 {
     KAppMgr *apps = KAppMgr::getInstance();
     const KAppObj *app = apps ? apps->getApp(appId) : nullptr;
-    const QString name = app ? app->stringValue("name") : QString();
-    return name.isEmpty() ? appId : name;
+    return app ? app->record().name() : appId;
 }
 
 void addStatusLine(KLiteContentDlg *dialog, const QString &icon, const QString &text)

@@ -3,8 +3,7 @@
 #include "tuzlite/apps/kpluginmanager.h"
 #include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/ui/kdrawhelper.h"
-#include "vorn/config/jsonfile.h"
-#include "vorn/packages/packagefile.h"
+#include "vorn/packages/packagemeta.h"
 
 #include <QIcon>
 
@@ -19,8 +18,8 @@ KAppObj::KAppObj(const vorn::AppRecord &record, QObject *parent)
 
 QIcon KAppObj::icon() const
 {
-    const QString named = vorn::JsonFile::read(folder() + "/meta.json").object.value("appIcon").toString();
-    const QString path = vorn::packagefile::pathInside(folder(), named.isEmpty() ? "mui/default/title.ico" : named);
+    // The framework reports what is wrong with the metadata when it loads the app.
+    const QString path = vorn::PackageMeta::iconPath(folder(), vorn::PackageMeta::read(folder(), appId()).object);
     // Through the kit's loader, which refuses a picture too large for an icon.
     return path.isEmpty() ? QIcon() : KDrawHelper::loadIcon(path);
 }
@@ -49,7 +48,8 @@ void KAppObj::finishLoading()
     for (const QString &name : m_record.dependencyNames()) {
         const QString dependencyFolder = plugins ? plugins->getPluginPath(name) : QString();
         if (dependencyFolder.isEmpty()) {
-            m_failure = QString("it needs \"%1\", which is not installed").arg(name);
+            m_failure = name.isEmpty() ? QString("its \"dependencies\" hold an empty name")
+                                       : QString("it needs \"%1\", which is not installed").arg(name);
             KxLoggerLite::writeWarning("kappmgr", QString("%1 needs %2, which is not installed").arg(appId(), name));
             emit loadFailed();
             return;

@@ -71,6 +71,14 @@ KCoreApplication *KCoreApplication::instance()
     return qobject_cast<KCoreApplication *>(QCoreApplication::instance());
 }
 
+int KCoreApplication::exec()
+{
+    const int result = QApplication::exec();
+    if (KCoreApplication *application = instance())
+        application->asyncScheduler()->setExitStatus(result);
+    return result;
+}
+
 template <typename Service>
 Service *KCoreApplication::service()
 {

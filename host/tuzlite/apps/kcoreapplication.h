@@ -40,6 +40,10 @@ public:
 
     /// Null when the process has no application object, or one of another class.
     static KCoreApplication *instance();
+    /// Runs the event loop as QApplication does, and makes its result the status with which the process ends
+    /// should it have to abandon its background work afterwards (tuzlite::KAsyncScheduler). The one way in which the
+    /// process runs its loop.
+    static int exec();
 
     KAppMgr *getAppMgr();
     KPluginManager *getPluginMgr();

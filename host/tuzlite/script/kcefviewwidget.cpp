@@ -8,7 +8,6 @@
 
 #include <QPointer>
 #include <QStackedLayout>
-#include <QTimer>
 
 #include <optional>
 
@@ -31,7 +30,6 @@ struct KCefViewWidget::Private
     KWebviewParams params;
     QString groupName;
     KCefViewNativePageState state = WaitingPageState;
-    QTimer loadTimer;
     KWebPage *page = nullptr;
     KJSBrowser *browser = nullptr;
     std::optional<QWidget *> waitingPage;
@@ -44,11 +42,6 @@ KCefViewWidget::KCefViewWidget(QWidget *parent)
 {
     // The web page stays visible under the other two, so that it has painted by the time it is uncovered.
     d->layout->setStackingMode(QStackedLayout::StackAll);
-    d->loadTimer.setSingleShot(true);
-    connect(&d->loadTimer, &QTimer::timeout, this, [this] {
-        log("the load timed out");
-        finishLoad(false);
-    });
 }
 
 KCefViewWidget::~KCefViewWidget()
@@ -153,6 +146,7 @@ void KCefViewWidget::start()
         d->browser = new KJSBrowser(this);
         connect(d->browser, &KJSBrowser::scriptRequested, d->page, &KWebPage::runJavaScript);
         connect(d->page, &KWebPage::documentCreated, d->browser, &KJSBrowser::openDocument);
+        connect(d->page, &KWebPage::documentEnded, d->browser, &KJSBrowser::closeDocument);
         emit sigBrowserCreated(d->browser->id());
         if (!self)
             return;
@@ -161,8 +155,7 @@ void KCefViewWidget::start()
         finishLoad(false);
         return;
     }
-    if (d->params.loadTimeoutInterval > 0)
-        d->loadTimer.start(d->params.loadTimeoutInterval);
+    d->page->setLoadTimeout(d->params.loadTimeoutInterval);
     d->page->load(QUrl(d->params.url));
 }
 
@@ -179,16 +172,10 @@ bool KCefViewWidget::createPage()
         [this](const QString &request) { return d->browser ? d->browser->handleRequest(request) : QString(); });
     if (d->params.usePageReady) {
         d->page->addDocumentScript(PageReadyScript);
-        connect(d->page, &KWebPage::messagePosted, this, [this] {
-            d->loadTimer.stop();
-            setNativePageState(WebPageState);
-        });
+        connect(d->page, &KWebPage::messagePosted, this, [this] { setNativePageState(WebPageState); });
     }
-    connect(d->page, &KWebPage::loadFinished, this, [this](bool ok, const QUrl &, int httpStatus) {
-        if (!ok && d->browser)
-            d->browser->closeDocument();
-        finishLoad(ok && httpStatus != KWebPage::HttpError);
-    });
+    connect(d->page, &KWebPage::loadFinished, this,
+            [this](bool ok, const QUrl &, int httpStatus) { finishLoad(ok && httpStatus != KWebPage::HttpError); });
     connect(d->page, &KWebPage::rendererTerminated, this, &KCefViewWidget::onRendererTerminated);
 
     d->layout->addWidget(d->page);
@@ -200,7 +187,6 @@ bool KCefViewWidget::createPage()
 void KCefViewWidget::finishLoad(bool ok)
 {
     const QPointer<KCefViewWidget> self(this);
-    d->loadTimer.stop();
     setNativePageState(ok ? WebPageState : ErrorPageState);
     if (self)
         emit sigLoadFinished(ok);
@@ -210,7 +196,6 @@ void KCefViewWidget::onRendererTerminated()
 {
     const QPointer<KCefViewWidget> self(this);
     log("the renderer ended");
-    d->loadTimer.stop();
     delete std::exchange(d->browser, nullptr);
     setNativePageState(ErrorPageState);
     if (self)

@@ -1,5 +1,6 @@
 #include "tuzlite/script/kjsbrowser.h"
 
+#include "os/regularfile.h"
 #include "tuzlite/script/core/kjscore.h"
 #include "tuzlite/script/core/kjsdocument.h"
 #include "tuzlite/script/kveltoextentionapimgr.h"
@@ -29,7 +30,7 @@ KJSBrowser::~KJSBrowser()
 QString KJSBrowser::bridgeScript()
 {
     QFile source(":/tuzlite/script/bridge.js");
-    source.open(QIODevice::ReadOnly);
+    os::openRegularFile(source);
     const QJsonObject setup{
         {"pollFunction", PollFunction},
         {"extensions", QJsonArray::fromStringList(KVeltoExtentionAPIMgr::getInstance()->extensionNames())},

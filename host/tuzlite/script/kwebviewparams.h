@@ -5,12 +5,13 @@
 /// What a KCefViewWidget shows, and how.
 struct KWebviewParams
 {
+    /// Also that of every other page (KWebPage::setLoadTimeout()).
     static constexpr int DefaultLoadTimeout = 10000;
 
     QString url;
     QString id; ///< an app's id gives the page that app's files and web storage
     QString pluginName;
-    /// Milliseconds after which a load counts as failed; 0 waits for ever.
+    /// Milliseconds after which a load gives way (see KWebPage::setLoadTimeout()); 0 waits for ever.
     int loadTimeoutInterval = DefaultLoadTimeout;
     /// Shows the page as soon as its document is ready, without waiting for pictures and frames.
     bool usePageReady = false;

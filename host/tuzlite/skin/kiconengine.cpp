@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
 
 namespace {
@@ -35,15 +36,14 @@ QByteArray readSource(const QString &path)
     constexpr int CachedBytes = 1 << 20;
     thread_local QCache<QString, Source> sources(CachedBytes);
 
-    const QFileInfo info(path);
-    if (const Source *known = sources.object(path);
-        known && known->modified == info.lastModified() && known->size == info.size()) {
-        return known->text;
-    }
+    // The stamp is the opened file's, so that it is the stamp of what the read finds.
     QFile file(path);
     if (!os::openRegularFile(file))
         return {};
-    auto *source = new Source{info.lastModified(), info.size(), file.readAll()};
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    if (const Source *known = sources.object(path); known && known->modified == modified && known->size == file.size())
+        return known->text;
+    auto *source = new Source{modified, file.size(), file.readAll()};
     const QByteArray text = source->text;
     sources.insert(path, source, qMax(1, text.size()));
     return text;
@@ -78,12 +78,11 @@ KIconEngine::KIconEngine(const QString &path, const QObject *context)
 
 QIcon KIconEngine::fromFile(const QString &path, const QObject *context)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
     if (!isSvg(path))
         return KPicture::icon(path);
     // Parsing is put off until the icon is drawn, except for files, which anybody may have written.
-    if (!path.startsWith(':') && !QSvgRenderer(coloredSource(path, Qt::black, false)).isValid())
+    if (path.startsWith(':') ? !QResource(path).isValid()
+                             : !QSvgRenderer(coloredSource(path, Qt::black, false)).isValid())
         return {};
     return QIcon(new KIconEngine(path, context));
 }

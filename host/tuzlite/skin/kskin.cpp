@@ -123,8 +123,6 @@ void KSkin::addCurrentUserSkinHistory(const QString &name)
 
 QStringList KSkin::currentUserSkinHistory() const
 {
-    if (!QFileInfo::exists(historyFile()))
-        return {};
     return vorn::SettingsFile(historyFile()).value(HistoryKey).toStringList();
 }
 

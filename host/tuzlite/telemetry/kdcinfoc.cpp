@@ -5,6 +5,7 @@
 #include "vorn/config/deployment.h"
 #include "vorn/config/product.h"
 #include "vorn/dirs.h"
+#include "vorn/logtext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,7 +29,9 @@ void KDcInfoC::postGeneralEvent(const QString &name, const TelemetryFields &fiel
     for (auto it = fields.begin(); it != fields.end(); ++it)
         values.insert(it.key(), it.value());
     const QJsonDocument line(QJsonObject{{"event", name}, {"fields", values}});
-    appendToRotatingFile(vorn::dirs::tandrelHome() + "/telemetry.jsonl", line.toJson(QJsonDocument::Compact));
+    // The JSON writer escapes only what JSON must: the other controls would reach whoever reads the file.
+    const QString text = vorn::logText(QString::fromUtf8(line.toJson(QJsonDocument::Compact)));
+    appendToRotatingFile(vorn::dirs::tandrelHome() + "/telemetry.jsonl", text.toUtf8());
 }
 
 QString KDcInfoCDetail::getUuid()

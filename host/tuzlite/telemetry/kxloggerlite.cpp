@@ -2,17 +2,18 @@
 
 #include "tuzlite/telemetry/rotatingfile.h"
 #include "vorn/dirs.h"
+#include "vorn/logtext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
-static void write(const QString &level, const QString &module, QString text)
+static void write(const QString &level, const QString &module, const QString &text)
 {
-    // A text from a page must not be able to forge further lines.
-    text.replace('\n', "\\n").replace('\r', "\\r");
+    // A text from a page must neither forge further lines nor reach the terminal of whoever reads the log.
     const QString line = QString("%1 %2 %3 %4: %5")
                              .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
-                                  QString::number(QCoreApplication::applicationPid()), level, module, text);
+                                  QString::number(QCoreApplication::applicationPid()), level, vorn::logText(module),
+                                  vorn::logText(text));
     appendToRotatingFile(KxLoggerLite::filePath(), line.toUtf8());
 }
 

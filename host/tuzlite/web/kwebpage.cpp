@@ -1,5 +1,6 @@
 #include "tuzlite/web/kwebpage.h"
 
+#include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/web/kwebaddress.h"
 #include "tuzlite/web/kwebengine.h"
 #include "tuzlite/web/kwebpackage.h"
@@ -17,6 +18,12 @@ int nextBrowserId()
     return ++lastId;
 }
 
+qint64 nextDocumentId()
+{
+    static qint64 lastId = 0;
+    return ++lastId;
+}
+
 } // namespace
 
 KWebPage *KWebPage::create(const QString &appId, QWidget *parent)
@@ -30,6 +37,8 @@ KWebPage::KWebPage(const QString &appId, QWidget *parent)
     , m_appId(appId)
     , m_browserId(nextBrowserId())
 {
+    m_loadTimer.setSingleShot(true);
+    connect(&m_loadTimer, &QTimer::timeout, this, &KWebPage::giveWay);
 }
 
 KWebPage::~KWebPage() = default;
@@ -39,10 +48,52 @@ int KWebPage::browserId() const
     return m_browserId;
 }
 
+void KWebPage::setLoadTimeout(int milliseconds)
+{
+    m_loadTimeoutMs = milliseconds;
+}
+
 void KWebPage::load(const QUrl &address)
 {
     m_home = KWebAddress::completed(address);
+    m_loadStartPending = true;
+    m_documentSinceLoad = false;
+    m_gaveWay = GaveWay::No;
+    if (m_loadTimeoutMs > 0)
+        m_loadTimer.start(m_loadTimeoutMs);
+    else
+        m_loadTimer.stop();
     navigate(m_home, Navigation::Load);
+}
+
+void KWebPage::startNavigation()
+{
+    // After a load that gave way, a navigation of the page's own or a link's is news again, whatever it brings.
+    if (!std::exchange(m_loadStartPending, false))
+        m_gaveWay = GaveWay::No;
+}
+
+void KWebPage::giveWay()
+{
+    // The engine reports a load only once every picture and frame of it has come or failed, and a server may never
+    // answer. What the user can see decides.
+    m_gaveWay = m_documentSinceLoad ? GaveWay::Shown : GaveWay::Failed;
+    // Without the query, which may hold a key.
+    KxLoggerLite::writeWarning(
+        "tuzlite",
+        QString("[KWebPage] the load of %1 gave way after %2 ms, %3")
+            .arg(m_home.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo),
+                 QString::number(m_loadTimeoutMs), m_documentSinceLoad ? "its document shown" : "with nothing shown"));
+    emit loadFinished(m_documentSinceLoad, url(), m_documentSinceLoad ? HttpOk : NoHttpStatus);
+}
+
+void KWebPage::finishLoad(bool ok, const QUrl &url, int httpStatus)
+{
+    m_loadTimer.stop();
+    const GaveWay gaveWay = std::exchange(m_gaveWay, GaveWay::No);
+    if (gaveWay == GaveWay::Shown || (gaveWay == GaveWay::Failed && !ok))
+        return;
+    emit loadFinished(ok, url, httpStatus);
 }
 
 void KWebPage::followLink(const QUrl &link)
@@ -61,6 +112,11 @@ bool KWebPage::isTrusted() const
     return !m_documentKey.isEmpty() && trusts(url());
 }
 
+qint64 KWebPage::documentId() const
+{
+    return m_documentId;
+}
+
 void KWebPage::setCallHandler(CallHandler handler)
 {
     m_callHandler = std::move(handler);
@@ -74,13 +130,19 @@ void KWebPage::runJavaScript(const QString &script)
 
 QString KWebPage::admitDocument(const QUrl &origin)
 {
+    endDocument();
+    m_documentId = nextDocumentId();
+    if (!origin.isEmpty())
+        m_documentSinceLoad = true;
     m_documentKey = trusts(origin) ? QUuid::createUuid().toString(QUuid::Id128) : QString();
     return m_documentKey;
 }
 
-void KWebPage::forgetDocument()
+void KWebPage::endDocument()
 {
     m_documentKey.clear();
+    if (const qint64 ended = std::exchange(m_documentId, 0))
+        emit documentEnded(ended);
 }
 
 QString KWebPage::receiveCall(const QUrl &origin, const QString &key, const QString &request)
@@ -96,10 +158,15 @@ QString KWebPage::receiveCall(const QUrl &origin, const QString &key, const QStr
 void KWebPage::receivePost(const QString &key, const QString &text)
 {
     // Queued: a receiver may open a dialog, and the engine does no work in an event loop nested in one of its own
-    // tasks.
+    // tasks. A document that ends meanwhile is no longer heard.
     if (accepts(key))
         QMetaObject::invokeMethod(
-            this, [this, text] { emit messagePosted(text); }, Qt::QueuedConnection);
+            this,
+            [this, key, text] {
+                if (accepts(key))
+                    emit messagePosted(text);
+            },
+            Qt::QueuedConnection);
 }
 
 void KWebPage::receiveUnhandledKey(const QString &key, const QString &name)

@@ -38,6 +38,7 @@ KxWebViewContainer::KxWebViewContainer(QWidget *parent, const QString &appId, co
     : KxWebViewJsApiRunner(parent)
     , m_appId(appId)
     , m_view(new QWidget(parent))
+    , m_loadTimeoutMs(KWebPage::DefaultLoadTimeoutMs)
 {
     setObjectName(name);
     auto *layout = new QVBoxLayout(m_view);
@@ -72,6 +73,7 @@ void KxWebViewContainer::createBrowser(const QString &defaultUrl)
     m_view->layout()->addWidget(m_page);
     m_view->setFocusProxy(m_page);
     m_page->setDropsEnabled(m_dragEnabled);
+    m_page->setLoadTimeout(m_loadTimeoutMs);
     m_page->addDocumentScript(QString(BridgeScript)
                               + (m_integrity == FullIntegrity ? PublishSealedBridge : PublishBridge));
     connectPage();
@@ -88,6 +90,7 @@ void KxWebViewContainer::connectPage()
 {
     connect(m_page, &KWebPage::messagePosted, this, &KxWebViewContainer::onMessagePosted);
     connect(m_page, &KWebPage::filesDragged, this, &KxWebViewContainer::dragEnter);
+    connect(m_page, &KWebPage::documentEnded, this, &KxWebViewContainer::documentEnded);
     connect(m_page, &KWebPage::newWindowRequested, this, [this](const QUrl &url) { emit linkClicked({url}); });
     connect(m_page, &KWebPage::rendererTerminated, this,
             [this](KWebPage::RendererEnd how) { emit renderProcAbnormalTerminate(terminationStatus(how)); });
@@ -166,8 +169,20 @@ void KxWebViewContainer::setEnableDrag(bool enable)
         m_page->setDropsEnabled(enable);
 }
 
+void KxWebViewContainer::setLoadTimeout(int milliseconds)
+{
+    m_loadTimeoutMs = milliseconds;
+    if (m_page)
+        m_page->setLoadTimeout(milliseconds);
+}
+
 void KxWebViewContainer::runJavaScript(const QString &script)
 {
     if (m_page)
         m_page->runJavaScript(script);
+}
+
+qint64 KxWebViewContainer::documentId() const
+{
+    return m_page ? m_page->documentId() : 0;
 }

@@ -74,8 +74,11 @@ public:
 
     /// Lets the user drag things into the page; files are announced by dragEnter().
     void setEnableDrag(bool enable);
+    /// See KWebPage::setLoadTimeout(); it applies from the next loadURL() on.
+    void setLoadTimeout(int milliseconds);
 
     void runJavaScript(const QString &script) override;
+    qint64 documentId() const override;
 
 signals:
     void browserCreated();
@@ -84,6 +87,8 @@ signals:
     /// Follows loadFinished(true). Only the main frame is reported; \a httpCode is a KWebPage::HttpStatus.
     void loadFinishedWithDetail(bool isMainFrame, qint64 frameId, const QString &url, int httpCode);
     void renderProcAbnormalTerminate(KxWebViewRenderProcessAbnormalTermination status);
+    /// See KWebPage::documentEnded().
+    void documentEnded(qint64 documentId);
     void linkClicked(const KxWebViewClickedContext &context);
     void dragEnter(const QStringList &files);
 
@@ -96,6 +101,7 @@ private:
     QPointer<KWebPage> m_page;
     ApiIntegrity m_integrity = DefaultIntegrity;
     bool m_dragEnabled = false;
+    int m_loadTimeoutMs;
     bool m_loadRequested = false;
 };
 

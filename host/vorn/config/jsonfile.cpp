@@ -17,13 +17,13 @@ JsonFile JsonFile::read(const QString &path)
         return {};
     if (!info.isFile())
         return {{}, path + ": not a regular file", true};
-    if (info.size() > MaxSize)
-        return {{}, path + QString(": larger than %1 bytes").arg(MaxSize), true};
     QFile file(path);
     if (!os::openRegularFile(file))
         return {{}, path + ": " + qt_error_string(errno), true};
-
-    const QByteArray text = file.readAll();
+    // The size of what was opened, which may have grown since the look.
+    const QByteArray text = file.read(MaxSize + 1);
+    if (text.size() > MaxSize)
+        return {{}, path + QString(": larger than %1 bytes").arg(MaxSize), true};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (document.isObject())
@@ -34,6 +34,20 @@ JsonFile JsonFile::read(const QString &path)
     const QString position =
         QString(":%1:%2: ").arg(before.count('\n') + 1).arg(before.size() - before.lastIndexOf('\n'));
     return {{}, path + position + (parsed ? "not a JSON object" : error.errorString()), true};
+}
+
+void mergeJsonObject(QJsonObject &target, const QJsonObject &overlay)
+{
+    for (auto it = overlay.begin(); it != overlay.end(); ++it) {
+        const QJsonValue base = target.value(it.key());
+        if (base.isObject() && it->isObject()) {
+            QJsonObject merged = base.toObject();
+            mergeJsonObject(merged, it->toObject());
+            target.insert(it.key(), merged);
+        } else {
+            target.insert(it.key(), it.value());
+        }
+    }
 }
 
 } // namespace vorn

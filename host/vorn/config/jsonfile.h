@@ -21,4 +21,8 @@ struct VORN_EXPORT JsonFile
     bool exists = false;
 };
 
+/// Lays \a overlay over \a target, key by key: an object meets an object by the same rule, anything else replaces what
+/// the target has.
+VORN_EXPORT void mergeJsonObject(QJsonObject &target, const QJsonObject &overlay);
+
 } // namespace vorn

@@ -24,6 +24,9 @@ public:
     void beginGroup(const QString &name) { m_settings.beginGroup(name); }
 
     bool contains(const QString &key) const { return !key.isEmpty() && m_settings.contains(key); }
+    /// The keys under the current group that the file holds, as value() takes them; changes that are not written yet
+    /// are not among them.
+    QStringList allKeys() const { return m_settings.allKeys(); }
     QVariant value(const QString &key, const QVariant &defaultValue = {}) const;
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);

@@ -10,9 +10,13 @@
 #include <QFileInfo>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace vorn {
 
 namespace {
+
+constexpr char FileName[] = "app.json";
 
 /// The launch phases that lie in the host: finding the app, reaching the framework, calling it.
 constexpr int HostPhases = 3;
@@ -62,9 +66,14 @@ AppRecord AppRecord::failure(const QString &error)
     return record;
 }
 
+bool AppRecord::hasRecord(const QString &folder)
+{
+    return QFileInfo::exists(QDir(folder).filePath(FileName));
+}
+
 AppRecord AppRecord::fromFolder(const QString &folder)
 {
-    const QString path = QDir(folder).filePath("app.json");
+    const QString path = QDir(folder).filePath(FileName);
     const JsonFile file = JsonFile::read(path);
     if (!file.exists)
         return failure(QString("%1 is missing").arg(path));
@@ -75,11 +84,16 @@ AppRecord AppRecord::fromFolder(const QString &folder)
     removeMistyped(values, Keys);
     AppRecord record(folder, values.toVariantMap());
     record.m_shapeError = jsonShapeError(path, file.object, Keys);
-    // Without its id the record names no app, and without its dependencies the app would start short of them.
-    for (const char *vital : {"id", "dependencies"}) {
+    // Without its id the record names no app, without its dependencies the app would start short of them, and
+    // without its container it could be shown in none: the launch would fail later, on a container without a name.
+    for (const char *vital : {"id", "dependencies", "container"}) {
+        const auto *key = std::find_if(std::begin(Keys), std::end(Keys),
+                                       [vital](const JsonKey &key) { return qstrcmp(key.name, vital) == 0; });
         if (values.value(vital) != file.object.value(vital))
-            return failure(record.m_shapeError);
+            return failure(jsonShapeError(path, file.object, key, 1));
     }
+    if (record.id().isEmpty())
+        return failure(QString("%1: the \"id\" is missing or empty").arg(path));
     if (!packagepool::isValidId(record.id()))
         return failure(QString("%1: \"%2\" is not a valid app id").arg(path, record.id()));
     const QString library = record.libraryPath();
@@ -90,6 +104,8 @@ AppRecord AppRecord::fromFolder(const QString &folder)
 
 AppRecord AppRecord::installed(const QString &appId)
 {
+    if (appId.isEmpty())
+        return failure("no app is named");
     if (!packagepool::isValidId(appId))
         return failure(QString("\"%1\" is not a valid app id").arg(appId));
     const QString folder = packagepool::find(appId);
@@ -119,8 +135,18 @@ QString AppRecord::id() const
 
 QString AppRecord::name() const
 {
-    const QString name = m_values.value("name").toString();
+    const QString name = givenName();
     return name.isEmpty() ? id() : name;
+}
+
+QString AppRecord::givenName() const
+{
+    return m_values.value("name").toString();
+}
+
+QString AppRecord::description() const
+{
+    return m_values.value("description").toString();
 }
 
 QString AppRecord::libraryPath() const
@@ -134,14 +160,79 @@ QStringList AppRecord::dependencyNames() const
     return m_values.value("dependencies").toStringList();
 }
 
+QString AppRecord::launcherType() const
+{
+    return m_values.value("launcherType").toString();
+}
+
+QString AppRecord::frameType() const
+{
+    return m_values.value("frmtype").toString();
+}
+
 bool AppRecord::isIndependent() const
 {
-    return m_values.value("frmtype").toString().compare(QLatin1String("independent"), Qt::CaseInsensitive) == 0;
+    return frameType().compare(QLatin1String("independent"), Qt::CaseInsensitive) == 0;
+}
+
+QString AppRecord::container() const
+{
+    return m_values.value("container").toString();
+}
+
+QString AppRecord::windowSize() const
+{
+    return m_values.value("wndsize").toString();
+}
+
+bool AppRecord::canResize() const
+{
+    return m_values.value("can_resize").toBool();
+}
+
+bool AppRecord::hasTitlebar() const
+{
+    return m_values.value("withtitlebar", true).toBool();
+}
+
+bool AppRecord::hidesContainer() const
+{
+    return m_values.value("hidecontainer").toBool();
+}
+
+int AppRecord::windowState() const
+{
+    return value("appFrameworkSetting.windowState", 0).toInt();
+}
+
+QString AppRecord::pluginName() const
+{
+    return m_values.value("pluginName").toString();
+}
+
+bool AppRecord::allowsManyInstances() const
+{
+    return m_values.value("multiple_instance").toBool();
+}
+
+bool AppRecord::isOpenApp() const
+{
+    return m_values.value("openapp").toBool();
+}
+
+bool AppRecord::switchesSkin() const
+{
+    return m_values.value("switchskin", true).toBool();
+}
+
+QVariantList AppRecord::apiHandlers() const
+{
+    return value("extends.apiHandler").toList();
 }
 
 bool AppRecord::docksInHostWindow() const
 {
-    return !isIndependent() && DockedContainers.contains(m_values.value("container").toString());
+    return !isIndependent() && DockedContainers.contains(container());
 }
 
 QString AppRecord::instanceId() const
@@ -162,9 +253,9 @@ QVariant AppRecord::value(const QString &key, const QVariant &defaultValue) cons
 
 QVariantMap AppRecord::launchParameters(QVariantMap params, qint64 startTime) const
 {
-    params.insert("openapp", value("openapp").toBool());
+    params.insert("openapp", isOpenApp());
     // An app that may not switch skins has a light process, as "/switchskin=false" gives it.
-    if (isIndependent() && !value("switchskin", true).toBool())
+    if (isIndependent() && !switchesSkin())
         params.insert("switchskin", false);
 
     QString marks = QString::number(startTime);
@@ -175,7 +266,9 @@ QVariantMap AppRecord::launchParameters(QVariantMap params, qint64 startTime) co
 
 QString AppRecord::launchFailureText() const
 {
-    return QString("\"%1\" could not be launched in the container \"%2\"").arg(id(), value("container").toString());
+    if (container().isEmpty())
+        return QString("\"%1\" could not be launched: app.json names no \"container\"").arg(id());
+    return QString("\"%1\" could not be launched in the container \"%2\"").arg(id(), container());
 }
 
 bool AppRecord::operator==(const AppRecord &other) const

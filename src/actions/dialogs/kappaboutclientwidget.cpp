@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
 enum UploadAnswer { Cancelled, Confirmed, Closed };
+constexpr char StandInLogo[] = "default_app";
+
 } // namespace
 
 KAppAboutClientWidget::KAppAboutClientWidget(QWidget *parent)
@@ -35,12 +38,11 @@ void KAppAboutClientWidget::onUpdateUi()
     const auto *dialog = qobject_cast<KAppAboutDlg *>(mainWindow());
     if (!dialog || !m_pages)
         return;
-    if (dialog->logo().isNull()) {
-        gotoPage(LoadingPage);
-        return;
-    }
 
-    m_logo->setPixmap(dialog->logo());
+    // Nothing is still to come that a wait could bring: without a picture of its own, the app is shown with the
+    // framework's.
+    m_logo->setPixmap(dialog->logo().isNull() ? KDrawHelper::loadIcon(StandInLogo, this).pixmap(m_logo->size())
+                                              : dialog->logo());
     m_name->setText(dialog->appName());
     m_version->setText(tr("App Version:%1").arg(dialog->appVersion()));
     setUploaded(!isLogUploadAllowed());

@@ -34,10 +34,10 @@ QPixmap logoOf(const QVariantMap &meta, const QString &appIcon)
     if (!pixmap.isNull())
         return pixmap;
     const QPixmap fallback = KDrawHelper::loadIcon(appIcon).pixmap(size);
-    // Without a logo the dialog stays on its loading page, which tells the app's writer nothing.
+    // The framework's picture stands in, which tells the app's writer nothing of why.
     if (fallback.isNull()) {
         logWarning(
-            "KAppAboutDlg::showDialog", "no icon can be read for the logo; the dialog shows its loading page",
+            "KAppAboutDlg::showDialog", "no icon can be read for the logo; the dialog shows the framework's picture",
             {{"icon_about", path.isEmpty() ? "(none)" : path}, {"appIcon", appIcon.isEmpty() ? "(none)" : appIcon}});
     }
     return fallback;

@@ -15,7 +15,7 @@ struct AppInfo;
 }
 
 /// Shows an app's logo, name, version, author, category and declaration, and offers feedback and a log upload.
-/// Until it has a logo it shows a loading page.
+/// Without a logo it shows the framework's picture in its place.
 class QUORVANE_EXPORT KAppAboutDlg : public KFrameWindow
 {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     /// With \a cut, the picture is cropped to a circle.
     void setLogo(const QPixmap &pixmap, bool cut);
 
-    /// Does nothing before the dialog was first shown.
+    /// Does nothing before the dialog was first shown. The information page is the one shown otherwise.
     void gotoPage(KAppAboutClientWidget::PageType page);
 
     QString getThemeClass() const override;

@@ -23,7 +23,7 @@ void KHalyonWebAppHandler::createCommands(const QString &iconPath, const QString
 
     const AppFrameWork::AppInfo info = m_env ? m_env->getAppInfo() : AppFrameWork::AppInfo();
     const KAppObj *app = m_env ? m_env->getApp() : nullptr;
-    const QString description = app ? app->stringValue("description") : QString();
+    const QString description = app ? app->record().description() : QString();
     auto *access = new Access(info.appId, info.appName, description, iconPath, scene, guide);
     m_commands.reset(access);
 

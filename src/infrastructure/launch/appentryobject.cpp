@@ -65,19 +65,23 @@ void tellHostOfLoadResult(KAppRuntimeEnv *env, KAppObj *app, const QString &appI
     });
 }
 
-void reportWindowShown(const QString &appId)
+void reportWindowShown(KAppRuntimeEnv &env, const QString &appId)
 {
     using Tracker = LaunchTimeTracker;
-    Tracker &tracker = Tracker::instance();
-    tracker.mark(Tracker::WindowShown);
-
-    const auto span = [&](Tracker::Phase from, Tracker::Phase to) {
-        return QString::number(tracker.elapsed(from, to));
+    // The time to the window, then its parts; the view may be still to come.
+    static constexpr LaunchSpan Spans[] = {
+        {"elapsed", Tracker::ProcessStarted},
+        {"expand", Tracker::ProcessStarted, Tracker::PackageLoaded},
+        {"expand2", Tracker::PackageLoaded, Tracker::ClientViewCreated},
+        {"expand3", Tracker::ClientViewCreated},
     };
-    reportPluginPerf(appId, "plugin_show", span(Tracker::ProcessStarted, Tracker::WindowShown),
-                     {span(Tracker::ProcessStarted, Tracker::PackageLoaded),
-                      span(Tracker::PackageLoaded, Tracker::ClientViewCreated),
-                      span(Tracker::ClientViewCreated, Tracker::WindowShown)});
+    static_assert(LaunchSpan::runForwards(Spans));
+    const QDateTime shown = QDateTime::currentDateTimeUtc();
+    env.launchTimes().mark(Tracker::WindowShown, shown);
+    QStringList times;
+    for (const LaunchSpan &span : Spans)
+        times << span.measure(env.launchTimes(), shown);
+    reportPluginPerf(appId, "plugin_show", times.takeFirst(), times);
 }
 
 } // namespace
@@ -108,7 +112,7 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
     report("success, start launch app");
     if (!app)
         return fail(launchResultText(LaunchResult::AppObjectIsNull));
-    const int windowState = app->value("appFrameworkSetting.windowState", 0).toInt();
+    const int windowState = app->record().windowState();
 
     KFrameworkEnv::instance().init(markedInfo);
 
@@ -148,7 +152,8 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
 
     log("Framework app init finished, about to show app container.");
     container->showContainer(windowState);
-    reportWindowShown(info.appId);
+    if (env)
+        reportWindowShown(*env, info.appId);
     return true;
 }
 

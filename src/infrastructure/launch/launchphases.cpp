@@ -49,7 +49,7 @@ QString expectationKey(const KAppObj *app)
 QString pluginVersion(const KAppObj *app)
 {
     KPluginManager *manager = KPluginManager::getInstance();
-    const KPlugin *plugin = manager ? manager->getPlugin(app->stringValue("pluginName")) : nullptr;
+    const KPlugin *plugin = manager ? manager->getPlugin(app->record().pluginName()) : nullptr;
     return plugin ? plugin->getProp("version").toString() : QString();
 }
 
@@ -65,18 +65,21 @@ void appendToPerfFile(const QString &text)
 
 LaunchKind appReportKind(const KAppObj *app)
 {
-    const auto is = [app](const char *key, const char *value) {
-        return app && app->stringValue(key).compare(value, Qt::CaseInsensitive) == 0;
+    if (!app)
+        return UnreportedLaunch;
+    const vorn::AppRecord &record = app->record();
+    const auto is = [](const QString &value, const char *expected) {
+        return value.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
     };
-    if (!is("launcherType", "appframework") && !is("launcherType", "platformOpen"))
-        return is("launcherType", "platformapp") ? PlatformAppLaunch : UnreportedLaunch;
-    if (is("frmtype", "independent") && is("container", "webWindow"))
+    if (!is(record.launcherType(), "appframework") && !is(record.launcherType(), "platformOpen"))
+        return is(record.launcherType(), "platformapp") ? PlatformAppLaunch : UnreportedLaunch;
+    if (record.isIndependent() && is(record.container(), "webWindow"))
         return IndependentWebLaunch;
-    if (is("frmtype", "independent") && is("container", "nativeWindow"))
+    if (record.isIndependent() && is(record.container(), "nativeWindow"))
         return IndependentNativeLaunch;
-    if (is("frmtype", "component"))
+    if (is(record.frameType(), "component"))
         return ComponentLaunch;
-    return is("frmtype", "halyonWebApp") ? HalyonWebAppLaunch : UnreportedLaunch;
+    return is(record.frameType(), "halyonWebApp") ? HalyonWebAppLaunch : UnreportedLaunch;
 }
 
 QVector<LaunchPhase> launchPhasesOf(const KAppObj *app)

@@ -2,16 +2,16 @@
 
 #include "tuzlite/telemetry/kdcinfoc.h"
 
-LaunchTimeTracker &LaunchTimeTracker::instance()
+LaunchTimeTracker &LaunchTimeTracker::ofProcess()
 {
     static LaunchTimeTracker tracker;
     return tracker;
 }
 
-bool LaunchTimeTracker::timeOf(Phase phase, QDateTime &time) const
+void LaunchTimeTracker::mark(Phase phase, const QDateTime &time)
 {
-    time = m_times.value(phase, time);
-    return m_times.contains(phase);
+    if (!m_times.contains(phase))
+        m_times.insert(phase, time);
 }
 
 qint64 LaunchTimeTracker::elapsed(Phase from, Phase to) const
@@ -22,6 +22,11 @@ qint64 LaunchTimeTracker::elapsed(Phase from, Phase to) const
 qint64 LaunchTimeTracker::elapsedTo(Phase from, const QDateTime &time) const
 {
     return m_times.contains(from) ? m_times[from].msecsTo(time) : -1;
+}
+
+QString LaunchSpan::measure(const LaunchTimeTracker &times, const QDateTime &reported) const
+{
+    return QString::number(to ? times.elapsed(from, *to) : times.elapsedTo(from, reported));
 }
 
 void reportPluginPerf(const QString &appId, const QString &reportType, const QString &elapsed,

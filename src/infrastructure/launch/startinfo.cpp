@@ -38,7 +38,7 @@ const ContainerKind &findKind(Predicate matches)
 
 const ContainerKind &kindOf(const KAppObj *app)
 {
-    const QString name = app ? app->stringValue("container") : QString();
+    const QString name = app ? app->record().container() : QString();
     return findKind([&](const ContainerKind &kind) { return name == kind.name; });
 }
 
@@ -48,10 +48,10 @@ AppStartInfo AppStartInfoTransfer(KAppObj &app, const KAppContext &context)
 {
     AppStartInfo info;
     info.appId = context.appId;
-    info.appName = app.stringValue("name");
+    info.appName = app.record().givenName();
     info.src = context.src;
     info.params = context.params;
-    info.params.insert("size", app.stringValue("wndsize").replace(',', '&'));
+    info.params.insert("size", app.record().windowSize().replace(',', '&'));
     info.context = context;
 
     QString file = context.params.value("file").toString();

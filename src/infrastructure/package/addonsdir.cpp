@@ -17,7 +17,7 @@ QString addonsSubPath(AddonsKind kind, const QString &name)
     case AddonsKind::Pool:
         return vorn::dirs::AddonPoolSubPath;
     case AddonsKind::Data:
-        return "/addons/data/win-x64";
+        return vorn::dirs::AddonDataSubPath;
     case AddonsKind::Bundled:
         return "/addons";
     case AddonsKind::FrameworkList:

@@ -42,7 +42,7 @@ void KAppPluginLoader::onAppLoadSuccess()
     emit loadDependencyPlugin();
 
     if (m_app && m_env) {
-        AppPluginDirInfo info{m_app->stringValue("pluginName"), m_app->folder(), {}};
+        AppPluginDirInfo info{m_app->record().pluginName(), m_app->folder(), {}};
         const QMap<QString, QString> dependencies = m_app->dependencies();
         for (auto it = dependencies.begin(); it != dependencies.end(); ++it)
             info.dependencies.append({it.key(), it.value()});
@@ -62,7 +62,7 @@ bool KAppPluginLoader::loadPlugin()
     KAppPluginWrappr *package = m_env ? pluginWrapperFor() : nullptr;
     if (!package || !package->load())
         return false;
-    LaunchTimeTracker::instance().mark(LaunchTimeTracker::PackageLoaded);
+    m_env->launchTimes().mark(LaunchTimeTracker::PackageLoaded);
     // A page that cannot be shown would leave the app on its loading page for good.
     const QPointer<KAppRuntimeEnv> env(m_env);
     return package->initialize(m_env, {}) && env && (!env->browserDelegate() || package->checkWebPage(env));

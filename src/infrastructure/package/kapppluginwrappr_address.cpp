@@ -65,7 +65,9 @@ bool KAppPluginWrappr::checkWebPage(AppFrameWork::IKAppAdapter *adapter)
         return false;
     }
     if (const QString file = pageFile(url); !file.isEmpty() && !QFileInfo(file).isFile())
-        return fail(QString("the page file %1 does not exist").arg(file));
+        return fail(QString(QFileInfo::exists(file) ? "the page file %1 is not a regular file"
+                                                    : "the page file %1 does not exist")
+                        .arg(file));
     return true;
 }
 

@@ -170,7 +170,7 @@ QVector<KAppPluginWrappr::JsApiModule> KAppPluginWrappr::jsApiModules() const
         return {};
     if (!modulesByApp.contains(m_appId)) {
         QVector<JsApiModule> &modules = modulesByApp[m_appId];
-        for (const QVariant &entry : m_app->value("extends").toMap().value("apiHandler").toList()) {
+        for (const QVariant &entry : m_app->record().apiHandlers()) {
             if (const QVariantMap module = entry.toMap(); !module.isEmpty())
                 modules.append({module.value("name").toString(), module.value("entrydll").toString()});
         }
@@ -235,7 +235,11 @@ QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
 {
     // The window goes on showing its loading page, so this is all that tells the app's writer.
     if (!m_entries.createClientWidget) {
-        m_failure = QString("the library %1 does not export CreateClientWidget").arg(m_pluginPath);
+        // A package without a library gets here in a container that shows no page.
+        m_failure = m_pluginPath.isEmpty()
+                        ? QString("the container \"%1\" shows the view of a library, and the package has none")
+                              .arg(m_app ? m_app->record().container() : QString())
+                        : QString("the library %1 does not export CreateClientWidget").arg(m_pluginPath);
         logWarning("KAppPluginWrappr::createClientWidget", m_failure);
         return nullptr;
     }

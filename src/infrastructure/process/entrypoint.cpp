@@ -16,8 +16,8 @@
 /// result is the exit code.
 extern "C" QUORVANE_EXPORT int EntryPoint(void *, void *, const char16_t *commandLine)
 {
-    LaunchTimeTracker::instance().clear();
-    LaunchTimeTracker::instance().mark(LaunchTimeTracker::ProcessStarted);
+    LaunchTimeTracker::ofProcess().clear();
+    LaunchTimeTracker::ofProcess().mark(LaunchTimeTracker::ProcessStarted);
     const QString line = QString::fromUtf16(commandLine);
     traceLog(line, "EntryPoint");
     startPrereadThread();
@@ -49,5 +49,5 @@ extern "C" QUORVANE_EXPORT int EntryPoint(void *, void *, const char16_t *comman
         independentParams.insert("switchskin", info.params.value("switchskin"));
     framework.setIndependentParam(independentParams);
     reportPluginPerf(info.appId, "plugin_start", QString::number(startTime.elapsed()));
-    return QApplication::exec();
+    return KCoreApplication::exec();
 }

@@ -115,7 +115,7 @@ bool KVeyAppManager::launch(AppFrameWork::AppStartInfo info, KAppObj *app, const
 {
     // It lifts the check of the page's address, so it is never the sender's to set; and a bool, as a host's launch
     // gives it, where the command line and a spare's request give every parameter as text.
-    info.params.insert("openapp", app->value("openapp").toBool());
+    info.params.insert("openapp", app->record().isOpenApp());
     if (!m_entry) {
         m_entry = new AppEntryObject;
         m_entry->setParent(this);

@@ -51,17 +51,17 @@ bool KVeyAppManagerEx::startApp(const QString &appId, const QString &src, const 
     AppFrameWork::AppStartInfo info;
     info.appId = appId;
     info.src = src;
-    info.appName = app->stringValue("name");
+    info.appName = app->record().givenName();
     info.files = arguments.value("file").toString().split('|', Qt::SkipEmptyParts);
     info.params = arguments;
-    info.params.insert("size", app->stringValue("wndsize").replace(',', '&'));
+    info.params.insert("size", app->record().windowSize().replace(',', '&'));
     return launch(info, app, arguments);
 }
 
 bool KVeyAppManagerEx::isMultipleInstance(const QString &appId)
 {
     const KAppObj *app = findApp(appId);
-    return app && app->value("multiple_instance").toBool();
+    return app && app->record().allowsManyInstances();
 }
 
 QString KVeyAppManagerEx::instanceIdOf(const QString &appId)

@@ -106,7 +106,8 @@ void KVeyCoreApplication::onAppManagerError(const QString &code)
     if (const KAppObj *app = getAppMgr()->getApp(d->info.appId, &reason))
         reason = app->record().launchFailureText();
     reportFailureToHost(reason);
-    quit();
+    // A failure also when the process has to end before the launcher can report it.
+    exit(EXIT_FAILURE);
 }
 
 void KVeyCoreApplication::reportAppManagerError(const QString &code)

@@ -101,7 +101,7 @@ void KVeyCoreApplication::onIpcMessage(const QString &message)
     // Each receiver may close the app.
     if (d->currentApp->getAppContianer()) {
         const KAppObj *app = getAppMgr()->getApp(d->info.appId);
-        const int windowState = app ? app->value("appFrameworkSetting.windowState", 0).toInt() : 0;
+        const int windowState = app ? app->record().windowState() : 0;
         d->currentApp->transferEvents(AppEvent::UpdateLaunchSrc, message);
         if (IKAppContainer *container = d->currentApp ? d->currentApp->getAppContianer() : nullptr)
             container->showContainer(windowState);

@@ -19,9 +19,9 @@ using namespace AppFrameWork;
 
 static void completeFromApp(AppStartInfo &info, const KAppObj &app)
 {
-    info.appName = app.stringValue("name");
-    info.params.insert({{"size", app.stringValue("wndsize")},
-                        {"hidecontainer", app.value("hidecontainer").toBool()},
+    info.appName = app.record().givenName();
+    info.params.insert({{"size", app.record().windowSize()},
+                        {"hidecontainer", app.record().hidesContainer()},
                         {"hideTpTitle", app.value("hideTpTitle").toBool()},
                         {"shortHint", app.stringValue("shortHint")}});
     if (app.value("singleton").toBool())
@@ -67,6 +67,11 @@ KAppRuntimeEnv::~KAppRuntimeEnv()
 KAppRuntimeEnv::Stage KAppRuntimeEnv::stage() const
 {
     return d->stage;
+}
+
+LaunchTimeTracker &KAppRuntimeEnv::launchTimes()
+{
+    return d->launchTimes;
 }
 
 void KAppRuntimeEnv::enterStage(Stage next)

@@ -13,6 +13,7 @@ class KAppEventsHandler;
 class KAppPluginLoader;
 class KAppPluginWrappr;
 class KVeyJsApi;
+class LaunchTimeTracker;
 enum class CorVixStatus;
 struct AppPluginDirInfo;
 struct KAppRuntimeEnvPrivate;
@@ -67,6 +68,8 @@ public:
     /// The package; null until the host has loaded the app object.
     KAppPluginWrappr *getPlugin() const;
     Stage stage() const;
+    /// When this launch reached each phase; the reports of the launch and of the app's life read it.
+    LaunchTimeTracker &launchTimes();
 
     // --- Launching: kappruntimeenv_launch.cpp
 

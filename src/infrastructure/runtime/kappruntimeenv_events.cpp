@@ -76,9 +76,8 @@ void KAppRuntimeEnv::onWebBrowserPageChanged(int page)
     log(QString("onWebBrowserPageChanged : page = %1.").arg(page));
     log(QString("onWebBrowserPageChanged : page == appframework::PG_WebPane ->%1.").arg(isWebPage ? "true" : "false"));
 
-    LaunchTimeTracker &tracker = LaunchTimeTracker::instance();
-    if (QDateTime first; isWebPage && !tracker.timeOf(LaunchTimeTracker::WebPageShown, first))
-        tracker.mark(LaunchTimeTracker::WebPageShown);
+    if (isWebPage)
+        d->launchTimes.mark(LaunchTimeTracker::WebPageShown);
     markLaunchStep(d->startInfo.params, d->app, WebBrowserReadyStep);
     log("end onWebBrowserPageChanged.");
 }
@@ -135,12 +134,17 @@ void KAppRuntimeEnv::onAboutToQuit()
     deleteLater();
 
     using Tracker = LaunchTimeTracker;
-    const Tracker &tracker = Tracker::instance();
-    collectData(
-        "vas_vortal_apptime",
-        {{"plugin_load", QString::number(tracker.elapsed(Tracker::WindowShown, Tracker::ClientViewCreated))},
-         {"weburl_load", QString::number(tracker.elapsed(Tracker::ClientViewCreated, Tracker::WebPageShown))},
-         {"app_life", QString::number(tracker.elapsedTo(Tracker::WindowShown, QDateTime::currentDateTimeUtc()))}});
+    static constexpr LaunchSpan Spans[] = {
+        {"plugin_load", Tracker::LoadStarted, Tracker::ClientViewCreated},
+        {"weburl_load", Tracker::ClientViewCreated, Tracker::WebPageShown},
+        {"app_life", Tracker::WindowShown},
+    };
+    static_assert(LaunchSpan::runForwards(Spans));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QMap<QString, QString> times;
+    for (const LaunchSpan &span : Spans)
+        times.insert(span.field, span.measure(d->launchTimes, now));
+    collectData("vas_vortal_apptime", times);
 }
 
 bool KAppRuntimeEnv::eventFilter(QObject *watched, QEvent *event)

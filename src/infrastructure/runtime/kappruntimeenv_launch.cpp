@@ -61,7 +61,7 @@ void reportMissingContainer(const KAppObj *app)
     record.scene = "create container";
     record.fields = {{"appid", app ? app->appId() : QString()},
                      {"containerType", containerReportName(parseContainerType(app))},
-                     {"containerTypeMsg", app ? app->stringValue("container") : QString()}};
+                     {"containerTypeMsg", app ? app->record().container() : QString()}};
     postMonitorRecord(record);
 }
 
@@ -139,6 +139,7 @@ bool KAppRuntimeEnv::loadAppPlugin()
 {
     registEventsHandler(AppEvent::ReloadPlugin, this, "onReloadPlugin");
     enterStage(Stage::Loading);
+    d->launchTimes.mark(LaunchTimeTracker::LoadStarted);
     return pluginLoader()->load();
 }
 
@@ -211,8 +212,8 @@ void KAppRuntimeEnv::createClientView()
                          launchResultText(view ? LaunchResult::LaunchEnd : LaunchResult::NoClientWidget));
     }
     if (view) {
+        d->launchTimes.mark(LaunchTimeTracker::ClientViewCreated);
         emit clientViewCreated(view);
-        LaunchTimeTracker::instance().mark(LaunchTimeTracker::ClientViewCreated);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infrastructure/launch/launchtimetracker.h"
 #include "infrastructure/runtime/kappruntimeenv.h"
 #include "infrastructure/runtime/releaseenv.h"
 
@@ -39,6 +40,7 @@ struct KAppRuntimeEnvPrivate
     bool pluginLoaded = false;
     bool closeOpPanelResponded = false;
     int pageType = -1;
+    LaunchTimeTracker launchTimes = LaunchTimeTracker::ofProcess();
 
     QVariantMap corvixConfig;
     bool configSheetArrived = false;

@@ -16,15 +16,24 @@
 #include "tuzlite/appframework/ikappmetadata.h"
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/util/jsonhelper.h"
+#include "tuzlite/web/kwebpage.h"
 #include "vorn/config/deployment.h"
 #include "vorn/config/product.h"
 #include "vorn/i18n.h"
 
 namespace {
 
-QVariant appValue(KAppRuntimeEnv &env, const QString &key, const QVariant &defaultValue = {})
+/// A value of the app's record that the record does not document.
+QVariant appValue(KAppRuntimeEnv &env, const QString &key)
 {
-    return env.getApp() ? env.getApp()->value(key, defaultValue) : QVariant();
+    return env.getApp() ? env.getApp()->value(key) : QVariant();
+}
+
+/// A documented value of the app's record, through its accessor.
+template <typename Value>
+QVariant recordValue(KAppRuntimeEnv &env, Value (vorn::AppRecord::*read)() const)
+{
+    return env.getApp() ? QVariant((env.getApp()->record().*read)()) : QVariant();
 }
 
 QVariant windowIcon(KAppRuntimeEnv &env)
@@ -37,6 +46,20 @@ QVariant webUrl(KAppRuntimeEnv &env)
 {
     const KAppPluginWrappr *package = env.getPlugin();
     return package ? package->getWebURL(&env) : QVariant();
+}
+
+/// How long a page of the app may take to load before it gives way, in whichever container it runs.
+QVariant loadTimeout(KAppRuntimeEnv &env)
+{
+    static const QString key = QStringLiteral("loadTimeoutInterval");
+    const AppFrameWork::IKAppMetaData *meta = env.metaData();
+    if (!meta || !meta->contains(key))
+        return KWebPage::DefaultLoadTimeoutMs;
+    // A number, or the text of one. Anything else names no interval, and as an int it would be 0, which waits for ever.
+    const QVariant value = meta->value(key);
+    bool isNumber = false;
+    const int milliseconds = value.toInt(&isNumber);
+    return isNumber && value.userType() != QMetaType::Bool ? milliseconds : KWebPage::DefaultLoadTimeoutMs;
 }
 
 QVariant session(KAppRuntimeEnv &env)
@@ -91,14 +114,15 @@ QVariant KAppRuntimeEnv::queryProperty(const QString &name)
     static const QHash<QString, QVariant (*)(Env &)> properties = {
         {"windowIcon", windowIcon},
         {"IsWebAppType", [](Env &env) { return QVariant(isWebContainerType(env.getApp())); }},
-        {"can_resize", [](Env &env) { return appValue(env, "can_resize", false); }},
+        {"can_resize", [](Env &env) { return recordValue(env, &vorn::AppRecord::canResize); }},
         {"WebUrl", webUrl},
+        {"loadTimeoutInterval", loadTimeout},
         {"session", session},
         {"Skin", [](Env &) { return QVariant(quint64(quintptr(KFrameworkEnv::instance().getSkin()))); }},
         {"AppFramework_PluginVer", [](Env &) { return QVariant(frameworkDirVersion()); }},
         {"FeedbackUrl", feedbackUrl},
-        {"titlebarInfo", [](Env &env) { return appValue(env, "withtitlebar"); }},
-        {"frmtype", [](Env &env) { return appValue(env, "frmtype"); }},
+        {"titlebarInfo", [](Env &env) { return recordValue(env, &vorn::AppRecord::hasTitlebar); }},
+        {"frmtype", [](Env &env) { return recordValue(env, &vorn::AppRecord::frameType); }},
         {"lauchNullParent", [](Env &env) { return appValue(env, "lauchNullParent"); }},
         {"pageType", [](Env &env) { return QVariant(env.d->pageType); }},
         // How many answers a container waits for when the app's receivers take the close question.
@@ -159,7 +183,7 @@ bool KAppRuntimeEnv::getParamFromJsonForCurrentLang(const QString &group, const 
 
 bool KAppRuntimeEnv::canSwitchSkin() const
 {
-    return !d->app || d->app->value("switchskin", true).toBool();
+    return !d->app || d->app->record().switchesSkin();
 }
 
 bool KAppRuntimeEnv::isCleanSurface() const

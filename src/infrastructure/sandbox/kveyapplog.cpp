@@ -1,6 +1,8 @@
 #include "infrastructure/sandbox/kveyapplog.h"
 
 #include "infrastructure/sandbox/launchfolders.h"
+#include "os/regularfile.h"
+#include "vorn/logtext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,7 +25,8 @@ KVeyAppLog::~KVeyAppLog()
 void KVeyAppLog::log(const QString &level, const QString &text)
 {
     const QString time = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss:zzz");
-    const QByteArray line = QString("[%1][%2]: %3").arg(time, level, text).toUtf8();
+    // The app's text may come from its pages: it must neither forge lines nor reach the terminal of a reader.
+    const QByteArray line = QString("[%1][%2]: %3").arg(time, level, vorn::logText(text)).toUtf8();
     if (m_options & WriteToFile)
         write(line);
     if (m_options & EchoToDebugger)
@@ -32,7 +35,8 @@ void KVeyAppLog::log(const QString &level, const QString &text)
 
 void KVeyAppLog::write(const QByteArray &line)
 {
-    if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    if (!m_file.isOpen()
+        && !os::openRegularFileToWrite(m_file, QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         qWarning("Create log file failed: %ls", qUtf16Printable(m_file.fileName()));
         return;
     }

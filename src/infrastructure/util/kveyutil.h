@@ -68,7 +68,8 @@ public:
     static QString corvixCacheFilePath(const QString &url);
     /// Fetches the image into filePath unless it is there, then queues a call of the receiver's slot
     /// method(QString key, QString filePath), named without its arguments. After a failed download the slot is called
-    /// although there is no file; after an empty body, or with neither a file nor an address, it is not called.
+    /// although there is no file; after an empty body, or with neither a file nor an address, it is not called, nor
+    /// when something other than a regular file stands under filePath, which is then named on stderr and left as it is.
     static void downloadImage(const QString &key, const QString &url, const QString &filePath, QObject *receiver,
                               const QString &method);
 };

@@ -11,24 +11,18 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QJsonDocument>
 
 namespace {
 
-/// Null unless the file holds JSON. A package may hold a pipe or a link to a device under any name: only a regular
-/// file of a sensible size is read, and anything else that is there is reported like malformed text, as is JSON that
-/// is not an object.
-QJsonDocument readJson(const QString &path)
+/// The file through the one reader of JSON files, which reads only a regular file of a sensible size: a package may
+/// hold a pipe or a link to a device under any name. Anything else that is there is reported, as is malformed text and
+/// JSON that is not an object.
+vorn::JsonFile readJson(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    QFile file(path);
-    const bool readable = info.size() <= vorn::JsonFile::MaxSize && os::openRegularFile(file);
-    const QJsonDocument document = readable ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
-    if (!document.isObject())
-        KVeyUtil::reportBadFile(vorn::JsonFile::read(path).error);
-    return document;
+    vorn::JsonFile file = vorn::JsonFile::read(path);
+    if (!file.error.isEmpty())
+        KVeyUtil::reportBadFile(file.error);
+    return file;
 }
 
 bool isAsciiDigit(QChar c)
@@ -83,30 +77,21 @@ QString KVeyUtil::fileMd5(const QString &path)
 
 QJsonObject KVeyUtil::readJsonObject(const QString &path)
 {
-    return readJson(path).object();
+    return readJson(path).object;
 }
 
 bool KVeyUtil::readJsonMap(const QString &path, QVariantMap &map)
 {
-    const QJsonDocument document = readJson(path);
-    if (document.isNull())
+    const vorn::JsonFile file = readJson(path);
+    if (!file.exists || !file.error.isEmpty())
         return false;
-    map = document.object().toVariantMap();
+    map = file.object.toVariantMap();
     return true;
 }
 
 void KVeyUtil::mergeJsonObject(QJsonObject &target, const QJsonObject &overlay)
 {
-    for (auto it = overlay.begin(); it != overlay.end(); ++it) {
-        const QJsonValue base = target.value(it.key());
-        if (base.isObject() && it->isObject()) {
-            QJsonObject merged = base.toObject();
-            mergeJsonObject(merged, it->toObject());
-            target.insert(it.key(), merged);
-        } else {
-            target.insert(it.key(), it.value());
-        }
-    }
+    vorn::mergeJsonObject(target, overlay);
 }
 
 QPair<QString, QString> KVeyUtil::splitNameVersion(const QString &folderPath)

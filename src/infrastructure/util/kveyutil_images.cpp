@@ -2,6 +2,7 @@
 
 #include "infrastructure/util/kveyutil.h"
 
+#include "os/regularfile.h"
 #include "os/wholefile.h"
 #include "tuzlite/skin/kpicture.h"
 #include "vorn/dirs.h"
@@ -74,7 +75,11 @@ void KVeyUtil::downloadImage(const QString &key, const QString &url, const QStri
                                       Q_ARG(QString, filePath));
         }
     };
-    if (QFile::exists(filePath))
+    // The cache holds only what it wrote. Anything else under the name is named and left as it is, and the picture is
+    // then neither fetched nor shown; a picture that is there is found by opening it, as the receiver will.
+    if (!os::mayReplaceFile(filePath))
+        return;
+    if (QFile cached(filePath); os::openRegularFile(cached))
         return notify();
     if (url.isEmpty())
         return;

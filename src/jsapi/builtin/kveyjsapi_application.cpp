@@ -66,19 +66,17 @@ void KVeyJsApi_Application::open(KxWebViewJSContext &context)
     Json::Value &reply = context.result();
     constexpr qint64 Largest = KxWebViewJsApiRunner::LargestData;
     const QString tooLarge = QString("the file is larger than %1 MiB").arg(Largest >> 20);
-    // Asked before the open, which would block for ever on a pipe without a writer; a device would be read for ever.
-    const QFileInfo info(path);
-    if (!path.isEmpty() && !info.isFile())
-        return context.setError("not a regular file");
-    if (info.size() > Largest)
-        return context.setError(tooLarge);
-    // Opened without waiting, and checked again on the open file, should a pipe have taken the file's place.
+    // The opener refuses a pipe or a device without waiting; the page learns why only once it has.
     QFile file(path);
     if (!os::openRegularFile(file)) {
+        if (!path.isEmpty() && !QFileInfo(path).isFile())
+            return context.setError("not a regular file");
         reply["result"] = false;
         return;
     }
-    // It may have grown since.
+    // The size of what was opened, which may still grow.
+    if (file.size() > Largest)
+        return context.setError(tooLarge);
     const QByteArray content = file.read(Largest + 1);
     if (content.size() > Largest)
         return context.setError(tooLarge);

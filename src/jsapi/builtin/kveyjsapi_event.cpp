@@ -15,7 +15,7 @@ void KVeyJsApi_Event::addEventListener(KxWebViewJSContext &context)
 {
     const QVariantMap args = parseContextArgs(context);
     getApiRoot()->addEventListener(args["eventName"].toString(), args["callbackName"].toString(),
-                                   context.isResultBase64());
+                                   context.isResultBase64(), context.documentId());
     context.result()["result"] = true;
 }
 

@@ -57,7 +57,7 @@ void KVeyJsApi_Utility::setRegValue(KxWebViewJSContext &context)
     const bool stored = !sandbox || sandbox->setValue(key, args["value"].toString());
     context.result()["result"] = allowed && stored;
     if (!stored)
-        context.result()["error_msg"] = "the app's settings file cannot be written";
+        context.result()["error_msg"] = sandbox->errorString().toStdString();
 }
 
 void KVeyJsApi_Utility::getRegValue(KxWebViewJSContext &context)

@@ -1,6 +1,7 @@
 #include "jsapi/openapp/kappjsapi.h"
 
 #include "infrastructure/runtime/kauthmanagerimpl.h"
+#include "jsapi/kdocumentregistrations.h"
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappcontainer.h"
 #include "tuzlite/appframework/ikappmetadata.h"
@@ -100,6 +101,9 @@ void KAppJsApi::doCallFunction(const QString &method, KxWebViewJSContext &contex
 {
     const QPointer<KAppJsApi> self(this);
     const Access access = checkMethodAccess(handler, method, context);
+    // The consent dialog may have outlived the document that asked.
+    if (!self || !isCurrentDocument(context.documentId()))
+        return;
     if (access == Access::Allowed)
         handler->invokeScriptMethod(method, context);
     if (!self || access == Access::Pending)
@@ -129,8 +133,8 @@ KAppJsApi::Access KAppJsApi::checkMethodAccess(KxWebViewJSApiHandler *handler, c
 
     // Calls also wait while the user is being asked, or a page could stack dialogs without end.
     if (m_authManager && (!m_authManager->authState() || m_confirming)) {
-        if (m_pendingCalls.size() < PendingLimit) {
-            m_pendingCalls.append({method, context, handler});
+        if (registrations().waitingCallCount() < PendingLimit) {
+            registrations().addWaitingCall({method, context, handler});
             return Access::Pending;
         }
         setFailure(context, QueueFull,
@@ -153,7 +157,7 @@ bool KAppJsApi::confirm(KVeyJsApiHandler *handler, const QString &method)
         return false;
 
     m_confirming = false;
-    if (!m_pendingCalls.isEmpty())
+    if (registrations().waitingCallCount() > 0)
         QMetaObject::invokeMethod(this, &KAppJsApi::onAllowApplyAuth, Qt::QueuedConnection);
     return confirmed && liveHandler;
 }
@@ -161,9 +165,11 @@ bool KAppJsApi::confirm(KVeyJsApiHandler *handler, const QString &method)
 void KAppJsApi::onAllowApplyAuth()
 {
     const QPointer<KAppJsApi> self(this);
-    while (self && !m_confirming && !m_pendingCalls.isEmpty()) {
-        PendingCall call = m_pendingCalls.takeFirst();
-        doCallFunction(call.method, call.context, call.handler);
+    while (self && !m_confirming) {
+        std::optional<KDocumentRegistrations::WaitingCall> call = registrations().takeWaitingCall();
+        if (!call)
+            break;
+        doCallFunction(call->method, call->context, call->handler);
     }
 }
 

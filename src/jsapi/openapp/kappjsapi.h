@@ -2,7 +2,6 @@
 
 #include "jsapi/kveyjsapi.h"
 
-#include <QList>
 #include <QPointer>
 
 class KAuthManagerImpl;
@@ -10,7 +9,8 @@ class KAuthManagerImpl;
 /// The script root of an open app's page; KVeyJsApi::create() makes it.
 ///
 /// Every call passes the handler's white list and the user's consent before it runs, and is answered with a numeric
-/// "code" through `window.veltoEventHandler.callback`. The page is also kept signed in to the web services.
+/// "code" through `window.veltoEventHandler.callback`. A call that waits for the consent belongs to its document, and
+/// goes when the document ends. The page is also kept signed in to the web services.
 class QUORVANE_AUTOTEST_EXPORT KAppJsApi : public KVeyJsApi
 {
     Q_OBJECT
@@ -43,13 +43,6 @@ private slots:
 private:
     enum class Access { Allowed, Refused, Pending };
 
-    struct PendingCall
-    {
-        QString method;
-        KxWebViewJSContext context;
-        QPointer<KxWebViewJSApiHandler> handler;
-    };
-
     // kappjsapi_account.cpp
     void followAccount();
     void syncCookies();
@@ -63,6 +56,5 @@ private:
     bool confirm(KVeyJsApiHandler *handler, const QString &method);
 
     KAuthManagerImpl *m_authManager = nullptr;
-    QList<PendingCall> m_pendingCalls;
     bool m_confirming = false;
 };

@@ -6,7 +6,6 @@
 #include "jsengine/tasks/scriptreplies.h"
 #include "plugins/snapwell/snapwellapi.h"
 #include "tuzlite/appframework/ikappcontainer.h"
-#include "tuzlite/skin/kpicture.h"
 #include "vorn/packages/siblinglibrary.h"
 
 #include <QPointer>
@@ -18,7 +17,8 @@ const char NoContainer[] = "container empty";
 constexpr qint64 GrabFlags = 0x4000200;
 
 /// Scans \a image and answers \a callback exactly once, whether or not the scan can start.
-void correctPerspective(KGleamProxy *proxy, const QString &path, const QImage &image, const ScriptCallback &callback)
+void correctPerspective(KGleamProxy *proxy, const QString &path, const ImageToCorrect &image,
+                        const ScriptCallback &callback)
 {
     // The path alone would not tell two scans of one file apart.
     static quint64 scanCount = 0;
@@ -27,11 +27,15 @@ void correctPerspective(KGleamProxy *proxy, const QString &path, const QImage &i
     // Connected first, because the library may answer before it returns.
     const auto connection = std::make_shared<QMetaObject::Connection>();
     const auto finish = [=](const QString &id, const QList<float> &values, int status) {
-        if (id == scanId && QObject::disconnect(std::exchange(*connection, {})))
-            replyWithCorrectedImage(callback, image, values, status);
+        if (id != scanId || !QObject::disconnect(std::exchange(*connection, {})))
+            return;
+        // Straightening and encoding a photo take as long as decoding it.
+        KThreadAsyncTask::runAsync(
+            [=] { return correctImage(proxy, image, values, status); },
+            [callback](const QVariant &correction) { replyWithCorrectedImage(callback, correction); });
     };
     *connection = QObject::connect(proxy, &KGleamProxy::quardScannerFinished, proxy, finish);
-    if (!proxy->quardScanner(scanId, image))
+    if (!proxy->quardScanner(scanId, image.pixels))
         QMetaObject::invokeMethod(
             proxy, [=] { finish(scanId, {}, KGleamProxy::ScanFailed); }, Qt::QueuedConnection);
 }
@@ -101,7 +105,12 @@ HRESULT KJObjAppFrameImage::perspectiveCorrection(const JSCall &call)
     KGleamProxy *proxy = KGleamProxy::instance();
     proxy->init(app->getAppStartInfo());
     const QString path = options.value("path").toString();
-    correctPerspective(proxy, path, KPicture::read(path, KPicture::PhotoSide), {call.context, call.arguments[1]});
+    const ScriptCallback callback{call.context, call.arguments[1]};
+    // A photo takes a while to decode, and the page goes on meanwhile.
+    KThreadAsyncTask::runAsync([path] { return readImageToCorrect(path); },
+                               [proxy, path, callback](const QVariant &image) {
+                                   correctPerspective(proxy, path, image.value<ImageToCorrect>(), callback);
+                               });
     return S_OK;
 }
 

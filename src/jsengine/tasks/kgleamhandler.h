@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/gleamkit/gleamkitapi.h"
+#include "tuzlite/script/kasyncscheduler.h"
 
 #include <QImage>
 #include <QObject>
@@ -25,7 +26,7 @@ private:
     const QImage m_image;
 };
 
-/// One scan. It deletes itself when the library has answered.
+/// One scan. It counts as background work of the process until the library has answered, and then deletes itself.
 class KQuardScannerHandler : public KgleamHandler
 {
     Q_OBJECT
@@ -44,4 +45,5 @@ private:
     void answer(const float *values, int code);
 
     const gleamkit::ScanCallback m_callback;
+    tuzlite::KAsyncJob m_scan;
 };

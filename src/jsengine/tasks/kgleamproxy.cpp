@@ -47,6 +47,7 @@ bool KGleamProxy::resolve(Function &function, const char *symbol)
 
 bool KGleamProxy::init(const AppFrameWork::AppStartInfo &info)
 {
+    const QMutexLocker state(&m_libraryState);
     if (m_initialised)
         return true;
     const auto dependency = std::find_if(info.pairs.begin(), info.pairs.end(),
@@ -76,6 +77,7 @@ bool KGleamProxy::quardScanner(const QString &identifier, const QImage &image)
 
 QImage KGleamProxy::perspectiveTransform(const QImage &image, const QList<float> &values) const
 {
+    const QMutexLocker state(&m_libraryState);
     if (!m_initialised || image.isNull() || values.size() < gleamkit::ScanValueCount)
         return {};
     const KgleamHandler input({}, image);
@@ -93,6 +95,7 @@ QImage KGleamProxy::perspectiveTransform(const QImage &image, const QList<float>
 
 void KGleamProxy::aboutToQuitProxy()
 {
+    const QMutexLocker state(&m_libraryState);
     if (std::exchange(m_initialised, false))
         m_unInit();
 }

@@ -5,12 +5,14 @@
 
 #include <QImage>
 #include <QLibrary>
+#include <QMutex>
 
 namespace AppFrameWork {
 struct AppStartInfo;
 }
 
-/// The process's way to the image library gleamkit, which an app names among its dependencies. GUI thread only.
+/// The process's way to the image library gleamkit, which an app names among its dependencies. GUI thread only, but
+/// for perspectiveTransform().
 class QUORVANE_AUTOTEST_EXPORT KGleamProxy : public QObject
 {
     Q_OBJECT
@@ -18,7 +20,8 @@ class QUORVANE_AUTOTEST_EXPORT KGleamProxy : public QObject
 public:
     static constexpr int ScanFailed = -1;
 
-    /// A child of the application object.
+    /// A child of the application object. It goes after the application's background work (tuzlite::KAsyncScheduler),
+    /// which may use it until then.
     static KGleamProxy *instance();
     ~KGleamProxy() override;
 
@@ -28,7 +31,7 @@ public:
 
     /// True when the scan has started; quardScannerFinished() then follows, possibly before this returns.
     bool quardScanner(const QString &identifier, const QImage &image);
-    /// \a values are those of a scan. A null image on any failure.
+    /// \a values are those of a scan. A null image on any failure. Any thread.
     QImage perspectiveTransform(const QImage &image, const QList<float> &values) const;
 
 public slots:
@@ -44,6 +47,9 @@ private:
     template <typename Function>
     bool resolve(Function &function, const char *symbol);
 
+    /// Held while the library is set up or released, and while it straightens a picture, which it keeps for the next
+    /// call: scans may start meanwhile, but no other thread may do either.
+    mutable QMutex m_libraryState;
     QLibrary m_library;
     bool m_initialised = false;
     gleamkit::Init m_init = nullptr;

@@ -48,16 +48,28 @@ void replyWithStatus(const ScriptCallback &callback, int status)
     deliverScriptReply(callback, status == 0, status);
 }
 
-void replyWithCorrectedImage(const ScriptCallback &callback, const QImage &image, const QList<float> &values,
-                             int status)
+QVariant readImageToCorrect(const QString &path)
 {
+    const QImage picture = KPicture::read(path, KPicture::PhotoSide);
+    return QVariant::fromValue(ImageToCorrect{picture, picture.convertToFormat(QImage::Format_ARGB32)});
+}
+
+QVariant correctImage(const KGleamProxy *proxy, const ImageToCorrect &image, const QList<float> &values, int status)
+{
+    const auto answer = [](bool success, const QImage &picture) {
+        return QVariantMap{{"code", success}, {"result", toPngBase64(picture)}};
+    };
     const bool scanned = status == 0 && values.size() >= gleamkit::ScanValueCount;
-    if (!scanned || !(values[gleamkit::Confidence] > values[gleamkit::RequiredConfidence])) {
-        deliverScriptReply(callback, scanned, toPngBase64(image));
-        return;
-    }
-    const QImage corrected = KGleamProxy::instance()->perspectiveTransform(image, values);
-    deliverScriptReply(callback, !corrected.isNull(), toPngBase64(corrected.isNull() ? image : corrected));
+    if (!scanned || !(values[gleamkit::Confidence] > values[gleamkit::RequiredConfidence]))
+        return answer(scanned, image.picture);
+    const QImage corrected = proxy->perspectiveTransform(image.pixels, values);
+    return answer(!corrected.isNull(), corrected.isNull() ? image.picture : corrected);
+}
+
+void replyWithCorrectedImage(const ScriptCallback &callback, const QVariant &correction)
+{
+    const QVariantMap reply = correction.toMap();
+    deliverScriptReply(callback, reply.value("code").toBool(), reply.value("result"));
 }
 
 void replyPanelResult(IJSFunction *function, const QString &channelCode, int result)

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QVariant>
 
-// The answers of the script methods that finish after their call. All but encodeImageAsPng() are for the GUI thread.
+class KGleamProxy;
+
+// The answers of the script methods that finish after their call, and the work that they wait for. The work, which
+// decodes and encodes pictures, runs on a worker thread; the replies are for the GUI thread.
 
 struct ScriptCallback
 {
@@ -22,7 +25,20 @@ QVariant encodeImageAsPng(const QByteArray &bytes);
 void replyWithImageResult(const ScriptCallback &callback, const QVariant &result);
 /// A status of 0 is success.
 void replyWithStatus(const ScriptCallback &callback, int status);
-/// Straightens \a image when its scan has found a shape. Otherwise, and on failure, the answer is the image as it was.
-void replyWithCorrectedImage(const ScriptCallback &callback, const QImage &image, const QList<float> &values,
-                             int status);
+/// A picture to straighten: as it was decoded, and in the pixels that the image library reads, which share the data
+/// when they are the same.
+struct ImageToCorrect
+{
+    QImage picture;
+    QImage pixels;
+};
+
+/// The picture in the file as an ImageToCorrect, whose images are null when there is none.
+QVariant readImageToCorrect(const QString &path);
+/// The reply's code and result ({"code", "result"}) for \a image and its scan: the picture straightened by \a proxy
+/// when the scan has found a shape, and otherwise, and on failure, as it was.
+QVariant correctImage(const KGleamProxy *proxy, const ImageToCorrect &image, const QList<float> &values, int status);
+void replyWithCorrectedImage(const ScriptCallback &callback, const QVariant &correction);
 void replyPanelResult(IJSFunction *function, const QString &channelCode, int result);
+
+Q_DECLARE_METATYPE(ImageToCorrect)

@@ -56,6 +56,7 @@ QVariantMap KCommonBrowserDelegateImpl::clientParameters(const QWidget *containe
         {AppId, env->getAppInfo().appId},
         {Session, env->queryProperty("session").toString()},
         {ClientSize, containerWidget->property("clientsize")},
+        {LoadTimeout, env->queryProperty(LoadTimeout)},
     };
 
     const AppFrameWork::IKAppMetaData *metaData = env->metaData();
@@ -96,7 +97,7 @@ QWidget *KCommonBrowserDelegateImpl::createJsApiWebClient(QWidget *containerWidg
         return nullptr;
 
     using Client = KxJsApiWebClientWidget;
-    auto *client = new Client(containerWidget, env->getAppInfo(), params, app->stringValue("pluginName"));
+    auto *client = new Client(containerWidget, env->getAppInfo(), params, app->record().pluginName());
     m_jsApiClient = client;
     if (auto *window = qobject_cast<KAppMainWindow *>(containerWidget))
         connect(client, &Client::updateCloseBtn, window, &KAppMainWnd::onUpdateCloseBtn);
@@ -162,7 +163,6 @@ void KCommonBrowserDelegateImpl::onJxBrowserException(int)
 
 void KCommonBrowserDelegateImpl::onJxBrowserRenderTermiate()
 {
+    // What the page's document had registered went with the document; the browser goes with its renderer.
     KFrameworkEnv::instance().unregisterJsApiAppEnvMap(runtimeEnv());
-    if (m_api)
-        m_api->clearEventListeners();
 }

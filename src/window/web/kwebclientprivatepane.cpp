@@ -74,7 +74,6 @@ void KWebClientPrivatePane::onrenderProcAbnormalTerminate(KxWebViewRenderProcess
 {
     logWarning("KWebClientPrivatePane::onrenderProcAbnormalTerminate", "Cef render process abnormally terminate.",
                {{"appId", m_container->getAppID()}, {"reason", int(status)}});
-    clearPageListeners();
     m_owner->showStartFailure("onrenderProcAbnormalTerminate", renderTerminationName(status));
 }
 
@@ -82,17 +81,10 @@ void KWebClientPrivatePane::onbrowserException(int reason)
 {
     logWarning("KWebClientPrivatePane::onbrowserException", "Cef onbrowserException.",
                {{"appId", m_container->getAppID()}, {"reason", reason}});
-    clearPageListeners();
 }
 
 void KWebClientPrivatePane::onLinkClicked(const KxWebViewClickedContext &context)
 {
     if (m_openLinksInPlace)
         m_container->followLink(context.url);
-}
-
-void KWebClientPrivatePane::clearPageListeners()
-{
-    if (auto *api = m_container->findChild<KVeyJsApi *>())
-        api->clearEventListeners();
 }

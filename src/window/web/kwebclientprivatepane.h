@@ -7,7 +7,8 @@
 
 class KWebClientWidget;
 
-/// The page of a KWebClientWidget that holds the browser, and that reacts when the browser fails.
+/// The page of a KWebClientWidget that holds the browser, and that reacts when the browser fails. What the page's
+/// document had registered ends with the document, in the page's script root.
 class QUORVANE_AUTOTEST_EXPORT KWebClientPrivatePane : public QWidget
 {
     Q_OBJECT
@@ -36,8 +37,6 @@ private slots:
     void onLinkClicked(const KxWebViewClickedContext &context);
 
 private:
-    void clearPageListeners();
-
     KWebClientWidget *const m_owner;
     KxWebViewContainer *m_container = nullptr;
     bool m_openLinksInPlace = false;

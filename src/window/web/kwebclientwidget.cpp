@@ -51,6 +51,7 @@ void KWebClientWidget::readAppParams(const QVariantMap &params)
     m_appIcon = params[WebClientParam::AppIcon].toString();
     m_appId = params[WebClientParam::AppId].toString();
     m_session = params[WebClientParam::Session].toString();
+    m_loadTimeoutMs = params.value(WebClientParam::LoadTimeout, KWebPage::DefaultLoadTimeoutMs).toInt();
 }
 
 void KWebClientWidget::applyPrestartParams(const QVariantMap &params)
@@ -60,6 +61,7 @@ void KWebClientWidget::applyPrestartParams(const QVariantMap &params)
     if (KxWebViewContainer *container = webContainer()) {
         container->setBrowserTraceId({{TraceKey, m_session}});
         container->setAppID(m_appId);
+        container->setLoadTimeout(m_loadTimeoutMs);
     }
 }
 
@@ -122,7 +124,9 @@ KxWebViewContainer *KWebClientWidget::createWebContainer()
 {
     if (!m_appId.isEmpty())
         m_containerCreatedTime = QDateTime::currentDateTimeUtc();
-    return new KxWebViewContainer(m_pane, m_appId.isEmpty() ? DefaultAppId : m_appId, ContainerName);
+    auto *container = new KxWebViewContainer(m_pane, m_appId.isEmpty() ? DefaultAppId : m_appId, ContainerName);
+    container->setLoadTimeout(m_loadTimeoutMs);
+    return container;
 }
 
 void KWebClientWidget::createBrowser()

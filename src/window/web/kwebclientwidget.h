@@ -101,6 +101,7 @@ private:
     QString m_appIcon;
     QString m_appId;
     QString m_session;
+    int m_loadTimeoutMs = 0; ///< for KWebPage::setLoadTimeout(), from the parameters
 
     QDateTime m_startTime;
     QDateTime m_containerCreatedTime;

@@ -95,11 +95,10 @@ void KxJsApiWebClientWidget::load(const QString &url)
     params.pluginName = d->pluginName;
     params.allowAllOrigin = d->allowAllOrigin;
     params.useNativePages = true;
-    if (const AppFrameWork::IKAppMetaData *metaData = d->env ? d->env->metaData() : nullptr) {
-        if (metaData->contains("loadTimeoutInterval"))
-            params.loadTimeoutInterval = metaData->value("loadTimeoutInterval").toInt();
+    if (d->env)
+        params.loadTimeoutInterval = d->env->queryProperty(WebClientParam::LoadTimeout).toInt();
+    if (const AppFrameWork::IKAppMetaData *metaData = d->env ? d->env->metaData() : nullptr)
         params.usePageReady = metaData->value("usePageReady").toBool();
-    }
 
     const QColor background = KDrawHelper::getColorFromTheme("KAppMainWindow", "background", Qt::white);
     setWindowBackgroundColor(background.red(), background.green(), background.blue());

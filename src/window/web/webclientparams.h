@@ -15,6 +15,8 @@ constexpr char PluginDir[] = "pluginDir";
 constexpr char PluginVersion[] = "pluginversion";
 constexpr char AutoCookie[] = "autocookie";
 constexpr char OpenApp[] = "openapp";
+/// Also the name of the runtime environment's property, and of the app's metadata key, that gives it.
+constexpr char LoadTimeout[] = "loadTimeoutInterval";
 
 } // namespace WebClientParam
 

@@ -1,6 +1,7 @@
 #include "tuzlite/ui/frame/kframemenu.h"
 
 #include "tuzlite/ui/dp.h"
+#include "tuzlite/ui/frame/kpopupguard.h"
 #include "tuzlite/ui/kdrawhelper.h"
 
 #include <QActionEvent>
@@ -22,6 +23,7 @@ KFrameMenu::KFrameMenu(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground, KDrawHelper::hasCompositor());
     setMinimumWidth(dp(MinimumWidth));
+    KPopupGuard::install(this);
 }
 
 void KFrameMenu::applyThemeClass(const QString &themeClass)

@@ -6,7 +6,8 @@
 #include <QMenu>
 #include <QPointer>
 
-/// A menu drawn from a theme class that extends "KFrameMenu".
+/// A menu drawn from a theme class that extends "KFrameMenu". It stays open while another window opens (see
+/// KPopupGuard), so every menu of the product is one of these.
 class TUZLITE_EXPORT KFrameMenu : public QMenu
 {
     Q_OBJECT

@@ -54,6 +54,8 @@ bool KxWebViewAsynJSObject::handleMethod(const QString &method, KxWebViewJSConte
         return false;
     if (!publish)
         context.setDefaultPublishResult(false);
+    if (!context.documentId() && m_runner)
+        context.setDocumentId(m_runner->documentId());
     doCallFunction(name, context, handler);
     return true;
 }

@@ -28,7 +28,7 @@ public:
 
     /// Finds the handler of the full name \a method and passes the call to doCallFunction(). False, with nothing
     /// published, when there is no such script method. Unless \a publish is set the bridge keeps the reply to itself,
-    /// for a native caller to read.
+    /// for a native caller to read. A call that belongs to no document yet is given the page's current one.
     virtual bool handleMethod(const QString &method, KxWebViewJSContext &context, bool publish);
 
     /// Invokes \a method, a bare name, and publishes the reply unless the method keeps it for later.

@@ -1,7 +1,9 @@
 #include "tuzlite/web/bridge/kxwebviewjsapihandler.h"
 
+#include "tuzlite/telemetry/kxloggerlite.h"
 #include "tuzlite/util/jsonhelper.h"
 #include "tuzlite/web/bridge/kxwebviewasynjsobject.h"
+#include "tuzlite/web/bridge/kxwebviewjsapirunner.h"
 
 #include <QHash>
 #include <QMetaMethod>
@@ -83,6 +85,13 @@ KxWebViewJsApiRunner *KxWebViewJSApiHandler::container() const
 
 void KxWebViewJSApiHandler::publishResult(const KxWebViewJSContext &context)
 {
+    // The next document of the page may well have a function of the same name, and must not take the reply to a call
+    // that it never made.
+    const KxWebViewJsApiRunner *page = container();
+    if (context.documentId() && (!page || page->documentId() != context.documentId())) {
+        KxLoggerLite::writeInfo("KxWebViewJSApiHandler", "Dropped a reply: the document that asked has gone.");
+        return;
+    }
     if (m_jsObject)
         m_jsObject->callbackToJS(context.callback(), context.resultText(), context.isResultBase64());
 }

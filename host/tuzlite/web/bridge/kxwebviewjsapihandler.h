@@ -40,7 +40,8 @@ public:
     /// The page; null when there is none, or no longer.
     KxWebViewJsApiRunner *container() const;
 
-    /// Hands the reply of \a context to the callback that the call named.
+    /// Hands the reply of \a context to the callback that the call named, while the document that made the call is
+    /// still there.
     void publishResult(const KxWebViewJSContext &context);
 
     /// The "params" of a call: an object, or the JSON text of one. Empty when there are none.

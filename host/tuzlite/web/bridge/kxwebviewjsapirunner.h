@@ -30,6 +30,10 @@ public:
 
     virtual void runJavaScript(const QString &script) = 0;
 
+    /// The document that the page shows now, as KWebPage::documentId() names it; 0 while there is none. A page's
+    /// call belongs to the document that made it, and so does the reply.
+    virtual qint64 documentId() const { return 0; }
+
     /// \a text as a JavaScript string literal, quotes included: the only safe way to put data into a script.
     static QString stringLiteral(const QString &text);
 

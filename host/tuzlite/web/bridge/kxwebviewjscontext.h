@@ -41,11 +41,17 @@ public:
     bool isDefaultPublishResult() const { return m_defaultPublish; }
     void setDefaultPublishResult(bool publish) { m_defaultPublish = publish; }
 
+    /// The document of the page that the call came from (see KxWebViewJsApiRunner::documentId()), set by the bridge
+    /// as the call comes in; 0 when there was none. Its reply goes to that document or nowhere.
+    qint64 documentId() const { return m_documentId; }
+    void setDocumentId(qint64 documentId) { m_documentId = documentId; }
+
 private:
     QJsonObject m_call;
     QVariantMap m_properties;
     Json::Value m_result{Json::objectValue};
     bool m_defaultPublish = true;
+    qint64 m_documentId = 0;
 };
 
 Q_DECLARE_METATYPE(KxWebViewJSContext)

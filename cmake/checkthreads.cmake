@@ -1,0 +1,58 @@
+# Fails on a thread that the framework or the host starts outside the places that answer for how the process ends
+# while it runs. Background work goes to tuzlite::KAsyncScheduler, which alone decides how long the end of the process
+# waits for it; a thread of anyone else's would be waited for without bound, or would run on while the process takes
+# away what it uses.
+#
+#   cmake [-DROOT=<tree>] -P cmake/checkthreads.cmake
+
+cmake_minimum_required(VERSION 3.22)
+
+if(NOT ROOT)
+    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
+endif()
+
+# What starts a thread, or hands work to one: each occurrence outside the files below is a fault.
+set(starts "std::j?thread[^_a-z]|std::async|QThreadPool|QtConcurrent|QThread::create"
+    "|(new|public) QThread([^a-zA-Z:]|$)|QThread[ \t]+[A-Za-z_]|(make_unique|make_shared|unique_ptr|shared_ptr)<QThread>"
+    "|moveToThread|pthread_create"
+    # The end of an event loop that is not KCoreApplication::exec() leaves the process's exit status to chance, should
+    # it abandon its work.
+    "|Q(Core|Gui)?Application::exec[(]|qApp->exec[(]")
+list(JOIN starts "" pattern)
+# The files that may, as patterns of their paths.
+set(owners
+    # The process's background work, and the event loop whose result the process ends with.
+    "^host/tuzlite/script/kasyncscheduler[.]"
+    "^host/tuzlite/apps/kcoreapplication[.]cpp$"
+    # The pre-read thread, which stops at the next file once its object goes.
+    "^src/infrastructure/process/prereadthread[.]"
+    # The image library stands for one of the suite's, with a thread of its own; its scans count as the scheduler's
+    # jobs.
+    "^host/plugins/gleamkit/")
+list(JOIN owners "|" owned)
+
+set(found)
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/opensdk/*.cpp ${ROOT}/opensdk/*.h
+    ${ROOT}/host/*.cpp ${ROOT}/host/*.h)
+list(SORT files)
+foreach(file IN LISTS files)
+    if(file MATCHES "${owned}")
+        continue()
+    endif()
+    file(STRINGS ${ROOT}/${file} lines REGEX "${pattern}" ENCODING UTF-8)
+    foreach(line IN LISTS lines)
+        # A semicolon would split the entry.
+        string(REPLACE ";" "" line "${line}")
+        string(STRIP "${line}" line)
+        list(APPEND found "${file}: ${line}")
+    endforeach()
+endforeach()
+
+if(found)
+    list(JOIN found "\n  " text)
+    message(FATAL_ERROR "Threads outside tuzlite::KAsyncScheduler; give it the work as a KAsyncTask, or count the "
+                        "thread of a library as its KAsyncJob; and run the event loop through "
+                        "KCoreApplication::exec():\n  ${text}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files start no thread beside the scheduler's")

@@ -17,21 +17,19 @@
 namespace Keyboard {
 namespace {
 
-/// Whether the X server sends the keys to \a window, and the window manager has it as the active window.
-bool isFocused(const QString &window)
-{
-    return runTool("xdotool", {"getwindowfocus"}) == window && runTool("xdotool", {"getactivewindow"}) == window;
-}
-
-/// The window of this application that the X server has focused, if any.
-QString focusedWindowOfOurs()
+/// The window that the X server sends the keys to, while the window manager has it as the active window too; empty
+/// while they disagree.
+QString focusedWindow()
 {
     const QString focused = runTool("xdotool", {"getwindowfocus"});
+    return runTool("xdotool", {"getactivewindow"}) == focused ? focused : QString();
+}
+
+bool isOurs(const QString &window)
+{
     const QWindowList windows = QGuiApplication::allWindows();
-    const bool ours = std::any_of(windows.begin(), windows.end(), [&](const QWindow *window) {
-        return window->handle() && QString::number(window->winId()) == focused;
-    });
-    return ours ? focused : QString();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const QWindow *each) { return each->handle() && QString::number(each->winId()) == window; });
 }
 
 /// Whether the keys that the X server sends this application would reach \a target. On a busy machine the X focus can
@@ -46,12 +44,11 @@ bool hasFocus(const QWidget *target)
         return false;
     // An open pop-up takes every key that reaches the application, while the X server keeps the focus where it was.
     const QWidget *popup = QApplication::activePopupWidget();
-    if (window->windowType() == Qt::Popup) {
-        const QString focused = popup == window ? focusedWindowOfOurs() : QString();
-        return !focused.isEmpty() && isFocused(focused);
-    }
+    if (window->windowType() == Qt::Popup)
+        return popup == window && isOurs(focusedWindow());
     const QWindow *focused = QGuiApplication::focusWindow();
-    return !popup && focused && focused == window->windowHandle() && isFocused(QString::number(focused->winId()));
+    return !popup && focused && focused == window->windowHandle()
+           && focusedWindow() == QString::number(focused->winId());
 }
 
 /// Sends the keys once \a focused holds. For a \a target of this application, waits until it has had them.
@@ -90,7 +87,7 @@ bool press(const PageDriver &page, const QString &keys, const QString &element)
 
 bool press(const QString &window, const QString &keys, const std::function<bool()> &focused)
 {
-    return pressWhen([&] { return isFocused(window) && (!focused || focused()); }, keys);
+    return pressWhen([&] { return focusedWindow() == window && (!focused || focused()); }, keys);
 }
 
 bool showsFocusRing(QWidget *control)

@@ -26,7 +26,8 @@ bool isUnderPointer(const QString &window)
     const QString under =
         runTool("xdotool", {"getmouselocation", "--shell"}).section("WINDOW=", 1).section('\n', 0, 0).trimmed();
     if (under.isEmpty() || under == window)
-        return !under.isEmpty();
+        return under == window;
+    // The tree names each window by its id in hexadecimal.
     const QRegularExpression listed("\\b0x" + QString::number(window.toULong(), 16) + "\\b");
     return runTool("xwininfo", {"-tree", "-id", under}).contains(listed);
 }
@@ -58,8 +59,17 @@ std::optional<QPoint> pointAt(const QWidget *target, const QPoint &at)
             there = "no window on show";
             return false;
         }
+        // A move or a resize that Qt has asked for and the X server has yet to make would take the target away from
+        // under the click. Qt may believe a window at (0, 0) for a while after the window manager placed it: no move.
+        const QString id = QString::number(window->winId());
+        const QRect placed = windowGeometry(id);
+        const QPoint believed = window->mapToGlobal({});
+        if (placed.size() != window->size() || (believed != placed.topLeft() && !believed.isNull())) {
+            there = "a window on its way to another place";
+            return false;
+        }
         const QPoint inWindow = alive->mapTo(window, at);
-        if (!pointInto(QString::number(window->winId()), inWindow, global)) {
+        if (!pointInto(id, inWindow, global)) {
             there = "another window";
             return false;
         }

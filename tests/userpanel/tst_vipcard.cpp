@@ -317,16 +317,26 @@ private slots:
     void everyActionHidesThePanel()
     {
         QVERIFY(launchCard(card(Sale)));
-        for (const char *name :
-             {Badge, Offer, "KUserInfoWidget_userAvatar", "KUserInfoPanel_btnUsercenter", "KUserInfoPanel_btnLogout"}) {
+        // Each action but the logout opens a window of its own, which the user closes before the next click.
+        const std::pair<const char *, const char *> actions[] = {{Badge, "KxTembroUnifyPayDlg"},
+                                                                 {Offer, "KxTembroUnifyPayDlg"},
+                                                                 {"KUserInfoWidget_userAvatar", "KAccountWebDialog"},
+                                                                 {"KUserInfoPanel_btnUsercenter", "KAccountWebDialog"},
+                                                                 {"KUserInfoPanel_btnLogout", nullptr}};
+        for (const auto &[name, opens] : actions) {
             click(Avatar);
             QVERIFY(panelShown());
             click(name);
             QVERIFY2(!panelShown(), name);
-            // What the action opened, the user closes before the next click on the avatar.
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (window != m_app->window() && window->isVisible())
-                    window->close();
+            QWidget *opened = nullptr;
+            const auto shown = [&, opens = opens] {
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    opened = window->isVisible() && window->inherits(opens) ? window : opened;
+                return opened;
+            };
+            if (opens) {
+                QVERIFY2(waitUntil(shown), opens);
+                opened->close();
             }
         }
     }

@@ -77,7 +77,8 @@ private slots:
         QVERIFY(launchCard(card(Sale)));
         QCOMPARE(button(Offer)->size(), QSize(64, 24));
         QVERIFY(!button(Offer)->icon().pixmap(64, 24).isNull());
-        QCOMPARE(downloads(), 7);
+        // The card shows before the services have noted its last picture.
+        QTRY_COMPARE_WITH_TIMEOUT(downloads(), 7, Patience);
 
         const auto switchSkin = [this](const char *name) {
             const QPointer<QAbstractButton> oldBadge = button(Badge);

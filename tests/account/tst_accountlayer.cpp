@@ -3,6 +3,8 @@
 #include "account/accountlayer.h"
 #include "account/layer/kaccountwraper.h"
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "support/keyboard.h"
+#include "support/mouse.h"
 #include "tuzlite/account/dialogs/ksignindialog.h"
 #include "tuzlite/account/kxtembrounifypaydlg.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
@@ -22,7 +24,7 @@ QJsonObject purchase(const QString &type, int daysLeft)
 void pickUser(const QString &id)
 {
     QTRY_VERIFY(shownWindow<KSignInDialog>());
-    QTest::mouseClick(shownWindow<KSignInDialog>()->findChild<QAbstractButton *>("user" + id), Qt::LeftButton);
+    QVERIFY(Mouse::click(shownWindow<KSignInDialog>()->findChild<QAbstractButton *>("user" + id)));
 }
 
 void addBackEndRows()
@@ -81,7 +83,7 @@ private slots:
 
         accountLogin({}, {}, {}, true);
         QVERIFY(shownWindow<KSignInDialog>()->isModal());
-        QTest::keyClick(shownWindow<KSignInDialog>(), Qt::Key_Escape);
+        QVERIFY(Keyboard::press(shownWindow<KSignInDialog>(), "Escape"));
         QCOMPARE(listener.take(), QStringList{"cancel"});
 
         AccountHost::signIn();

@@ -1,6 +1,7 @@
 #include "documentservice.h"
 #include "jsengine/tasks/kgleamproxy.h"
 #include "scriptapp.h"
+#include "support/mouse.h"
 #include "support/patience.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
@@ -368,8 +369,9 @@ private slots:
         bool minimised = false;
         const auto grab = whenShown([&](QWidget *overlay) {
             minimised = m_app->window()->isMinimized();
-            QTest::mousePress(overlay, Qt::LeftButton, {}, {10, 10});
-            QTest::mouseRelease(overlay, Qt::LeftButton, {}, {109, 59});
+            const QPointer shown(overlay);
+            QVERIFY(Mouse::drag(overlay, {10, 10}, {99, 49}, [] { return true; }));
+            QVERIFY(waitUntil([&] { return !shown || !shown->isVisible(); }));
         });
         QCOMPARE(js(Grab), "undefined");
         QVERIFY(minimised);

@@ -253,23 +253,14 @@ private slots:
         const ScriptApp app(ScriptApp::package("dragged", "<p onclick='keep(`click`)' style='margin: 0; height: 40px'>")
                                 .app({{"wndsize", "500,400"}}));
         app("Container.setDragRect({width: 200, height: 40})");
-        QVERIFY(QTest::qWaitForWindowActive(app.window()));
-        QVERIFY(Mouse::waitUntilPlaced(app.window()));
-        const QPoint grip = app.view()->mapToGlobal({100, 20});
-        Mouse::click(grip);
+        const QPoint grip(100, 20);
+        QVERIFY(Mouse::click(app.view(), grip));
         QTRY_COMPARE(app("kept"), R"(["click"])");
 
-        const QPoint before = app.window()->pos();
-        Mouse::moveTo(grip + QPoint(1, 0));
-        runTool("xdotool", {"mousedown", "1"});
-        const bool moved = waitUntil(
-            [&] {
-                runTool("xdotool", {"mousemove_relative", "6", "0"});
-                return app.window()->pos() != before;
-            },
-            Patience);
-        runTool("xdotool", {"mouseup", "1"});
-        QVERIFY(moved);
+        // Qt hears of the new place only when the drag has ended.
+        const auto place = [&app] { return windowGeometry(QString::number(app.window()->winId())).topLeft(); };
+        const QPoint before = place();
+        QVERIFY(Mouse::drag(app.view(), grip + QPoint(1, 0), {60, 0}, [&] { return place() != before; }));
         QCOMPARE(app("kept"), R"(["click"])");
     }
 

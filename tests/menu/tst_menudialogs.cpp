@@ -151,7 +151,7 @@ private slots:
             const auto buttons = window->findChildren<KLiteButton *>();
             QVERIFY(!buttons.isEmpty());
             if (!moves.isEmpty())
-                Keyboard::press(moves);
+                QVERIFY(Keyboard::press(window, moves));
             const auto button = std::find_if(buttons.begin(), buttons.end(),
                                              [&](const KLiteButton *each) { return each->text() == focused; });
             if (button != buttons.end())
@@ -159,7 +159,7 @@ private slots:
             for (KLiteButton *each : buttons)
                 QCOMPARE(Keyboard::showsFocusRing(each), each->text() == focused);
 
-            Keyboard::press(press);
+            QVERIFY(Keyboard::press(window, press));
             QFETCH(int, opened);
             QTRY_COMPARE(m_openedUrls.size(), opened);
             QFETCH(bool, closes);
@@ -282,7 +282,7 @@ private slots:
             QCOMPARE(window->size(), QSize(469, 320));
             texts = textsOf(window);
             emit qobject_cast<QLabel *>(app.spy("KAppAboutClientWidget_lbFeedback"))->linkActivated({});
-            QTest::mouseClick(app.spy("KAppAboutClientWidget_confirmBtn"), Qt::LeftButton);
+            QVERIFY(Mouse::click(app.spy("KAppAboutClientWidget_confirmBtn")));
             QVERIFY(!window->isVisible());
         });
         click(app, "AboutClicked");
@@ -357,15 +357,20 @@ private slots:
         dialog.setLogo(QPixmap::fromImage(QImage::fromData(png(Qt::red))), true);
         dialog.show();
         auto *link = dialog.findChild<KLiteClickableLabel *>();
-        const auto ask = [&] {
-            QTest::mouseClick(link, Qt::LeftButton);
-            return dialog.findChildren<KLiteContentDlg *>().last();
+        const auto ask = [&]() -> KLiteContentDlg * {
+            return Mouse::click(link) ? dialog.findChildren<KLiteContentDlg *>().last() : nullptr;
         };
 
-        ask()->button(2)->click();
-        withoutNewProcesses([confirm = ask()->button(0)] { confirm->click(); });
+        KLiteContentDlg *question = ask();
+        QVERIFY(question);
+        question->button(2)->click();
+        question = ask();
+        QVERIFY(question);
+        withoutNewProcesses([confirm = question->button(0)] { confirm->click(); });
         QVERIFY(link->isEnabled() && vorn::qzv::value(UploadTime).isNull());
-        ask()->button(0)->click();
+        question = ask();
+        QVERIFY(question);
+        question->button(0)->click();
         QVERIFY(!link->isEnabled());
         const QDir reports(home.path("logs/reports"));
         const auto written = [&] { return QDir(reports.path()).entryList({"framework_upload_log-*.log"}); };
@@ -465,7 +470,7 @@ private slots:
         QCOMPARE(box->size(), QSize(244, 283));
         QVERIFY((box->geometry().center() - app.window()->geometry().center()).manhattanLength() <= 2);
         QTEST(box->grab().toImage().pixelColor(32 + 179, 40 + 179) == Qt::red, "hasPicture");
-        QTest::mouseClick(app.spy("Close"), Qt::LeftButton);
+        QVERIFY(Mouse::click(app.spy("Close")));
         QTRY_VERIFY(!box);
     }
 
@@ -480,7 +485,7 @@ private slots:
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
 
-        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(Keyboard::press(box, "Escape"));
         QTRY_VERIFY(!box);
         QVERIFY(app.window());
     }

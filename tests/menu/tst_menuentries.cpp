@@ -23,18 +23,16 @@ TestPackage withEveryEntry(TestPackage package)
                {"custom_feedback_id", "page7"}});
 }
 
-/// Does not wait for the click to arrive.
+/// Opens the title bar's menu and clicks its entry \a name. A dialog that the entry opens in a loop of its own is done
+/// with by then.
 bool choose(const ShownApp &app, const QString &name)
 {
     QMenu *menu = app.bar()->findChild<QMenu *>();
-    Mouse::click(app.spy("KTitlebar_btnMenu"));
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, Patience))
+    if (!Mouse::click(app.spy("KTitlebar_btnMenu")) || !QTest::qWaitFor([menu] { return menu->isVisible(); }, Patience))
         return false;
     for (QAction *action : menu->actions()) {
-        if (action->property("coll_name") == name) {
-            Mouse::click(menu->mapToGlobal(menu->actionGeometry(action).center()));
-            return true;
-        }
+        if (action->property("coll_name") == name)
+            return Mouse::click(menu, menu->actionGeometry(action).center());
     }
     return false;
 }
@@ -109,7 +107,7 @@ private slots:
         QVERIFY(app.ready());
         for (QWidget *button : app.bar()->findChildren<QWidget *>()) {
             if (button->property("coll_name") == "feedbackButton")
-                Mouse::click(button);
+                QVERIFY(Mouse::click(button));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!services.requests("/feedback").isEmpty(), Patience);
         const LocalServices::Request request = services.requests("/feedback").first();

@@ -1,5 +1,6 @@
 #include "openplatform.h"
 
+#include "support/mouse.h"
 #include "support/testhome.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 
@@ -82,14 +83,20 @@ QLabel *labelWith(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
+QAbstractButton *buttonWith(QWidget *dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog ? dialog->findChildren<QAbstractButton *>() : QList<QAbstractButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
 void clickButton(QWidget *dialog, const QString &text)
 {
-    QVERIFY(dialog);
-    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-        if (button->text() == text)
-            return QTest::mouseClick(button, Qt::LeftButton);
-    }
-    QFAIL(qPrintable("no button " + text));
+    QAbstractButton *button = buttonWith(dialog, text);
+    QVERIFY2(button, qPrintable("no button " + text));
+    QVERIFY(Mouse::click(button));
 }
 
 ConsentUser::ConsentUser(std::function<void(QDialog *)> act)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 
 /// The local services with a credential pair, configured in the current home, and two users of whom 42 is signed in.
@@ -33,6 +34,9 @@ QStringList tabAppEvents();
 QDialog *visibleDialog(const char *className);
 /// The visible label whose text or markup contains \a text.
 QLabel *labelWith(QWidget *dialog, const QString &text);
+/// The button of that text; null when there is none.
+QAbstractButton *buttonWith(QWidget *dialog, const QString &text);
+/// Clicks the button of that text, as a user does.
 void clickButton(QWidget *dialog, const QString &text);
 
 /// Acts on each consent dialog that opens while this object lives, from inside the dialog's event loop.

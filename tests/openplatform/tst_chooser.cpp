@@ -3,6 +3,7 @@
 #include "opensdk/chooser/kapppkgchoosedlg.h"
 #include "opensdk/chooser/kappversioninfoitem.h"
 #include "opensdk/chooser/vavarezoappinfoitemfortestenv.h"
+#include "support/mouse.h"
 #include "support/testmain.h"
 
 #include <QSignalSpy>
@@ -60,14 +61,14 @@ void TestChooser::groupsAndLaunches()
 
     const auto audited = groups[1]->findChildren<Row *>();
     QCOMPARE(audited.size(), 2);
-    QTest::mouseClick(audited[1], Qt::LeftButton);
+    QVERIFY(Mouse::click(audited[1]));
     QDialog *box = visibleDialog("KLiteConfirmDlg");
     QVERIFY(box && labelWith(box, "please upgrade client"));
     clickButton(box, "Confirm");
     QVERIFY(opened.isEmpty() && dialog.isVisible());
 
     QVERIFY(labelWith(audited[0], "Package Version: 1.5.0"));
-    QTest::mouseClick(audited[0], Qt::LeftButton);
+    QVERIFY(Mouse::click(audited[0]));
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0][0].value<opensdk::AppLaunchInfo>().hasPackage());
     QCOMPARE(opened[0][1].toMap(), (QVariantMap{{"src", "test"}, {"appRunMode", 1}}));
@@ -80,7 +81,7 @@ void TestChooser::anEntryWithoutAnAddressIsRefused()
     KAppPkgChooseDlg dialog(nullptr, "demo");
     dialog.show();
     QTRY_VERIFY(labelWith(&dialog, "online url: "));
-    QTest::mouseClick(dialog.findChild<Row *>(), Qt::LeftButton);
+    QVERIFY(Mouse::click(dialog.findChild<Row *>()));
     QVERIFY(labelWith(&dialog, "there is no runnable parameter for app"));
 
     signIn({});

@@ -203,8 +203,7 @@ void TestConsent::rejectThenAgree()
             QCOMPARE(dialog->windowTitle(), "App");
             QCOMPARE(clientSize(dialog), QSize(480, 238));
             QVERIFY(!dialog->findChild<QCheckBox *>());
-            for (const Qt::Key strayKey : {Qt::Key_Return, Qt::Key_Space})
-                QTest::keyClick(dialog->focusWidget(), strayKey);
+            QVERIFY(Keyboard::press(dialog, "Return space"));
             QVERIFY(dialog->isVisible());
             clickButton(dialog, "Reject");
         });
@@ -266,16 +265,16 @@ void TestConsent::keysAgreeOnlyWhereTheFocusShows()
         const auto buttons = dialog->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 2);
         if (!moves.isEmpty())
-            Keyboard::press(moves);
+            QVERIFY(Keyboard::press(dialog, moves));
         for (QPushButton *button : buttons) {
             if (button->text() == focused)
                 QTRY_COMPARE(dialog->focusWidget(), button);
         }
         for (QPushButton *button : buttons)
             QCOMPARE(Keyboard::showsFocusRing(button), button->text() == focused);
-        Keyboard::press(press);
+        QVERIFY(Keyboard::press(dialog, press));
         if (dialog->isVisible())
-            Keyboard::press("Escape");
+            QVERIFY(Keyboard::press(dialog, "Escape"));
     });
     QTEST(ask(), "answer");
 }
@@ -287,7 +286,10 @@ void TestConsent::anAnswerCountsOnlyForTheUserWhoWasAsked()
         const ConsentUser user([](QDialog *dialog) {
             signIn("43");
             QVERIFY2(!dialog->isVisible(), "signing out closes the dialog");
-            clickButton(dialog, "Agree");
+            // As a click that was on its way when the dialog closed: no pointer reaches a hidden button.
+            QAbstractButton *agree = buttonWith(dialog, "Agree");
+            QVERIFY(agree);
+            agree->click();
         });
         QCOMPARE(ask(), 0);
     }
@@ -467,7 +469,7 @@ void TestConsent::managerDialogTabsOnlyToWhatActs()
     QStringList stops;
     QWidget *first = nullptr;
     for (int press = 0; press < 8; ++press) {
-        Keyboard::press("Tab");
+        QVERIFY(Keyboard::press(dialog, "Tab"));
         QWidget *focus = dialog->focusWidget();
         if (!focus || focus == first)
             break;
@@ -477,7 +479,7 @@ void TestConsent::managerDialogTabsOnlyToWhatActs()
     QCOMPARE(stops, QStringList({"QCheckBox", "QCheckBox"}));
 
     QTRY_COMPARE(dialog->focusWidget(), switchInRow(dialog, 0));
-    Keyboard::press("space");
+    QVERIFY(Keyboard::press(switchInRow(dialog, 0), "space"));
     QTRY_VERIFY(visibleDialog("KLiteConfirmDlg"));
     clickButton(visibleDialog("KLiteConfirmDlg"), "Cancel");
 }

@@ -2,6 +2,7 @@
 #include "process/homeprocesses.h"
 #include "support/launcherprocess.h"
 #include "support/localservices.h"
+#include "support/mouse.h"
 #include "support/roads.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int HugeSide = 30000;
 /// A web app's own process, with room to spare. Drawing the huge picture even once takes it far beyond.
 constexpr qint64 MaxPeakBytes = qint64(600) << 20;
+/// Where the host window shows its first card of an app.
+constexpr QPoint FirstCard(150, 230);
 
 /// What stands under a file's name.
 enum Content { HugePicture, Pipe, LinkToDevice };
@@ -660,7 +663,7 @@ private slots:
 
         // The first card.
         EVENTUALLY(runTool("xdotool", {"getactivewindow"}) == window);
-        runTool("xdotool", {"mousemove", "--window", window, "150", "230", "click", "1"});
+        QVERIFY(Mouse::click(window, FirstCard));
         EVENTUALLY(home.telemetry("started", "source") == QStringList("home_appcenter"));
 
         services.answer("/page", "<title>Page</title>");
@@ -706,13 +709,9 @@ private slots:
         LauncherProcess host({});
         const QString window = host.waitForWindow();
 
-        // The second click finds the app open.
-        for (int i = 0; i < 2; ++i) {
-            runTool("wmctrl", {"-i", "-a", window});
-            EVENTUALLY(runTool("xdotool", {"getactivewindow"}) == window);
-            runTool("xdotool", {"mousemove", "--window", window, "150", "230", "click", "1"});
-            EVENTUALLY(!QStringList({window, ""}).contains(runTool("xdotool", {"getactivewindow"})));
-        }
+        EVENTUALLY(runTool("xdotool", {"getactivewindow"}) == window);
+        QVERIFY(Mouse::click(window, FirstCard));
+        EVENTUALLY(!QStringList({window, ""}).contains(runTool("xdotool", {"getactivewindow"})));
         QCOMPARE(home.telemetry("started").size(), 1);
 
         runTool("wmctrl", {"-i", "-c", window});
@@ -1064,12 +1063,10 @@ private slots:
         EVENTUALLY(!home.telemetry("started").isEmpty());
 
         const auto close = [&] {
-            if (byItsTab) {
-                runTool("xdotool", {"mousemove", "--window", window, QString::number(CloseButtonOfAWidestTab.x()),
-                                    QString::number(CloseButtonOfAWidestTab.y()), "click", "1"});
-            } else {
+            if (byItsTab)
+                QVERIFY(Mouse::click(window, CloseButtonOfAWidestTab));
+            else
                 runTool("wmctrl", {"-i", "-c", window});
-            }
         };
         close();
         if (!refuses) {

@@ -105,9 +105,17 @@ void prepareKeeper(const TestHome &home, const LocalServices &services)
         .app({{"frmtype", "independent"}});
 }
 
+/// Waits until the page has told both steps. Each is a request of its own, so they may arrive in either order.
+bool heardBothSteps(LocalServices &services)
+{
+    return waitUntil([&] {
+        return !services.requests("/heard/stored").isEmpty() && !services.requests("/heard/signedOut").isEmpty();
+    });
+}
+
 QJsonObject heardReply(LocalServices &services, const QString &step)
 {
-    return QJsonDocument::fromJson(services.requests("/heard/" + step).first().query("reply").toUtf8()).object();
+    return QJsonDocument::fromJson(services.requests("/heard/" + step).value(0).query("reply").toUtf8()).object();
 }
 
 } // namespace
@@ -139,7 +147,7 @@ private slots:
 
         LauncherProcess launcher({"open", "keeper"});
         QVERIFY(!launcher.waitForWindow().isEmpty());
-        QVERIFY(waitUntil([&] { return !services.requests("/heard/signedOut").isEmpty(); }, Patience));
+        QVERIFY(heardBothSteps(services));
         QCOMPARE(services.requests("/heard/stored").size(), 1);
         QCOMPARE(heardReply(services, "signedOut")["result"], true);
         QVERIFY(launcher.closeWindow());
@@ -217,7 +225,7 @@ private slots:
 
         LauncherProcess launcher({"open", "keeper"});
         QVERIFY(!launcher.waitForWindow().isEmpty());
-        QVERIFY(waitUntil([&] { return !services.requests("/heard/signedOut").isEmpty(); }, Patience));
+        QVERIFY(heardBothSteps(services));
         const QJsonObject stored = heardReply(services, "stored");
         QCOMPARE(stored["result"], !held.storeFails);
         QCOMPARE(stored.contains("error_msg"), held.storeFails);

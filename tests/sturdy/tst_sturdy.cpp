@@ -1,6 +1,7 @@
 #include "../openplatform/openplatform.h"
 #include "opensdk/chooser/kapppkgchoosedlg.h"
 #include "opensdk/chooser/vavarezoappinfoitemfortestenv.h"
+#include "support/mouse.h"
 #include "support/pagedriver.h"
 #include "support/testmain.h"
 #include "support/waituntil.h"
@@ -146,7 +147,7 @@ void chooseUnrunnablePackage(const RunningApp &app, LocalServices &services)
         return row;
     };
     QVERIFY(waitUntil(listed));
-    QTest::mouseClick(row, Qt::LeftButton);
+    QVERIFY(Mouse::click(row));
 }
 
 /// The deployment lacks the web engine, so a web app asks at its start whether to load it again.
@@ -177,7 +178,7 @@ void reloadErrorPage(const RunningApp &app, LocalServices &)
 {
     KWebNetworkErrPage *errorPage = nullptr;
     QVERIFY(waitUntil([&] { return (errorPage = app.find<KWebNetworkErrPage>()) && errorPage->isVisible(); }));
-    QTest::mouseClick(errorPage->findChild<KLiteButton *>(), Qt::LeftButton);
+    QVERIFY(Mouse::click(errorPage->findChild<KLiteButton *>()));
 }
 
 /// The toolbox's own feedback dialog, which the suite's takes the place of unless it is switched off.

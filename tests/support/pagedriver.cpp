@@ -95,6 +95,14 @@ bool PageDriver::waitUntilLoaded() const
            && waitFor("!/^(about|chrome-error):/.test(location.href) && document.readyState === 'complete'");
 }
 
+bool PageDriver::hasFocus(const QString &element) const
+{
+    QString focused = "document.hasFocus()";
+    if (!element.isEmpty())
+        focused += QString(" && document.activeElement.matches(%1)").arg(literal(element));
+    return evaluate("try { " + focused + " } catch { false }").toBool();
+}
+
 bool PageDriver::killRenderer() const
 {
     const qint64 pid = page() ? page()->rendererPid() : 0;

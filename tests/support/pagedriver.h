@@ -34,6 +34,9 @@ public:
     bool waitFor(const QString &condition) const;
     /// Waits until a document other than "about:blank" has loaded and is on show.
     bool waitUntilLoaded() const;
+    /// Whether the document has the keyboard focus, as its renderer sees it, and, when \a element (a CSS selector) is
+    /// given, whether that is its active element. Keyboard::press() waits for it.
+    bool hasFocus(const QString &element = {}) const;
 
     /// Ends the page's renderer process as a crash would.
     bool killRenderer() const;

@@ -1,3 +1,4 @@
+#include "support/keyboard.h"
 #include "support/mouse.h"
 #include "support/patience.h"
 #include "support/testmain.h"
@@ -103,10 +104,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&other, Patience));
         QVERIFY(popup->isVisible());
 
-        QTest::keyClick(popup.get(), Qt::Key_Escape);
+        QVERIFY(Keyboard::press(popup.get(), "Escape"));
         QTRY_VERIFY(!popup->isVisible());
         QVERIFY(open());
-        Mouse::click(&other);
+        QVERIFY(Mouse::click(&other));
         QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), Patience);
         QVERIFY(other.isVisible());
     }
@@ -168,11 +169,11 @@ private slots:
 
         const QByteArray way = QTest::currentDataTag();
         if (way == "button")
-            QTest::mouseClick(dialog.button(2), Qt::LeftButton);
+            QVERIFY(Mouse::click(dialog.button(2)));
         else if (way == "close button")
-            QTest::mouseClick(dialog.titleBar(), Qt::LeftButton, {}, dialog.titleBar()->closeAction()->rect().center());
+            QVERIFY(Mouse::click(dialog.titleBar(), dialog.titleBar()->closeAction()->rect().center()));
         else
-            QTest::keyClick(dialog.windowHandle(), way == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+            QVERIFY(Keyboard::press(&dialog, way == "enter" ? "Return" : "Escape"));
         QCOMPARE(finished.count(), 1);
         QTEST(finished[0][0].toInt(), "result");
     }

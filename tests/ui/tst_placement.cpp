@@ -2,6 +2,7 @@
 
 #include "support/freshdisplay.h"
 #include "support/localservices.h"
+#include "support/mouse.h"
 #include "support/patience.h"
 #include "support/testmain.h"
 #include "tuzlite/ui/kit/klitecontentdlg.h"
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTRY_VERIFY(centredOn(dialog, owner));
         if (pressed)
-            QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, dialog.rect().center());
+            QVERIFY(Mouse::click(&dialog, dialog.rect().center()));
 
         const QPoint before = dialog.pos();
         owner.move(500, 400);

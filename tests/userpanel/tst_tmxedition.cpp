@@ -4,6 +4,8 @@
 #include "account/titlebar/ktitlebaruserwidget_tmx.h"
 #include "account/titlebar/kuseravatarwidget.h"
 #include "account/tmx/kuserinfopane_tmx.h"
+#include "support/keyboard.h"
+#include "support/mouse.h"
 #include "tuzlite/account/local/klocalaccountstore.h"
 #include "tuzlite/ui/frame/kframeaction.h"
 
@@ -16,7 +18,8 @@ class TestTmxEdition : public UserPanelFixture
     Q_OBJECT
 
     KUserInfoPane_tmx *pane() const { return m_app->find<KUserInfoPane_tmx>(); }
-    void clickAvatar() { QTest::mouseClick(m_app->find<KUserAvatarWidget>(), Qt::LeftButton); }
+    void clickAvatar() const { QVERIFY(Mouse::click(m_app->find<KUserAvatarWidget>())); }
+    void clickEntry(const char *name) const { QVERIFY(Mouse::click(pane(), entry(name)->rect().center())); }
 
     KFrameAction *entry(const char *name) const
     {
@@ -85,22 +88,26 @@ private slots:
         QVERIFY(name.startsWith('A') && name.endsWith('Z') && name.contains(QChar(0x2026)));
         QCOMPARE(entry("priviledges")->rect().top(), entry("usercenter")->rect().top() + 32);
 
+        // Pressed on one entry and let go on another, the pane takes neither. The Escape that closes it comes after the
+        // release, so by then the release has arrived.
         const QSignalSpy logouts(entry("logout"), &QAction::triggered);
-        QTest::mousePress(pane(), Qt::LeftButton, {}, entry("usercenter")->rect().center());
-        QTest::mouseRelease(pane(), Qt::LeftButton, {}, entry("logout")->rect().center());
+        const QPoint pressed = entry("usercenter")->rect().center();
+        QVERIFY(Mouse::drag(pane(), pressed, entry("logout")->rect().center() - pressed, [] { return true; }));
+        QVERIFY(Keyboard::press(pane(), "Escape"));
         QVERIFY(logouts.isEmpty());
 
         for (const auto &[entryName, path] :
              {std::pair("avatar", "/me"), {"usercenter", "/me"}, {"priviledges", "/plan"}}) {
             clickAvatar();
-            QTest::mouseClick(pane(), Qt::LeftButton, {}, entry(entryName)->rect().center());
+            clickEntry(entryName);
             QCOMPARE(takeOpenedPage(path), path);
-            // The page's window opened over the pane, which stays.
+            // The page's window opened over the pane, which stays until the user sends it away.
             QVERIFY(pane()->isVisible());
+            QVERIFY(Keyboard::press(pane(), "Escape"));
         }
 
         clickAvatar();
-        QTest::mouseClick(pane(), Qt::LeftButton, {}, entry("logout")->rect().center());
+        clickEntry("logout");
         QTRY_VERIFY(entry("login"));
         QCOMPARE(entry("login")->size(), QSize(72, 24));
         AccountHost::signIn();
@@ -128,7 +135,8 @@ private slots:
         QVERIFY(delay.elapsed() >= ShortestDelayMs);
 
         clickAvatar();
-        QTest::mouseClick(pane(), Qt::LeftButton, {}, {-5, 5});
+        QWidget *window = m_app->window();
+        QVERIFY(Mouse::click(window, window->mapFromGlobal(pane()->mapToGlobal({-5, 5}))));
         QVERIFY(!pane()->isVisible());
     }
 

@@ -57,13 +57,13 @@ private slots:
         QVERIFY(launch());
         openPanel();
         QVERIFY(QTest::qWaitForWindowExposed(panel(), Patience));
-        Mouse::click(button("KUserInfoPanel_btnUsercenter"));
+        QVERIFY(Mouse::click(button("KUserInfoPanel_btnUsercenter")));
         QTRY_VERIFY_WITH_TIMEOUT(shownWindow<tuzlite::KxCommonWebDialog>(), Patience);
         auto *centre = shownWindow<tuzlite::KxCommonWebDialog>();
         QVERIFY(QTest::qWaitForWindowExposed(centre, Patience) && Mouse::waitUntilPlaced(centre));
         QVERIFY(panel()->isVisible());
 
-        Mouse::click(centre);
+        QVERIFY(Mouse::click(centre));
         QTRY_VERIFY_WITH_TIMEOUT(!panel()->isVisible(), Patience);
         QVERIFY(centre->isVisible());
         centre->close();

@@ -77,7 +77,8 @@ private slots:
         QVERIFY(launchCard(card(Sale)));
         QCOMPARE(button(Offer)->size(), QSize(64, 24));
         QVERIFY(!button(Offer)->icon().pixmap(64, 24).isNull());
-        QCOMPARE(downloads(), 7);
+        // The card shows before the services have noted its last picture.
+        QTRY_COMPARE_WITH_TIMEOUT(downloads(), 7, Patience);
 
         const auto switchSkin = [this](const char *name) {
             const QPointer<QAbstractButton> oldBadge = button(Badge);
@@ -231,7 +232,10 @@ private slots:
         QVERIFY(!panelShown());
         QVERIFY(page.waitFor("JSON.stringify(window.hiddenBy || '').includes('KUserInfoPanel_VipCard')"));
 
-        click(Avatar);
+        // Opened with the pointer away, where the page's LEAVE finds it: the click above left it on the avatar.
+        movePointerAway();
+        button(Avatar)->click();
+        QVERIFY(panelShown());
         QElapsedTimer delay;
         delay.start();
         page.evaluate("AppFrameWork.Container.sendEvent('LEAVE')");
@@ -314,12 +318,27 @@ private slots:
     void everyActionHidesThePanel()
     {
         QVERIFY(launchCard(card(Sale)));
-        for (const char *name :
-             {Badge, Offer, "KUserInfoWidget_userAvatar", "KUserInfoPanel_btnUsercenter", "KUserInfoPanel_btnLogout"}) {
+        // Each action but the logout opens a window of its own, which the user closes before the next click.
+        const std::pair<const char *, const char *> actions[] = {{Badge, "KxTembroUnifyPayDlg"},
+                                                                 {Offer, "KxTembroUnifyPayDlg"},
+                                                                 {"KUserInfoWidget_userAvatar", "KAccountWebDialog"},
+                                                                 {"KUserInfoPanel_btnUsercenter", "KAccountWebDialog"},
+                                                                 {"KUserInfoPanel_btnLogout", nullptr}};
+        for (const auto &[name, opens] : actions) {
             click(Avatar);
             QVERIFY(panelShown());
             click(name);
             QVERIFY2(!panelShown(), name);
+            QWidget *opened = nullptr;
+            const auto shown = [&, opens = opens] {
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    opened = window->isVisible() && window->inherits(opens) ? window : opened;
+                return opened;
+            };
+            if (opens) {
+                QVERIFY2(waitUntil(shown), opens);
+                opened->close();
+            }
         }
     }
 

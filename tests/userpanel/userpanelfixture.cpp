@@ -80,7 +80,7 @@ void UserPanelFixture::click(const QString &spyName) const
 {
     QWidget *widget = m_app->spy(spyName);
     QVERIFY2(widget && widget->isVisible(), qPrintable(spyName));
-    QTest::mouseClick(widget, Qt::LeftButton);
+    QVERIFY(Mouse::click(widget));
 }
 
 void UserPanelFixture::movePointerTo(const QWidget *widget)

@@ -6,6 +6,7 @@
 #include "support/eventprobe.h"
 #include "support/launcherprocess.h"
 #include "support/localservices.h"
+#include "support/mouse.h"
 #include "support/pagedriver.h"
 #include "support/patience.h"
 #include "support/runningapp.h"
@@ -50,7 +51,7 @@ bool reachesPage(const RunningApp &app, PageType type)
 
 void clickRetry(const RunningApp &app)
 {
-    QTest::mouseClick(app.find<KWebNetworkErrPage>()->findChild<KLiteButton *>(), Qt::LeftButton);
+    QVERIFY(Mouse::click(app.find<KWebNetworkErrPage>()->findChild<KLiteButton *>()));
 }
 
 bool isWebEngineMapped()

@@ -485,14 +485,12 @@ private slots:
         dialog->showWindow(m_services.url("/page"));
         const PageDriver page(dialog);
         QVERIFY(page.waitUntilLoaded());
-        QVERIFY(QTest::qWaitForWindowActive(dialog, Patience) && Mouse::waitUntilPlaced(dialog));
-        Mouse::click(page.page());
-        QTRY_VERIFY_WITH_TIMEOUT(page.page()->isAncestorOf(QApplication::focusWidget()), Patience);
+        QVERIFY(Mouse::click(page.page()));
 
-        Keyboard::press("Escape");
+        QVERIFY(Keyboard::press(page, "Escape"));
         QVERIFY(page.waitFor("!inner.open"));
         QVERIFY(dialog && dialog->isVisible());
-        Keyboard::press("Escape");
+        QVERIFY(Keyboard::press(page, "Escape"));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog, Patience);
     }
 

@@ -1,23 +1,30 @@
 #include "support/shownapp.h"
 
 #include "support/eventprobe.h"
+#include "support/keyboard.h"
 #include "support/patience.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 
 /// A page that uses its first Escape as told to, and reports through telemetry: "ready" once it listens for the close
-/// question and has set up what it uses the Escape for, "fullscreen" and "windowed" as an element enters and leaves
-/// full screen, each Escape that it gets, and the number of Escapes it had when it was asked. Asked, it quits unless it
-/// refuses. It drives whichever script object its client gives it.
+/// question and has set up what it uses the Escape for, "focus" with the element that has the keys whenever that
+/// changes, "fullscreen" and "windowed" as an element enters and leaves full screen, each Escape that it gets, and the
+/// number of Escapes it had when it was asked. Asked, it quits unless it refuses. It drives whichever script object its
+/// client gives it.
 ///
 /// It uses the first Escape by what "%1" names: "nothing", "listener" (a listener that prevents it), "dialog" (a
 /// modal dialog that the engine closes), "search" (a search field that the engine empties), "fullscreen" (an element
 /// that it leaves), "frame" (an inner frame that it leaves, once a second click has put the focus there) or "list" (a
 /// list whose pop-up it closes); "refuse" keeps it from closing. With "reload" it shows an element full screen and
 /// reloads there, and the document that follows uses nothing.
+/// A point of the escape page's window that lies on the page.
+constexpr QPoint IntoThePage(200, 150);
+
 constexpr char EscapePage[] = R"(<!DOCTYPE html><title>Escape</title><p>Escape
 <dialog id="dialog"><p>Unsaved work<button>Keep</button></dialog><div id="wide">Wide</div>
 <script>
@@ -51,7 +58,14 @@ document.addEventListener("keydown", event => {
         event.preventDefault();
     client.report({step: "escape", escapes: String(escapes)});
 });
-const ready = () => client.report({step: "ready"});
+// Once the change has settled: in the middle of it the document may not have the focus yet.
+const reportFocus = () => client.report({step: "focus", on: document.hasFocus() ? document.activeElement.tagName : ""});
+for (const change of ["focus", "blur"])
+    addEventListener(change, () => setTimeout(reportFocus), true);
+const ready = () => {
+    reportFocus();
+    client.report({step: "ready"});
+};
 const setUp = {
     list() {
         // Over the whole page, so that the click opens its pop-up.
@@ -134,12 +148,26 @@ class TestClosePolicy : public QObject
         return escapes;
     }
 
+    /// Presses Escape in the escape page's window once the page has said that it has the keys, on an element of that
+    /// tag when one is named.
+    static bool pressEscape(const TestHome &home, const QString &window, const QString &tag = {})
+    {
+        return Keyboard::press(window, "Escape", [&] {
+            const QList<TelemetryFields> reports = home.telemetry("escapepage");
+            const auto focus = std::find_if(reports.rbegin(), reports.rend(), [](const TelemetryFields &fields) {
+                return fields.value("step") == "focus";
+            });
+            const QString on = focus == reports.rend() ? QString() : focus->value("on");
+            return !on.isEmpty() && (tag.isEmpty() || on == tag);
+        });
+    }
+
     static void requestClose(const ShownApp &app, const QString &road)
     {
         if (road == "button")
-            Mouse::click(app.spy("KTitlebar_btnClose"));
+            QVERIFY(Mouse::click(app.spy("KTitlebar_btnClose")));
         else if (road == "escape")
-            runTool("xdotool", {"key", "Escape"});
+            QVERIFY(Keyboard::press(app.window(), "Escape"));
         else
             runTool("wmctrl", {"-i", "-c", app.nativeId()});
     }
@@ -212,10 +240,10 @@ private slots:
         const QString window = launcher.waitForWindow();
         QVERIFY(!window.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
-        // Into the page, so that it has the keys.
-        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        // Into the page, so that it has the keys; the search field takes them once the click has reached it.
+        QVERIFY(Mouse::click(window, IntoThePage));
         for (int escape = 1; escape <= kept + 1; ++escape) {
-            runTool("xdotool", {"key", "Escape"});
+            QVERIFY(pressEscape(home, window, use == "search" ? "INPUT" : ""));
             QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "escape").size(), escape, Patience);
         }
         QCOMPARE(launcher.waitForExitCode(), 0);
@@ -242,20 +270,20 @@ private slots:
         const QString window = launcher.waitForWindow();
         QVERIFY(!window.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
-        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        QVERIFY(Mouse::click(window, IntoThePage));
         QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "fullscreen").size(), 1, Patience);
         if (use == "frame") {
-            runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+            QVERIFY(Mouse::click(window, IntoThePage));
             QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "inside").size(), 1, Patience);
         }
 
         if (use == "reload") {
             QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 2, Patience);
         } else {
-            runTool("xdotool", {"key", "Escape"});
+            QVERIFY(pressEscape(home, window, use == "frame" ? "IFRAME" : ""));
             QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "windowed").size(), 1, Patience);
         }
-        runTool("xdotool", {"key", "Escape"});
+        QVERIFY(pressEscape(home, window));
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(escapeSteps(home, "asked"), QStringList{"1"});
     }
@@ -275,11 +303,11 @@ private slots:
             const QStringList arguments = {"search", "--onlyvisible", "--pid", QString::number(launcher.processId())};
             return runTool("xdotool", arguments).split('\n', Qt::SkipEmptyParts).size();
         };
-        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        QVERIFY(Mouse::click(window, IntoThePage));
         QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), 2, Patience);
-        runTool("xdotool", {"key", "Escape"});
+        QVERIFY(pressEscape(home, window, "SELECT"));
         QTRY_VERIFY_WITH_TIMEOUT(shownWindows() < 2, Patience);
-        runTool("xdotool", {"key", "Escape"});
+        QVERIFY(pressEscape(home, window));
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(escapeSteps(home, "asked"), QStringList{"1"});
     }
@@ -300,9 +328,9 @@ private slots:
         const QString window = launcher.waitForWindow();
         QVERIFY(!window.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "ready").size(), 1, Patience);
-        runTool("xdotool", {"mousemove", "--window", window, "200", "150", "click", "1"});
+        QVERIFY(Mouse::click(window, IntoThePage));
         for (int escape = 1; escape <= 2; ++escape) {
-            runTool("xdotool", {"key", "Escape"});
+            QVERIFY(pressEscape(home, window));
             QTRY_COMPARE_WITH_TIMEOUT(escapeSteps(home, "asked").size(), escape, Patience);
         }
         QVERIFY(launcher.isRunning());
@@ -329,7 +357,7 @@ private slots:
         QVERIFY(app.ready());
         const std::optional<EventProbe> refuser =
             refuses ? std::make_optional<EventProbe>(app.env(), "QueryClose") : std::nullopt;
-        runTool("xdotool", {"key", "Escape"});
+        QVERIFY(Keyboard::press(app.window(), "Escape"));
         if (!refuses) {
             QTRY_VERIFY_WITH_TIMEOUT(!app.window() && !app.env(), Patience);
             return;
@@ -405,7 +433,7 @@ private slots:
         QVERIFY(app.ready());
         delete app.env();
         QVERIFY(!app.container()->runtimeEnv());
-        Mouse::click(app.spy("KTitlebar_btnMaxMin"));
+        QVERIFY(Mouse::click(app.spy("KTitlebar_btnMaxMin")));
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->isMaximized(), Patience);
         requestClose(app, "manager");
         QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
@@ -430,8 +458,7 @@ private slots:
                                  Patience);
         QVERIFY(!home.log().contains("App window received close event."));
 
-        runTool("xdotool", {"mousemove", "--window", launcher.waitForWindow(), "374", "25", "click", "--repeat", "2",
-                            "--delay", "10", "1"});
+        QVERIFY(Mouse::click(launcher.waitForWindow(), {374, 25}, 2));
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("vas_vortal_titlebarclose", "forceclosebyclickcount"), QStringList{"true"});
     }

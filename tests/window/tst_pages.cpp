@@ -1,3 +1,4 @@
+#include "support/mouse.h"
 #include "support/testmain.h"
 
 #include "infrastructure/package/addonsdir.h"
@@ -82,7 +83,8 @@ private slots:
     {
         KAppErrorPage page;
         const QSignalSpy reloads(&page, &KAppErrorPage::reload);
-        QTest::mouseClick(page.findChild<QAbstractButton *>(), Qt::LeftButton);
+        page.show();
+        QVERIFY(Mouse::click(page.findChild<QAbstractButton *>()));
         QCOMPARE(reloads.count(), 1);
     }
 

@@ -1,5 +1,6 @@
 #include "support/shownapp.h"
 
+#include "support/keyboard.h"
 #include "support/patience.h"
 #include "window/titlebar/kaiupgradevipbtn_tmx.h"
 
@@ -81,7 +82,7 @@ private slots:
         QMenu *const menu = menuOf(app);
         if (menu && app.spy("KTitlebar_btnMenu")->isVisible()) {
             QVERIFY(menu->actions().isEmpty());
-            Mouse::click(app.spy("KTitlebar_btnMenu"));
+            QVERIFY(Mouse::click(app.spy("KTitlebar_btnMenu")));
             QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), Patience);
             menu->close();
         }
@@ -112,16 +113,16 @@ private slots:
         const EventProbe ownReport(app.env(), "ReportClicked"); // takes the place of the built-in page
         QMenu *menu = menuOf(app);
         for (const int item : {0, 2}) {
-            Mouse::click(app.spy("KTitlebar_btnMenu"));
+            QVERIFY(Mouse::click(app.spy("KTitlebar_btnMenu")));
             QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), Patience);
             QCOMPARE(menu->actions().first()->text(), "Create desktop shortcut");
             QVERIFY(menu->geometry().right() <= app.window()->geometry().right() + 1);
-            Mouse::click(menu->mapToGlobal(menu->actionGeometry(menu->actions().at(item)).center()));
+            QVERIFY(Mouse::click(menu, menu->actionGeometry(menu->actions().at(item)).center()));
             QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), Patience);
         }
         QWidget *share = named(app, "share");
-        Mouse::click(share);
-        Mouse::click(named(app, "subtitle"));
+        QVERIFY(Mouse::click(share));
+        QVERIFY(Mouse::click(named(app, "subtitle")));
 
         const QList<QVariantMap> expected{
             {{"event", "MenuClicked"}, {"name", "export"}},
@@ -147,18 +148,17 @@ private slots:
             const QPoint corner = button->mapToGlobal(QPoint());
             return button->screen()->grabWindow(0, corner.x(), corner.y(), button->width(), button->height()).toImage();
         };
-        const QPoint away = app.window()->geometry().center();
-        Mouse::moveTo(away);
+        QVERIFY(Mouse::moveTo(app.window()));
         QTRY_VERIFY_WITH_TIMEOUT(!button->underMouse(), Patience);
         const QImage plain = onScreen();
 
-        Mouse::click(button);
+        QVERIFY(Mouse::click(button));
         QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), Patience);
         QTRY_VERIFY_WITH_TIMEOUT(onScreen() != plain, Patience);
-        Mouse::moveTo(menu->mapToGlobal(menu->rect().center()));
-        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(Mouse::moveTo(menu));
+        QVERIFY(Keyboard::press(menu, "Escape"));
         QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), Patience);
-        Mouse::moveTo(away);
+        QVERIFY(Mouse::moveTo(app.window()));
         QTRY_COMPARE_WITH_TIMEOUT(onScreen(), plain, Patience);
     }
 
@@ -336,8 +336,8 @@ private slots:
             bar.setUpgradeVisible(visible);
         QCOMPARE(shown.count(), 2);
 
-        Mouse::click(button);
-        Mouse::moveTo(bar.mapToGlobal({5, 5}));
+        QVERIFY(Mouse::click(button));
+        QVERIFY(Mouse::moveTo(&bar, {5, 5}));
         QTRY_VERIFY_WITH_TIMEOUT(hovered.count() >= 2 && clicked.count() == 1, Patience);
         QVERIFY(hovered.first().first().toMap().value("show").toBool());
         const QVariantMap left = hovered.last().first().toMap();

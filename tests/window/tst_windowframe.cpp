@@ -74,11 +74,11 @@ private slots:
             // Qt hears of the new place only when the drag has ended.
             const auto place = [&app] { return runTool("xdotool", {"getwindowgeometry", app.nativeId()}); };
             const QString startPlace = place();
-            QVERIFY(Mouse::drag(Mouse::centreOf(handle), {100, 60}, [&] { return place() != startPlace; }));
+            QVERIFY(Mouse::drag(handle, handle->rect().center(), {100, 60}, [&] { return place() != startPlace; }));
             QTRY_VERIFY_WITH_TIMEOUT((app.window()->pos() - start - QPoint(100, 60)).manhattanLength() < 20, Patience);
         }
         // The window manager has kept the release; the next click must still reach its own widget.
-        Mouse::click(app.spy("KTitlebar_btnClose"));
+        QVERIFY(Mouse::click(app.spy("KTitlebar_btnClose")));
         QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
     }
 
@@ -106,7 +106,7 @@ private slots:
                                .meta({{"resize", true}, {"minsize", "400,250"}}));
         QVERIFY(app.ready());
         QCOMPARE(!app.container()->shadow(), outerShadow);
-        QVERIFY(Mouse::drag(app.window()->mapToGlobal(grip), offset, [&] { return app.window()->size() == size; }));
+        QVERIFY(Mouse::drag(app.window(), grip, offset, [&] { return app.window()->size() == size; }));
     }
 
     void independentWindowMovesAndResizes()
@@ -120,9 +120,8 @@ private slots:
         const auto geometry = [&window] { return windowGeometry(window); };
         QTRY_COMPARE_WITH_TIMEOUT(runTool("xdotool", {"getactivewindow"}), window, Patience);
         const QRect start = geometry();
-        QVERIFY(Mouse::drag(start.topLeft() + QPoint(499, 150), {80, 0}, [&] { return geometry().width() == 582; }));
-        QVERIFY(
-            Mouse::drag(start.topLeft() + QPoint(250, 25), {100, 60}, [&] { return geometry().x() > start.x() + 80; }));
+        QVERIFY(Mouse::drag(window, {499, 150}, {80, 0}, [&] { return geometry().width() == 582; }));
+        QVERIFY(Mouse::drag(window, {250, 25}, {100, 60}, [&] { return geometry().x() > start.x() + 80; }));
     }
 
     void webViewDoesNotHideTheEdges()
@@ -130,8 +129,8 @@ private slots:
         const ShownApp app(TestPackage("page").web().app({{"wndsize", "500,300"}}).meta({{"resize", true}}));
         QVERIFY(PageDriver(app).waitUntilLoaded());
         QVERIFY(app.ready());
-        QVERIFY(Mouse::drag(app.window()->mapToGlobal({499, 299}), {60, 40},
-                            [&] { return app.window()->size() == QSize(562, 342); }));
+        QVERIFY(
+            Mouse::drag(app.window(), {499, 299}, {60, 40}, [&] { return app.window()->size() == QSize(562, 342); }));
     }
 
     void launchSourceIsTheSceneOfOneActivation()
@@ -194,11 +193,11 @@ private slots:
         const QSize limit = app.window()->maximumSize();
         const int blur = app.container()->shadow()->blur();
 
-        Mouse::click(app.spy("KTitlebar_btnMaxMin"));
+        QVERIFY(Mouse::click(app.spy("KTitlebar_btnMaxMin")));
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->geometry(), QRect({}, screenSize()), Patience);
         QTRY_COMPARE(app.bar()->geometry().topLeft(), QPoint());
 
-        Mouse::click(app.bar(), 2);
+        QVERIFY(Mouse::click(app.bar(), 2));
         QTRY_COMPARE_WITH_TIMEOUT(app.window()->geometry(), normal, Patience);
         QTRY_COMPARE(app.bar()->geometry().topLeft(), QPoint(1, 1));
         QCOMPARE(app.container()->shadow()->blur(), blur);
@@ -218,7 +217,7 @@ private slots:
         const ShownApp app(TestPackage("min").native());
         QVERIFY(app.ready());
         const EventProbe minimised(app.env(), "WindowMiniSized");
-        Mouse::click(app.spy("KTitlebar_btnMinize"));
+        QVERIFY(Mouse::click(app.spy("KTitlebar_btnMinize")));
         QTRY_VERIFY_WITH_TIMEOUT(app.isIconic(), Patience);
         QCOMPARE(minimised.count(), 1);
         QCOMPARE(TestHome::current().telemetry("vas_vortal_titlebar", "name"), QStringList{"minimize"});
@@ -254,7 +253,7 @@ private slots:
             QVERIFY(app.ready());
             QVERIFY(!app.container()->titlebar());
             QCOMPARE(app.spy("KTitlebar_btnClose")->pos(), QPoint(802 - 40, 10));
-            Mouse::click(app.spy("KTitlebar_btnClose"));
+            QVERIFY(Mouse::click(app.spy("KTitlebar_btnClose")));
             QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
         }
         for (const bool delay : {false, true}) {
@@ -275,7 +274,7 @@ private slots:
         QCOMPARE(TestHome::current().telemetry("vas_vortal_start", "action"), QStringList({"show", "client_failed"}));
 
         QVERIFY(app.ready());
-        Mouse::click(app.find<KLoadingFailedClientWidget>()->findChild<QAbstractButton *>());
+        QVERIFY(Mouse::click(app.find<KLoadingFailedClientWidget>()->findChild<QAbstractButton *>()));
         QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
     }
 
@@ -314,7 +313,7 @@ private slots:
                                .meta({{"titlebar", titlebar}}));
         QVERIFY(app.ready());
         QCOMPARE(app.window()->size().boundedTo(screenSize()), app.window()->size());
-        Mouse::click(app.spy("KTitlebar_btnClose"));
+        QVERIFY(Mouse::click(app.spy("KTitlebar_btnClose")));
         QTRY_VERIFY_WITH_TIMEOUT(!app.window(), Patience);
     }
 
@@ -342,7 +341,7 @@ private slots:
 
             // The outer shadow is a window that lies over this one, and must let clicks through.
             QTRY_VERIFY_WITH_TIMEOUT(runTool("xwininfo", {"-root", "-tree"}).contains("438x338"), Patience);
-            runTool("xdotool", {"mousemove", "--window", id, "374", "25", "click", "1"});
+            QVERIFY(Mouse::click(id, {374, 25}));
             QCOMPARE(launcher.waitForExitCode(), 0);
         }
     }

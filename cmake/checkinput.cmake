@@ -1,0 +1,99 @@
+# Holds the tests to the senders of tests/support: a key or a click goes through Keyboard or Mouse, which send it only
+# once its target has the input, and a test waits for what it needs, never for a time. Fails with one line for each
+# line of a test that goes around them.
+#
+#   cmake [-DROOT=<tree>] -P cmake/checkinput.cmake
+#
+# A word is told apart from a longer one by the characters around it, since CMake's expressions have no \b.
+
+cmake_minimum_required(VERSION 3.22)
+
+if(NOT ROOT)
+    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
+endif()
+
+set(before "(^|[^A-Za-z0-9_])")
+set(after "([^A-Za-z0-9_]|$)")
+
+# Each road: its name, what a line on it holds (every expression of the row, in any order), and the way to take.
+set(roads synthetic xdotool xtest keyevent buttonevent time)
+set(synthetic_name "input sent straight to a widget")
+set(synthetic_holds "QTest::(key|mouse)[A-Za-z]*[ \t]*\\(|QTest::(sendKeyEvent|simulateEvent)")
+set(xdotool_name "real input sent without a target")
+set(xdotool_holds "\"xdotool\"" "\"(key|keydown|keyup|type|click|mousedown|mouseup|mousemove|mousemove_relative)\"")
+set(xtest_name "real input sent without a target")
+set(xtest_holds "XTest|xcb_test_fake_input")
+set(keyevent_name "a key event made by hand")
+set(keyevent_holds "${before}QKeyEvent${after}")
+set(buttonevent_name "a mouse button event made by hand")
+set(buttonevent_holds "${before}QMouseEvent${after}" "QEvent::MouseButton(Press|Release|DblClick)")
+set(time_name "a wait for a time")
+set(time_holds "QTest::q(Wait|Sleep)[ \t]*\\(|${before}(u|m|nano)?sleep(_for|_until)?${after}|singleShot\\([ \t]*[1-9]")
+set(input_advice "send it with Keyboard::press() or Mouse::click(), which wait until the target has the input")
+set(time_advice "wait for the condition itself, with waitUntil() or QTRY_VERIFY_WITH_TIMEOUT(…, Patience)")
+
+# The lines that may take a road all the same: the file, the road, and why.
+set(exceptions
+    "tests/web/tst_webpage.cpp|time|the nested loop stands for a dialog that a call keeps open; nothing waits on it"
+    "tests/jsengine/abandoningprocess.cpp|time|its endless task stands for work that outlives the process"
+    "tests/jsengine/faultygleamkit.cpp|time|a stand-in library whose held scan lasts as long as any test waits"
+    "tests/jsengine/heldpicture.cpp|time|a stand-in image reader that polls, off the main thread, for its release")
+
+set(problems)
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)
+list(SORT files)
+list(FILTER files EXCLUDE REGEX "^tests/support/")
+set(candidate "xdotool|XTest|xcb_test|QTest::|QKeyEvent|QMouseEvent|sleep|singleShot")
+foreach(file IN LISTS files)
+    file(STRINGS ${ROOT}/${file} suspects REGEX "${candidate}")
+    if(NOT suspects)
+        continue()
+    endif()
+    # One list entry a line, with the characters that a CMake list treats as its own put out of the way.
+    file(READ ${ROOT}/${file} text)
+    string(REPLACE "\\" "/" text "${text}")
+    string(REPLACE ";" "," text "${text}")
+    string(REPLACE "[" "(" text "${text}")
+    string(REPLACE "]" ")" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if(NOT line MATCHES "${candidate}")
+            continue()
+        endif()
+        foreach(road IN LISTS roads)
+            set(taken ON)
+            foreach(expression IN LISTS ${road}_holds)
+                if(NOT line MATCHES "${expression}")
+                    set(taken OFF)
+                endif()
+            endforeach()
+            if(NOT taken)
+                continue()
+            endif()
+            set(excused OFF)
+            foreach(exception IN LISTS exceptions)
+                if(exception MATCHES "^${file}\\|${road}\\|")
+                    set(excused ON)
+                endif()
+            endforeach()
+            if(excused)
+                continue()
+            endif()
+            if(road STREQUAL "time")
+                set(advice ${time_advice})
+            else()
+                set(advice ${input_advice})
+            endif()
+            list(APPEND problems "${file}:${number}: ${${road}_name}: ${advice}")
+        endforeach()
+    endforeach()
+endforeach()
+
+if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "Tests go around the senders and the waits of tests/support:\n  ${text}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} test files send input only through tests/support and wait for no time")

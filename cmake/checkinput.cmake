@@ -37,7 +37,9 @@ set(exceptions
     "tests/web/tst_webpage.cpp|time|the nested loop stands for a dialog that a call keeps open; nothing waits on it"
     "tests/jsengine/abandoningprocess.cpp|time|its endless task stands for work that outlives the process"
     "tests/jsengine/faultygleamkit.cpp|time|a stand-in library whose held scan lasts as long as any test waits"
-    "tests/jsengine/heldpicture.cpp|time|a stand-in image reader that polls, off the main thread, for its release")
+    "tests/jsengine/heldpicture.cpp|time|a stand-in image reader that polls, off the main thread, for its release"
+    "tests/jsengine/tst_scriptview.cpp|xdotool|a drag that moves on a step at a time, once the pointer is on its target,
+until the page or the window manager has taken it")
 
 set(problems)
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)

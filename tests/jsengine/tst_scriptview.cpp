@@ -298,7 +298,10 @@ private slots:
         const auto dragFrom = [&app](const QPoint &point) {
             const QPoint before = app.window()->pos();
             app("window.dragged = false");
-            Mouse::moveTo(app.view()->mapToGlobal(point));
+            if (!Mouse::moveTo(app.view(), point))
+                return "nothing";
+            // The drag goes on, a step at a time, until the page or the window manager has taken it: Mouse::drag()
+            // goes to its end at once, and a window manager that takes the drag over later sees no motion.
             runTool("xdotool", {"mousedown", "1"});
             const bool decided = waitUntil([&] {
                 runTool("xdotool", {"mousemove_relative", "6", "0"});

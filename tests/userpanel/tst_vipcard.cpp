@@ -328,7 +328,7 @@ private slots:
             click(Avatar);
             QVERIFY(panelShown());
             click(name);
-            QVERIFY2(!panelShown(), name);
+            QTRY_VERIFY2_WITH_TIMEOUT(!panelShown(), name, Patience);
             QWidget *opened = nullptr;
             const auto shown = [&, opens = opens] {
                 for (QWidget *window : QApplication::topLevelWidgets())

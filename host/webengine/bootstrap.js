@@ -9,9 +9,11 @@
     const InputElement = HTMLInputElement;
 
     // A prompt is the one call for which the engine names the caller's origin. Every document announces itself, so
-    // that the one before ends, and only a trusted document gets a key. The engine's own error document, which has
-    // the address of the page that failed, gets none whatever that address is.
-    const key = ask(secret, "");
+    // that the one before ends, and carries the id that it gets, so that native code can tell whether it is still
+    // there. Only a trusted document gets a key. The engine's own error document, which has the address of the page
+    // that failed, gets none whatever that address is.
+    const {id, key} = JSON.parse(ask(secret, "") || "{}");
+    Object.defineProperty(window, Symbol.for("quorvane.document"), {value: id, writable: true, configurable: true});
     if (!key || location.protocol === "chrome-error:")
         return;
 

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -39,10 +41,9 @@ constexpr char DarkTextProbe[] = R"(
     })()
 )";
 
-/// A world of scripts that a document's own scripts cannot reach, where each announced document carries its id.
-constexpr QWebEngineScript::ScriptWorldId MarkWorld = QWebEngineScript::ApplicationWorld;
-constexpr char MarkScript[] = "var documentId = %1;";
-constexpr char ReadMarkScript[] = "typeof documentId === 'number' ? documentId : 0";
+/// The id that the bootstrap script gave the document in the main frame, or 0 where it did not run. Only that
+/// document's own scripts could change it, and a document that runs scripts has announced itself.
+constexpr char ReadMarkScript[] = "window[Symbol.for('quorvane.document')] ?? 0";
 
 } // namespace
 
@@ -145,9 +146,10 @@ bool ChromiumWebPage::answerPrompt(const QUrl &origin, const QString &message, c
     }
     m_documentArrived = !origin.isEmpty();
     m_documentAnnounced = true;
-    *answer = admitDocument(origin);
-    // Runs once the prompt has returned, and so in this document.
-    m_page->runJavaScript(QString(MarkScript).arg(documentId()), MarkWorld);
+    const QString key = admitDocument(origin);
+    // The document marks itself with its id: one more script run for each document would delay its first calls.
+    *answer = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"id", documentId()}, {"key", key}}).toJson(QJsonDocument::Compact));
     emit documentCreated();
     return true;
 }
@@ -159,7 +161,7 @@ void ChromiumWebPage::confirmDocument()
     const qint64 expected = documentId();
     if (!m_page || !expected)
         return;
-    m_page->runJavaScript(ReadMarkScript, MarkWorld, [self = QPointer(this), expected](const QVariant &mark) {
+    m_page->runJavaScript(ReadMarkScript, [self = QPointer(this), expected](const QVariant &mark) {
         if (!self || mark.toLongLong() == expected)
             return;
         // Queued, because this runs inside the engine.

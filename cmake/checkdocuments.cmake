@@ -12,10 +12,7 @@
 #   cmake [-DROOT=<tree>] -P cmake/checkdocuments.cmake
 
 cmake_minimum_required(VERSION 3.22)
-
-if(NOT ROOT)
-    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
 
 set(callers src/jsapi/kveyjsapi.h src/jsapi/kveyjsapi.cpp src/jsapi/kveyjsapi_listeners.cpp src/jsapi/kveyjsapihandler.h
     src/jsapi/kveyjsapihandler.cpp src/jsapi/openapp/kappjsapi.h src/jsapi/openapp/kappjsapi.cpp
@@ -26,15 +23,11 @@ set(call_use "(callbackToJS|invokeJsCallback|invokeJs|runJavaScript)[ \t]*\\(")
 set(kept_use "[<,][ \t]*(const[ \t]+)?KxWebViewJSContext[ \t]*[>,]")
 # The name of a context that the file is given, caught by value; a capture of everything by value catches it too.
 set(context_parameter "KxWebViewJSContext[ \t]*&[ \t]*([A-Za-z_][A-Za-z0-9_]*)")
-set(member_use "(^|\n)[ \t]+(const[ \t]+)?KxWebViewJSContext[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*(\\{[^}\n]*\\})?[ \t]*;")
+set(member_use "(^|\n)[ \t]+(const[ \t]+)?KxWebViewJSContext[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*(\\{[^}\n]*\\})?[ \t]*${semicolon}")
 
-set(problems)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/opensdk/*.h ${ROOT}/opensdk/*.cpp
-    ${ROOT}/samples/*.h ${ROOT}/samples/*.cpp)
-list(SORT files)
+source_files(files FOLDERS src opensdk samples)
 foreach(file IN LISTS files)
-    file(READ ${ROOT}/${file} text)
-    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    code_of(${file} text)
     if(text MATCHES "${call_use}" AND NOT file IN_LIST callers)
         list(APPEND problems "${file}: runs a page's function by a name that it kept, not by a listener or a reply")
     endif()
@@ -45,7 +38,7 @@ foreach(file IN LISTS files)
     string(REGEX MATCHALL "${context_parameter}" parameters "${text}")
     foreach(parameter IN LISTS parameters)
         string(REGEX REPLACE "${context_parameter}" "\\1" name "${parameter}")
-        if(text MATCHES "\\[[ \t]*=[ \t]*[],]|\\[([^]\n]*[ ,])?${name}[ \t]*[],=]")
+        if(text MATCHES "${open_bracket}[ \t]*=[ \t]*[${close_bracket},]|${open_bracket}([^${close_bracket}\n]*[ ,])?${name}[ \t]*[${close_bracket},=]")
             set(captured TRUE)
         endif()
     endforeach()
@@ -54,8 +47,5 @@ foreach(file IN LISTS files)
     endif()
 endforeach()
 
-if(problems)
-    list(JOIN problems "\n  " text)
-    message(FATAL_ERROR "What a page's document leaves outside KDocumentRegistrations:\n  ${text}")
-endif()
-message(STATUS "What a page's document leaves, it leaves with KDocumentRegistrations")
+report_problems("What a page's document leaves, it leaves with KDocumentRegistrations"
+                "What a page's document leaves outside KDocumentRegistrations")

@@ -8,10 +8,7 @@
 # may leave that to its source file). Qt's messages need no row: in the launcher they all pass its message handler.
 
 cmake_minimum_required(VERSION 3.22)
-
-if(NOT ROOT)
-    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
 
 # Each writer: what it writes to, the regular expression of a use, and the files that may use it.
 set(writers stderr log handler applog)
@@ -30,17 +27,12 @@ set(applog_files src/infrastructure/sandbox/kveyapplog.h)
 # Where a writer is made, not used.
 set(makers host/tuzlite/telemetry/rotatingfile.h host/tuzlite/telemetry/rotatingfile.cpp)
 
-set(problems)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/opensdk/*.cpp ${ROOT}/opensdk/*.h
-    ${ROOT}/host/*.cpp ${ROOT}/host/*.h)
-list(SORT files)
+source_files(files)
 foreach(file IN LISTS files)
     if(file IN_LIST makers)
         continue()
     endif()
-    file(READ ${ROOT}/${file} text)
-    # What comments say of stderr writes nothing.
-    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    code_of(${file} text)
     foreach(writer IN LISTS writers)
         if(NOT text MATCHES "${${writer}_use}")
             continue()
@@ -53,7 +45,7 @@ foreach(file IN LISTS files)
         string(REGEX REPLACE "\\.h$" ".cpp" source "${file}")
         set(escaping "${text}")
         if(NOT source STREQUAL file AND EXISTS ${ROOT}/${source})
-            file(READ ${ROOT}/${source} escaping)
+            code_of(${source} escaping)
             string(APPEND escaping "${text}")
         endif()
         if(NOT escaping MATCHES "logText\\(")
@@ -62,8 +54,4 @@ foreach(file IN LISTS files)
     endforeach()
 endforeach()
 
-if(problems)
-    list(JOIN problems "\n  " text)
-    message(FATAL_ERROR "Log lines that go around vorn::logText():\n  ${text}")
-endif()
-message(STATUS "Every log line passes vorn::logText()")
+report_problems("Every log line passes vorn::logText()" "Log lines that go around vorn::logText()")

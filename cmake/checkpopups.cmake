@@ -5,30 +5,22 @@
 #   cmake [-DROOT=<tree>] -P cmake/checkpopups.cmake
 
 cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
 
-if(NOT ROOT)
-    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
-endif()
-
-set(problems)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/opensdk/*.h ${ROOT}/opensdk/*.cpp
-    ${ROOT}/host/*.h ${ROOT}/host/*.cpp)
-list(SORT files)
+source_files(files)
 foreach(file IN LISTS files)
     if(file MATCHES "^host/tuzlite/ui/")
         continue()
     endif()
-    file(STRINGS ${ROOT}/${file} lines ENCODING UTF-8 REGEX "Qt::Popup")
+    code_of(${file} code)
+    lines_matching("${code}" "Qt::Popup" lines)
     foreach(line IN LISTS lines)
+        line_parts("${line}" number line)
         if(NOT line MATCHES "KFrameWidget\\([^)]*Qt::Popup")
-            string(STRIP "${line}" line)
             list(APPEND problems "${file}: ${line}")
         endif()
     endforeach()
 endforeach()
 
-if(problems)
-    list(JOIN problems "\n  " text)
-    message(FATAL_ERROR "Pop-ups that another window's opening would close; make them a KFrameWidget:\n  ${text}")
-endif()
-message(STATUS "Every pop-up is made by the UI kit")
+report_problems("Every pop-up is made by the UI kit"
+                "Pop-ups that another window's opening would close; make them a KFrameWidget")

@@ -4,15 +4,9 @@
 #   cmake [-DROOT=<tree>] -P cmake/checksources.cmake
 
 cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
 
-if(NOT ROOT)
-    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
-endif()
-
-set(missing)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.qrc ${ROOT}/opensdk/*.cpp ${ROOT}/opensdk/*.qrc
-    ${ROOT}/host/*.cpp ${ROOT}/host/*.qrc ${ROOT}/tools/*.cpp ${ROOT}/tests/support/*.cpp)
-list(SORT files)
+source_files(files FOLDERS src opensdk host tools tests/support TYPES cpp qrc)
 foreach(file IN LISTS files)
     cmake_path(GET file PARENT_PATH folder)
     while(NOT EXISTS ${ROOT}/${folder}/CMakeLists.txt)
@@ -21,13 +15,9 @@ foreach(file IN LISTS files)
     file(RELATIVE_PATH name ${ROOT}/${folder} ${ROOT}/${file})
     file(STRINGS ${ROOT}/${folder}/CMakeLists.txt named REGEX "(^|[ \t(])${name}([ \t)]|$)")
     if(NOT named)
-        list(APPEND missing "${file}: add ${name} to ${folder}/CMakeLists.txt")
+        list(APPEND problems "${file}: add ${name} to ${folder}/CMakeLists.txt")
     endif()
 endforeach()
 
-if(missing)
-    list(JOIN missing "\n  " text)
-    message(FATAL_ERROR "Source files that no target builds:\n  ${text}")
-endif()
 list(LENGTH files count)
-message(STATUS "${count} source files are built")
+report_problems("${count} source files are built" "Source files that no target builds")

@@ -6,10 +6,7 @@
 #   cmake [-DROOT=<tree>] -P cmake/checkthreads.cmake
 
 cmake_minimum_required(VERSION 3.22)
-
-if(NOT ROOT)
-    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
 
 # What starts a thread, or hands work to one: each occurrence outside the files below is a fault.
 set(starts "std::j?thread[^_a-z]|std::async|QThreadPool|QtConcurrent|QThread::create"
@@ -31,28 +28,20 @@ set(owners
     "^host/plugins/gleamkit/")
 list(JOIN owners "|" owned)
 
-set(found)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/opensdk/*.cpp ${ROOT}/opensdk/*.h
-    ${ROOT}/host/*.cpp ${ROOT}/host/*.h)
-list(SORT files)
+source_files(files)
 foreach(file IN LISTS files)
     if(file MATCHES "${owned}")
         continue()
     endif()
-    file(STRINGS ${ROOT}/${file} lines REGEX "${pattern}" ENCODING UTF-8)
+    code_of(${file} code)
+    lines_matching("${code}" "${pattern}" lines)
     foreach(line IN LISTS lines)
-        # A semicolon would split the entry.
-        string(REPLACE ";" "" line "${line}")
-        string(STRIP "${line}" line)
-        list(APPEND found "${file}: ${line}")
+        line_parts("${line}" number line)
+        list(APPEND problems "${file}: ${line}")
     endforeach()
 endforeach()
 
-if(found)
-    list(JOIN found "\n  " text)
-    message(FATAL_ERROR "Threads outside tuzlite::KAsyncScheduler; give it the work as a KAsyncTask, or count the "
-                        "thread of a library as its KAsyncJob; and run the event loop through "
-                        "KCoreApplication::exec():\n  ${text}")
-endif()
 list(LENGTH files count)
-message(STATUS "${count} files start no thread beside the scheduler's")
+report_problems("${count} files start no thread beside the scheduler's"
+                "Threads outside tuzlite::KAsyncScheduler; give it the work as a KAsyncTask, or count the thread of a "
+                "library as its KAsyncJob; and run the event loop through KCoreApplication::exec()")

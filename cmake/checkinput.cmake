@@ -12,20 +12,34 @@ include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
 set(before "(^|[^A-Za-z0-9_])")
 set(after "([^A-Za-z0-9_]|$)")
 
-# Each road: its name, what a line on it holds (every expression of the row, in any order), and the way to take.
-set(roads synthetic xdotool xtest keyevent buttonevent time)
+# Each road: its name, what a line on it holds (every expression of the row, in any order), what the file holds where
+# it is a road at all, and the way to take.
+set(roads synthetic xdotool xtest keyevent buttonevent clickevent time)
 set(synthetic_name "input sent straight to a widget")
-set(synthetic_holds "QTest::(key|mouse)[A-Za-z]*[ \t]*\\(|QTest::(sendKeyEvent|simulateEvent)")
+# QTest's senders by any name: qualified, after "using namespace QTest", or through an alias of the namespace.
+set(synthetic_holds "QTest::(key|mouse|touch)[A-Za-z]*[ \t]*\\(|QTest::(sendKeyEvent|simulateEvent)"
+    "|${before}(keyClick|keyClicks|keyPress|keyRelease|keyEvent|keySequence|mouseClick|mousePress|mouseRelease"
+    "|mouseDClick|mouseMove|touchEvent|sendKeyEvent|simulateEvent)[ \t]*\\("
+    "|using[ \t]+namespace[ \t]+QTest|namespace[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*QTest")
+list(JOIN synthetic_holds "" synthetic_holds)
 set(xdotool_name "real input sent without a target")
-set(xdotool_holds "\"xdotool\"" "\"(key|keydown|keyup|type|click|mousedown|mouseup|mousemove|mousemove_relative)\"")
+# Its command, as separate arguments, which may be put together on another line than the tool's, or as one text.
+set(verbs "key|keydown|keyup|type|click|mousedown|mouseup|mousemove|mousemove_relative")
+set(xdotool_in "\"xdotool")
+set(xdotool_holds "(\\{|<<)[ \t]*\"(${verbs})\"|\"xdotool[ \t]+(${verbs})[ \t\"]")
 set(xtest_name "real input sent without a target")
-set(xtest_holds "XTest|xcb_test_fake_input")
+set(xtest_holds "XTest|xcb_test_fake_input|XSendEvent|xcb_send_event|QWindowSystemInterface")
 set(keyevent_name "a key event made by hand")
 set(keyevent_holds "${before}QKeyEvent${after}")
 set(buttonevent_name "a mouse button event made by hand")
 set(buttonevent_holds "${before}QMouseEvent${after}" "QEvent::MouseButton(Press|Release|DblClick)")
+set(clickevent_name "a touch or a context menu's click made by hand")
+# One that is made, not one that a handler is given.
+set(clickevent_holds "${before}(QTouchEvent|QContextMenuEvent)([ \t]+[A-Za-z_][A-Za-z0-9_]*)?[ \t]*[({]|<[ \t]*(QTouchEvent|QContextMenuEvent)[ \t]*>[ \t]*\\(")
 set(time_name "a wait for a time")
-set(time_holds "QTest::q(Wait|Sleep)[ \t]*\\(|${before}(u|m|nano)?sleep(_for|_until)?${after}|singleShot\\([ \t]*[1-9]")
+set(time_holds "${before}q(Wait|Sleep)[ \t]*\\(|${before}(u|m|nano)?sleep(_for|_until)?${after}"
+    "|singleShot\\([ \t]*([1-9]|[A-Za-z_])")
+list(JOIN time_holds "" time_holds)
 set(input_advice "send it with Keyboard::press() or Mouse::click(), which wait until the target has the input")
 set(time_advice "wait for the condition itself, with waitUntil() or QTRY_VERIFY_WITH_TIMEOUT(…, Patience)")
 
@@ -43,6 +57,9 @@ list(FILTER files EXCLUDE REGEX "^tests/support/")
 foreach(file IN LISTS files)
     code_of(${file} code)
     foreach(road IN LISTS roads)
+        if(DEFINED ${road}_in AND NOT code MATCHES "${${road}_in}")
+            continue()
+        endif()
         set(excused OFF)
         foreach(exception IN LISTS exceptions)
             if(exception MATCHES "^${file}\\|${road}\\|")

@@ -3,8 +3,10 @@
 #
 #   cmake [-DROOT=<tree>] [-DTABLE=<file>] [-DFOLDERS=<folder>;…] -P cmake/checklayers.cmake
 #
-# An include is looked up as the compiler does: beside the including file, then in the folders that the targets put on
-# the include path. One that names no file of the tree (a generated one) is left to the compiler.
+# An include is looked up as the compiler does: "…" beside the including file, then in the folders that the targets
+# put on the include path, and <…> in those folders alone. One that names no file of the tree is a header of Qt's or
+# the system's (or a generated one), held against the rows "only" by any of its names: <QMenu>, <QtWidgets/QMenu>,
+# <qmenu.h>. An include of what a macro names cannot be followed, and fails.
 
 cmake_minimum_required(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
@@ -71,23 +73,22 @@ foreach(file IN LISTS files)
     endif()
     cmake_path(GET file PARENT_PATH folder)
     code_of(${file} code)
-    lines_matching("${code}" "^[ \t]*#[ \t]*include[ \t]*[<\"]" lines)
+    lines_matching("${code}" "^[ \t]*#[ \t]*(include|include_next|import)([^A-Za-z0-9_]|$)" lines)
     foreach(line IN LISTS lines)
         line_parts("${line}" number line)
-        math(EXPR includes "${includes} + 1")
-        if(line MATCHES "<([^>]+)>")
-            set(name ${CMAKE_MATCH_1})
-            foreach(prefix IN LISTS only)
-                string(FIND "${name}" "${prefix}" at)
-                if(at EQUAL 0 AND NOT file MATCHES "^${only_${prefix}}/")
-                    list(APPEND problems "${file} includes <${name}>, which only ${only_${prefix}} may include")
-                endif()
-            endforeach()
+        # "…" is looked for beside the file first; <…> only on the include path, then among the system's headers.
+        if(line MATCHES "^#[ \t]*[a-z_]+[ \t]*<([^>]+)>")
+            set(bases ${include_path})
+        elseif(line MATCHES "^#[ \t]*[a-z_]+[ \t]*\"([^\"]+)\"")
+            set(bases ${folder} ${include_path})
+        else()
+            list(APPEND problems "${file} includes what a macro names (${line}): name the header itself")
             continue()
         endif()
-        string(REGEX REPLACE ".*\"([^\"]+)\".*" "\\1" name "${line}")
+        set(name ${CMAKE_MATCH_1})
+        math(EXPR includes "${includes} + 1")
         set(header)
-        foreach(base IN ITEMS ${folder} ${include_path})
+        foreach(base IN LISTS bases)
             cmake_path(APPEND base ${name} OUTPUT_VARIABLE candidate)
             cmake_path(NORMAL_PATH candidate)
             if(EXISTS ${ROOT}/${candidate} AND NOT IS_DIRECTORY ${ROOT}/${candidate})
@@ -96,6 +97,16 @@ foreach(file IN LISTS files)
             endif()
         endforeach()
         if(NOT header)
+            # A header of Qt's by any of its names: <QMenu>, <QtWidgets/QMenu>, <qmenu.h>, "QMenu".
+            string(REGEX REPLACE "^Qt[A-Za-z0-9]*/" "" qt_name "${name}")
+            string(TOLOWER "${qt_name}" qt_name)
+            foreach(prefix IN LISTS only)
+                string(TOLOWER "${prefix}" lower_prefix)
+                string(FIND "${qt_name}" "${lower_prefix}" at)
+                if(at EQUAL 0 AND NOT file MATCHES "^${only_${prefix}}/")
+                    list(APPEND problems "${file} includes <${name}>, which only ${only_${prefix}} may include")
+                endif()
+            endforeach()
             continue()
         endif()
         layer_of(${header} to)

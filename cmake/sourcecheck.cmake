@@ -67,26 +67,47 @@ function(literal text variable)
     set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
-# lines_matching(<code> <expression> <variable>): the lines of protected code that match an expression, as
-# "<number>:<line>". In the expression, "^" and "$" stand for the start and the end of a line where they begin it or
-# stand first or last among a group's alternatives, as in "^…", "(^|…)" and "(…|$)".
-function(lines_matching code expression variable)
+# lines_matching(<code> <expressions> <variable>): the lines of protected code that match any of a list of
+# expressions, as "<number>:<line>". A list, since CMake's expressions hold no more than nine groups each. In an
+# expression, "^" and "$" stand for the start and the end of a line where they begin it or stand first or last among a
+# group's alternatives, as in "^…", "(^|…)" and "(…|$)".
+function(lines_matching code expressions variable)
     set(found)
     # The code as a whole first, where a line's start or end is a line break, so that most files are done at once.
-    string(REPLACE "(^|" "(^|\n|" anywhere "${expression}")
-    string(REPLACE "|$)" "|\n|$)" anywhere "${anywhere}")
-    string(REGEX REPLACE "^\\^" "(^|\n)" anywhere "${anywhere}")
-    if(code MATCHES "${anywhere}")
+    set(candidates)
+    foreach(expression IN LISTS expressions)
+        string(REPLACE "(^|" "(^|\n|" anywhere "${expression}")
+        string(REPLACE "|$)" "|\n|$)" anywhere "${anywhere}")
+        string(REGEX REPLACE "^\\^" "(^|\n)" anywhere "${anywhere}")
+        if(code MATCHES "${anywhere}")
+            list(APPEND candidates "${expression}")
+        endif()
+    endforeach()
+    if(candidates)
         string(REPLACE "\n" ";" lines "${code}")
         set(number 0)
         foreach(line IN LISTS lines)
             math(EXPR number "${number} + 1")
-            if(line MATCHES "${expression}")
-                list(APPEND found "${number}:${line}")
-            endif()
+            foreach(expression IN LISTS candidates)
+                if(line MATCHES "${expression}")
+                    list(APPEND found "${number}:${line}")
+                    break()
+                endif()
+            endforeach()
         endforeach()
     endif()
     set(${variable} "${found}" PARENT_SCOPE)
+endfunction()
+
+# matches_any(<text> <expressions> <variable>): whether a text matches any of a list of expressions.
+function(matches_any text expressions variable)
+    set(${variable} OFF PARENT_SCOPE)
+    foreach(expression IN LISTS expressions)
+        if(text MATCHES "${expression}")
+            set(${variable} ON PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
 endfunction()
 
 # line_parts(<entry> <number> <text>): the number of a line that lines_matching() found, and its text without the

@@ -9,8 +9,8 @@
 #   script after each load, which names nothing of a document.
 # - A call is kept for later by the owner alone. So no other file of the framework, the consent library or the samples
 #   holds a KxWebViewJSContext, or its address, in a container, on the heap, in a variant, a bound or queued call, a
-#   lambda's capture by value (of it or of a copy by another name), or, in a header, as a member; nor names the class
-#   anew, by an alias or a class made on it.
+#   lambda's capture by value (of it or of a copy by another name), or as a member, of a header's class or a source
+#   file's; nor names the class anew, by an alias or a class made on it.
 #
 #   cmake [-DROOT=<tree>] -P cmake/checkdocuments.cmake
 
@@ -30,7 +30,9 @@ set(kept_use "[<,][ \t]*(const[ \t]+)?KxWebViewJSContext[ \t]*[*&]*[ \t]*[>,]|ne
     "Q_ARG[ \t]*\\([ \t]*(const[ \t]+)?KxWebViewJSContext"
     "using[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*(const[ \t]+)?(::)?KxWebViewJSContext[ \t]*${semicolon}"
     "typedef[ \t]+(const[ \t]+)?(::)?KxWebViewJSContext[ \t]+[A-Za-z_]"
-    "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*KxWebViewJSContext([^A-Za-z0-9_]|$)")
+    "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*KxWebViewJSContext([^A-Za-z0-9_]|$)"
+    # A member of a class of a source file, where a function's own context is no member.
+    "(class|struct)[^${semicolon}{]*\\{[^}]*[ \t\n](const[ \t]+)?KxWebViewJSContext([ \t]+|[ \t]*[*&]+[ \t]*)[A-Za-z_][A-Za-z0-9_]*[ \t]*${semicolon}")
 # The name of a context that the file is given, caught by value, copied into a variant or bound to a call; a capture
 # of everything by value catches it too, and so does each copy of it by another name.
 set(context_parameter "KxWebViewJSContext[ \t]*&[ \t]*([A-Za-z_][A-Za-z0-9_]*)")

@@ -33,8 +33,8 @@ set(kept_use "[<,][ \t]*(const[ \t]+)?KxWebViewJSContext[ \t]*[*&]*[ \t]*[>,]|ne
     "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*KxWebViewJSContext([^A-Za-z0-9_]|$)"
     # A member of a class of a source file, where a function's own context is no member.
     "(class|struct)[^${semicolon}{]*\\{[^}]*[ \t\n](const[ \t]+)?KxWebViewJSContext([ \t]+|[ \t]*[*&]+[ \t]*)[A-Za-z_][A-Za-z0-9_]*[ \t]*${semicolon}")
-# The name of a context that the file is given, caught by value, copied into a variant or bound to a call; a capture
-# of everything by value catches it too, and so does each copy of it by another name.
+# The name of a context that the file is given, caught by value, copied into a variant or a member, or bound to a call;
+# a capture of everything by value catches it too, and so does each copy of it by another name.
 set(context_parameter "KxWebViewJSContext[ \t]*&[ \t]*([A-Za-z_][A-Za-z0-9_]*)")
 set(copy_of "(auto|KxWebViewJSContext)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*[=({][ \t]*(std::move[ \t]*\\()?")
 # A member that holds one, or its address.
@@ -68,7 +68,8 @@ foreach(file IN LISTS files)
     endforeach()
     foreach(name IN LISTS names)
         if(text MATCHES "${open_bracket}([^${close_bracket}\n]*[ ,])?${name}[ \t]*[${close_bracket},=]"
-           OR text MATCHES "fromValue[ \t]*(<[^>]*>)?[ \t]*\\([ \t]*${name}[ \t]*\\)"
+           OR text MATCHES "(fromValue|setValue)[ \t]*(<[^>]*>)?[ \t]*\\([ \t]*${name}[ \t]*\\)"
+           OR text MATCHES "m_[A-Za-z0-9_]*[ \t]*=[ \t]*(std::move[ \t]*\\()?${name}[ \t]*[)${semicolon}]"
            OR text MATCHES "bind[ \t]*\\([^${semicolon}]*[ ,(]${name}[ \t]*[,)]")
             set(captured TRUE)
         endif()

@@ -8,44 +8,53 @@
 # may leave that to its source file). Qt's messages need no row: in the launcher they all pass its message handler.
 
 cmake_minimum_required(VERSION 3.22)
-
-if(NOT ROOT)
-    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
 
 # Each writer: what it writes to, the regular expression of a use, and the files that may use it.
-set(writers stderr log handler applog)
+set(word_end "([^A-Za-z0-9_]|$)")
+set(writers stderr syslog log handler applog)
 set(stderr_name "stderr")
-set(stderr_use "[ \t(,]stderr[ \t]*[,)]|std::c(err|log)[^a-z_]|[^a-z_]d?printf\\((2|STDERR_FILENO),|[^a-z_]write\\((2|STDERR_FILENO),")
+# The stream by any name that reaches it: itself, wherever it goes (an alias, fileno(), a stream on it); the streams of
+# C++, after a using declaration too; its descriptor, written to or opened again; its device's paths; and what writes
+# to it by itself.
+set(stderr_use "(^|[^A-Za-z0-9_])(stderr|w?c(err|log))${word_end}"
+    "(^|[^A-Za-z0-9_])(d?printf|write|fdopen|open)[ \t]*\\([ \t]*(2|STDERR_FILENO)[ \t]*,"
+    "/dev/(stderr|tty|fd/2)|/proc/self/fd/2|(^|[^A-Za-z0-9_])(perror|psignal|psiginfo)[ \t]*\\(|<err[.]h>")
 set(stderr_files host/launcher/console.cpp host/plugins/carrowhost/carrowhost.cpp)
+set(syslog_name "the system's log")
+set(syslog_use "(^|[^A-Za-z0-9_])(v?syslog|openlog)[ \t]*\\(|<syslog[.]h>")
+set(syslog_files)
 set(log_name "the host's log or the telemetry")
-set(log_use "appendToRotatingFile\\(")
+# Called, or its address taken.
+set(log_use "(^|[^A-Za-z0-9_])appendToRotatingFile${word_end}")
 set(log_files host/tuzlite/telemetry/kxloggerlite.cpp host/tuzlite/telemetry/kdcinfoc.cpp)
 set(handler_name "the handler of Qt's messages")
-set(handler_use "qInstallMessageHandler\\(")
+set(handler_use "(^|[^A-Za-z0-9_])qInstallMessageHandler${word_end}")
 set(handler_files host/launcher/console.cpp)
 set(applog_name "an app's log")
-set(applog_use "public[ \t]+(AppFrameWork::)?IKAppLogger")
+# A class made on the interface, with whatever access, or the interface by another name.
+set(applog_use "public[ \t]+(AppFrameWork::)?IKAppLogger"
+    "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*(::)?(AppFrameWork::)?IKAppLogger${word_end}"
+    "using[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*(::)?(AppFrameWork::)?IKAppLogger[ \t]*${semicolon}|typedef[ \t]+(::)?(AppFrameWork::)?IKAppLogger[ \t]+[A-Za-z_]")
 set(applog_files src/infrastructure/sandbox/kveyapplog.h)
 # Where a writer is made, not used.
 set(makers host/tuzlite/telemetry/rotatingfile.h host/tuzlite/telemetry/rotatingfile.cpp)
 
-set(problems)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/opensdk/*.cpp ${ROOT}/opensdk/*.h
-    ${ROOT}/host/*.cpp ${ROOT}/host/*.h)
-list(SORT files)
+source_files(files)
 foreach(file IN LISTS files)
     if(file IN_LIST makers)
         continue()
     endif()
-    file(READ ${ROOT}/${file} text)
-    # What comments say of stderr writes nothing.
-    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    code_of(${file} text)
     foreach(writer IN LISTS writers)
-        if(NOT text MATCHES "${${writer}_use}")
+        matches_any("${text}" "${${writer}_use}" writes)
+        if(NOT writes)
             continue()
         endif()
-        if(NOT file IN_LIST ${writer}_files)
+        if(NOT ${writer}_files)
+            list(APPEND problems "${file}: writes to ${${writer}_name}, which no file may")
+            continue()
+        elseif(NOT file IN_LIST ${writer}_files)
             list(JOIN ${writer}_files ", " writing)
             list(APPEND problems "${file}: writes to ${${writer}_name}, which only ${writing} may")
             continue()
@@ -53,7 +62,7 @@ foreach(file IN LISTS files)
         string(REGEX REPLACE "\\.h$" ".cpp" source "${file}")
         set(escaping "${text}")
         if(NOT source STREQUAL file AND EXISTS ${ROOT}/${source})
-            file(READ ${ROOT}/${source} escaping)
+            code_of(${source} escaping)
             string(APPEND escaping "${text}")
         endif()
         if(NOT escaping MATCHES "logText\\(")
@@ -62,8 +71,4 @@ foreach(file IN LISTS files)
     endforeach()
 endforeach()
 
-if(problems)
-    list(JOIN problems "\n  " text)
-    message(FATAL_ERROR "Log lines that go around vorn::logText():\n  ${text}")
-endif()
-message(STATUS "Every log line passes vorn::logText()")
+report_problems("Every log line passes vorn::logText()" "Log lines that go around vorn::logText()")

@@ -6,19 +6,25 @@
 #   cmake [-DROOT=<tree>] -P cmake/checkthreads.cmake
 
 cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/sourcecheck.cmake)
 
-if(NOT ROOT)
-    cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ROOT)
-endif()
-
-# What starts a thread, or hands work to one: each occurrence outside the files below is a fault.
-set(starts "std::j?thread[^_a-z]|std::async|QThreadPool|QtConcurrent|QThread::create"
-    "|(new|public) QThread([^a-zA-Z:]|$)|QThread[ \t]+[A-Za-z_]|(make_unique|make_shared|unique_ptr|shared_ptr)<QThread>"
-    "|moveToThread|pthread_create"
+# What starts a thread, or hands work to one: each occurrence outside the files below is a fault. One expression a way.
+set(starts
+    "std::j?thread([^_a-z]|$)|std::async|launch::async|execution::par|QThreadPool|QtConcurrent|QThread::create"
+    # A QThread made, held, derived from or named anew.
+    "(new|public|protected|private|virtual|[:,=]|typedef)[ \t]*QThread([^A-Za-z0-9_:*&]|$)|QThread[ \t]+[A-Za-z_]"
+    "[A-Za-z0-9_]<[ \t]*QThread[ \t]*>"
+    "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*(tuzlite::)?(QThread|KAsyncScheduler|PrereadThread)([^A-Za-z0-9_]|$)"
+    # The owners' own classes, made or held elsewhere, which would start threads of their own there.
+    "(new[ \t]+|[A-Za-z0-9_]<[ \t]*)(tuzlite::)?(KAsyncScheduler|PrereadThread)([^A-Za-z0-9_]|$)"
+    "(^|[^A-Za-z0-9_:])(tuzlite::)?(KAsyncScheduler|PrereadThread)[ \t]+[A-Za-z_]"
+    "moveToThread|pthread_create|thrd_create|omp[ \t]+parallel"
+    # What is in std by another name: all of it, or the namespace itself.
+    "using[ \t]+namespace[ \t]+(::)?std[ \t]*(${semicolon}|$)"
+    "namespace[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*(::)?std[ \t]*(${semicolon}|$)"
     # The end of an event loop that is not KCoreApplication::exec() leaves the process's exit status to chance, should
-    # it abandon its work.
-    "|Q(Core|Gui)?Application::exec[(]|qApp->exec[(]")
-list(JOIN starts "" pattern)
+    # it abandon its work; so does the exec() of an application object by its own name.
+    "Q(Core|Gui)?Application::exec[(]|(qApp|qGuiApp|instance[(][)])->exec[(]")
 # The files that may, as patterns of their paths.
 set(owners
     # The process's background work, and the event loop whose result the process ends with.
@@ -31,28 +37,26 @@ set(owners
     "^host/plugins/gleamkit/")
 list(JOIN owners "|" owned)
 
-set(found)
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/opensdk/*.cpp ${ROOT}/opensdk/*.h
-    ${ROOT}/host/*.cpp ${ROOT}/host/*.h)
-list(SORT files)
+source_files(files)
 foreach(file IN LISTS files)
     if(file MATCHES "${owned}")
         continue()
     endif()
-    file(STRINGS ${ROOT}/${file} lines REGEX "${pattern}" ENCODING UTF-8)
+    code_of(${file} code)
+    set(starting ${starts})
+    string(REGEX MATCHALL "Q(Core|Gui)?Application[ \t]+[A-Za-z_][A-Za-z0-9_]*" applications "${code}")
+    foreach(application IN LISTS applications)
+        string(REGEX REPLACE ".*[ \t]" "" application "${application}")
+        list(APPEND starting "(^|[^A-Za-z0-9_])${application}[.]exec[(]")
+    endforeach()
+    lines_matching("${code}" "${starting}" lines)
     foreach(line IN LISTS lines)
-        # A semicolon would split the entry.
-        string(REPLACE ";" "" line "${line}")
-        string(STRIP "${line}" line)
-        list(APPEND found "${file}: ${line}")
+        line_parts("${line}" number line)
+        list(APPEND problems "${file}: ${line}")
     endforeach()
 endforeach()
 
-if(found)
-    list(JOIN found "\n  " text)
-    message(FATAL_ERROR "Threads outside tuzlite::KAsyncScheduler; give it the work as a KAsyncTask, or count the "
-                        "thread of a library as its KAsyncJob; and run the event loop through "
-                        "KCoreApplication::exec():\n  ${text}")
-endif()
 list(LENGTH files count)
-message(STATUS "${count} files start no thread beside the scheduler's")
+report_problems("${count} files start no thread beside the scheduler's"
+                "Threads outside tuzlite::KAsyncScheduler; give it the work as a KAsyncTask, or count the thread of a "
+                "library as its KAsyncJob; and run the event loop through KCoreApplication::exec()")

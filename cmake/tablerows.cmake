@@ -1,13 +1,16 @@
 # What the source checks share: the reading of their tables, and the stand-ins for the characters of CMake's lists.
 #
-# A line of code may hold ";", "[" and "]", which CMake's lists take for their own: protect() puts other characters in
-# their place, and unprotect() puts them back, once a text no longer goes through a list.
+# A line of code may hold ";", "[" and "]", which CMake's lists take for their own, and "\", which would join a line
+# that ends in it to the next: protect() puts other characters in their place, and unprotect() puts them back, once a
+# text no longer goes through a list.
 
 string(ASCII 1 semicolon)
 string(ASCII 2 open_bracket)
 string(ASCII 3 close_bracket)
+string(ASCII 4 backslash)
 
 function(protect text variable)
+    string(REPLACE "\\" "${backslash}" text "${text}")
     string(REPLACE ";" "${semicolon}" text "${text}")
     string(REPLACE "[" "${open_bracket}" text "${text}")
     string(REPLACE "]" "${close_bracket}" text "${text}")
@@ -18,6 +21,7 @@ function(unprotect text variable)
     string(REPLACE "${semicolon}" ";" text "${text}")
     string(REPLACE "${open_bracket}" "[" text "${text}")
     string(REPLACE "${close_bracket}" "]" text "${text}")
+    string(REPLACE "${backslash}" "\\" text "${text}")
     set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 

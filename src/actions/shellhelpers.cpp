@@ -95,7 +95,9 @@ void scanPinnedShortcuts(const KAppUserModelInfo &info)
         return;
     const QFileInfoList pins = pinnedFolder().entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo &pin : pins) {
-        const QFileInfoList links = QDir(pin.filePath()).entryInfoList({"*.desktop"}, QDir::Files | QDir::Hidden);
+        // With QDir::System, so that the opener names a pipe or a device among the shortcuts as it refuses it.
+        const QFileInfoList links =
+            QDir(pin.filePath()).entryInfoList({"*.desktop"}, QDir::Files | QDir::System | QDir::Hidden);
         for (const QFileInfo &link : links) {
             if (isOutdatedPin(link, info)) {
                 QFile::remove(link.filePath());

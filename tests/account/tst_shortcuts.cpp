@@ -251,6 +251,17 @@ private slots:
         QCOMPARE(left(), "+-+");
     }
 
+    void namesAPinThatIsNoFile()
+    {
+        // A pipe among the pinned shortcuts is named as the opener refuses it, and left as it is.
+        const QString pipe = home.path("user/data/applications/tandrel-pinned/a/Notes.desktop");
+        QVERIFY(QDir().mkpath(QFileInfo(pipe).path()) && ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("quorvane: " + pipe + ": not a regular file; it is left as it is"));
+        scanPinnedShortcuts({0, "notes", "Notes", R"("/bin/app" open)", "/i.png,-0"});
+        QVERIFY(QFileInfo::exists(pipe) && !QFileInfo(pipe).isFile());
+    }
+
     void downloadsImages_data()
     {
         QTest::addColumn<QString>("name");

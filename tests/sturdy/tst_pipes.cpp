@@ -205,6 +205,25 @@ private slots:
         QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
     }
 
+    void aLogThatIsNoFileIsNamedByTheLogReport()
+    {
+        // Beside the host's log, a pipe among the logs: the report holds the log, and names the pipe once.
+        const TestHome home;
+        home.write("logs/host.log", "a line of the log\n");
+        const QString path = home.path("logs/stuck.log");
+        QVERIFY(place(Pipe, path));
+
+        LauncherProcess report({"Run", "carrowhost", "run_plugin", "log_info_report", "/scene_name=piped"});
+        QCOMPARE(report.waitForExitCode(), 0);
+        const QString output = report.readAllStandardError();
+        QVERIFY2(output.count("quorvane: " + path + ": not a regular file; it is left as it is\n") == 1,
+                 qPrintable(output));
+        const QStringList reports = QDir(home.path("logs/reports")).entryList({"piped-*.log"});
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(home.read("logs/reports/" + reports.first()).contains("==== host.log ====\na line of the log\n"));
+        QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
+    }
+
     void aLockThatIsNotLetGoHoldsNothingUp_data()
     {
         QTest::addColumn<int>("index");

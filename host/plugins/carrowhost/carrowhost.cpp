@@ -44,7 +44,10 @@ int writeLogReport(const QString &scene, int days)
     if (!reports.mkpath(".") || !os::openWholeFile(report, &reason))
         return fail(QString("cannot write %1: %2").arg(report.fileName(), reason));
 
-    for (const QFileInfo &info : logs.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed)) {
+    // With QDir::System, so that a pipe or a device among the logs is named as the opener refuses it, rather than
+    // passed over in silence.
+    const QDir::Filters entries = QDir::Files | QDir::System | QDir::NoSymLinks;
+    for (const QFileInfo &info : logs.entryInfoList(entries, QDir::Time | QDir::Reversed)) {
         QFile log(info.filePath());
         if (info.lastModified() >= now.addDays(-days) && os::openRegularFile(log)
             && !os::writeToWholeFile(report, "==== " + info.fileName().toUtf8() + " ====\n" + log.readAll()))

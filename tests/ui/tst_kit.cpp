@@ -15,6 +15,9 @@
 #include "tuzlite/ui/shadow/kliteboxshadow.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QWindow>
 
 class TestKit : public QObject
@@ -61,7 +64,8 @@ private slots:
         QTRY_VERIFY((dialog.geometry().center() - owner.geometry().center()).manhattanLength() <= 2);
     }
 
-    // Qt closes every pop-up as soon as another window begins to show. The kit's stay until the user closes them.
+    // Qt closes every pop-up as soon as another window begins to show. The kit's stay until the user closes them, but
+    // give the new window its keys and its first click at once.
     void popupsStayWhileAnotherWindowOpens_data()
     {
         QTest::addColumn<bool>("menu");
@@ -82,34 +86,55 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&owner, Patience) && Mouse::waitUntilPlaced(&owner));
 
         std::unique_ptr<QWidget> popup;
+        if (menu) {
+            auto *items = new KFrameMenu(&owner);
+            items->addAction("Item");
+            popup.reset(items);
+        } else {
+            popup = std::make_unique<KFrameWidget>(&owner, Qt::Popup | Qt::FramelessWindowHint);
+            popup->resize(150, 100);
+        }
+        const QPoint place = owner.geometry().topLeft() + QPoint(20, 20);
         const auto open = [&] {
-            if (menu) {
-                auto *items = new KFrameMenu(&owner);
-                items->addAction("Item");
-                items->popup(owner.mapToGlobal(QPoint(20, 20)));
-                popup.reset(items);
+            if (auto *items = qobject_cast<KFrameMenu *>(popup.get())) {
+                items->popup(place);
             } else {
-                popup = std::make_unique<KFrameWidget>(&owner, Qt::Popup | Qt::FramelessWindowHint);
-                popup->setGeometry(owner.geometry().x() + 20, owner.geometry().y() + 20, 150, 100);
+                popup->move(place);
                 popup->show();
             }
-            return QTest::qWaitForWindowExposed(popup.get(), Patience);
+            return QTest::qWaitForWindowExposed(popup.get(), Patience)
+                   && QApplication::activePopupWidget() == popup.get();
         };
+        QVERIFY(open());
+        QVERIFY(Keyboard::press(popup.get(), "Escape"));
+        QTRY_VERIFY(!popup->isVisible());
         QVERIFY(open());
 
         QDialog other(&owner, Qt::Dialog);
         other.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
         other.setGeometry(owner.geometry().x() + 300, owner.geometry().y() + 150, 250, 200);
+        auto *edit = new QLineEdit(&other);
+        auto *button = new QPushButton("Button", &other);
+        button->move(0, 100);
+        const QSignalSpy clicked(button, &QPushButton::clicked);
         other.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&other, Patience));
+        QVERIFY(QTest::qWaitForWindowExposed(&other, Patience) && Mouse::waitUntilPlaced(&other));
+        QVERIFY(Keyboard::press(edit, "a b"));
+        QCOMPARE(edit->text(), "ab");
         QVERIFY(popup->isVisible());
+        QCOMPARE(popup->geometry().topLeft(), place);
 
-        QVERIFY(Keyboard::press(popup.get(), "Escape"));
-        QTRY_VERIFY(!popup->isVisible());
-        QVERIFY(open());
-        QVERIFY(Mouse::click(&other));
+        QVERIFY(Mouse::click(button));
+        QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, Patience);
         QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), Patience);
         QVERIFY(other.isVisible());
+
+        // Once closed, it is a pop-up again.
+        other.hide();
+        QVERIFY(QTest::qWaitForWindowActive(&owner, Patience));
+        QVERIFY(open());
+        QVERIFY(Keyboard::press(popup.get(), "Escape"));
+        QTRY_VERIFY(!popup->isVisible());
     }
 
     void widgetsFollowTheSkinExceptOnCleanSurfaces()

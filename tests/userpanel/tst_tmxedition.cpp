@@ -101,9 +101,11 @@ private slots:
             clickAvatar();
             clickEntry(entryName);
             QCOMPARE(takeOpenedPage(path), path);
-            // The page's window opened over the pane, which stays until the user sends it away.
+            // The page's window opened over the pane, which stays until the user sends it away: with the pointer, which
+            // it no longer holds once that window has opened.
             QVERIFY(pane()->isVisible());
-            QVERIFY(Keyboard::press(pane(), "Escape"));
+            QVERIFY(Mouse::moveTo(m_app->window(), m_app->window()->mapFromGlobal(pane()->mapToGlobal({-5, 5}))));
+            QTRY_VERIFY_WITH_TIMEOUT(!pane()->isVisible(), Patience);
         }
 
         clickAvatar();

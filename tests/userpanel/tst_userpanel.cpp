@@ -2,7 +2,9 @@
 
 #include "account/panel/kuserinfopanel.h"
 #include "account/titlebar/ktitlebaruserwidget.h"
+#include "support/keyboard.h"
 #include "support/mouse.h"
+#include "support/pagedriver.h"
 #include "support/patience.h"
 #include "tuzlite/web/dialog/kxcommonwebdialog.h"
 
@@ -50,8 +52,8 @@ private slots:
         QTRY_VERIFY(text("KUserInfoWidget_nameInfo").startsWith("Ann"));
     }
 
-    // Opened in a window of ours, the user centre leaves the panel open, as the browser does; a click elsewhere closes
-    // it.
+    // Opened in a window of ours, the user centre leaves the panel open, as the browser does, and becomes the active
+    // window at once: its first click reaches its page, and closes the panel.
     void staysOpenForTheUserCentre()
     {
         QVERIFY(launch());
@@ -61,10 +63,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shownWindow<tuzlite::KxCommonWebDialog>(), Patience);
         auto *centre = shownWindow<tuzlite::KxCommonWebDialog>();
         QVERIFY(QTest::qWaitForWindowExposed(centre, Patience) && Mouse::waitUntilPlaced(centre));
+        const PageDriver page(centre);
+        QVERIFY(page.waitUntilLoaded());
+        page.evaluate("window.keys = ''; window.presses = 0;"
+                      "document.addEventListener('keydown', event => window.keys += event.key);"
+                      "document.addEventListener('mousedown', () => ++window.presses)");
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == centre && !QApplication::activePopupWidget(),
+                                 Patience);
         QVERIFY(panel()->isVisible());
 
         QVERIFY(Mouse::click(centre));
+        QVERIFY(page.waitFor("window.presses === 1"));
         QTRY_VERIFY_WITH_TIMEOUT(!panel()->isVisible(), Patience);
+        QVERIFY(Keyboard::press(page, "a b"));
+        QVERIFY(page.waitFor("window.keys === 'ab'"));
         QVERIFY(centre->isVisible());
         centre->close();
     }

@@ -14,6 +14,7 @@
 #include "vorn/config/cmvx.h"
 #include "vorn/config/product.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -197,9 +198,24 @@ void KUserInfoPane_tmx::mouseMoveEvent(QMouseEvent *event)
         entry->setState(QStyle::State_MouseOver, entry == hovered);
     setCursor(hovered ? hovered->cursor() : Qt::ArrowCursor);
 
-    if (rect().contains(event->pos())) {
+    if (rect().contains(event->pos()))
         m_hideTimer.stop();
-    } else if (!m_hideTimer.isActive()) {
+    else
+        startHideDelay();
+}
+
+void KUserInfoPane_tmx::leaveEvent(QEvent *event)
+{
+    // A pop-up hears of the pointer outside it by its moves. One that has stepped aside for a window of ours that
+    // opened over it (see KPopupGuard) no longer has the pointer, and hears only that it left.
+    if (isVisible() && !rect().contains(mapFromGlobal(QCursor::pos())))
+        startHideDelay();
+    KFrameWidget::leaveEvent(event);
+}
+
+void KUserInfoPane_tmx::startHideDelay()
+{
+    if (!m_hideTimer.isActive()) {
         m_hideTimer.start(HideDelayMs);
         emit aboutAutoHide();
     }

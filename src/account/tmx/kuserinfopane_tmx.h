@@ -37,6 +37,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -50,6 +51,8 @@ private:
     QRect frameRect() const;
     QRect clientRect() const { return frameRect() - contentsMargins(); }
     KFrameAction *entryAt(const QPoint &pos) const;
+    /// Begins the hide delay, unless it runs already.
+    void startHideDelay();
     void createShadow();
     int createHeader();
     void createItems(int top);

@@ -172,9 +172,9 @@ int showInHostWindow(const QVariantMap &request, ShellRequest here)
 /// A tab or pane app goes to the host window that runs, and otherwise opens one in this process.
 int openInHostWindow(const AppRecord &record, const QVariantMap &params, bool installed)
 {
-    // A package outside the pool is known to the other process by its folder alone.
-    const QVariantMap request{{"app", installed ? record.id() : record.folder()}, {"params", params}};
-    return showInHostWindow(request, {record.id(), params, true, {}, false});
+    // A package outside the pool is known to the window by its folder alone, in this process as in another.
+    const QString app = installed ? record.id() : record.folder();
+    return showInHostWindow({{"app", app}, {"params", params}}, {app, params, true, {}, false});
 }
 
 int runPluginFunction(const QString &plugin, QStringList arguments)
@@ -200,14 +200,16 @@ int openApp(const QString &idOrFolder, QVariantMap params)
     if (!record.isValid())
         return fail(record.errorString());
     const bool installed = record.folder() == vorn::packagepool::find(record.id());
-    vorn::packagepool::pin(record.id(), record.folder());
 
     if (params.value("src").toString().isEmpty())
         params.insert("src", "public_commandline");
-    if (record.isIndependent())
-        return openIndependent(record, params, installed);
     if (record.docksInHostWindow())
         return openInHostWindow(record, params, installed);
+    // This process runs the app alone and ends with it, so that the package may answer for its id here. The host
+    // window outlives its apps, and is told of the folder instead.
+    vorn::packagepool::pin(record.id(), record.folder());
+    if (record.isIndependent())
+        return openIndependent(record, params, installed);
     return runShell({record.id(), params, false, {}, false});
 }
 

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -330,6 +331,28 @@ private slots:
         QVERIFY(KVeyJsApi::create(app.env()));
         QCOMPARE(qApp->property("probeCalls").toStringList(), QStringList{"apifactory_creater"});
         QVERIFY(TestHome::current().log().contains("load plugin failed"));
+    }
+
+    /// A process runs one version of an app after another: the modules of each are those of its own package, not of
+    /// one that has quit before it.
+    void aLaterVersionBringsItsOwnModules()
+    {
+        {
+            const RunningApp first(TestPackage("upgraded").native());
+            QTRY_VERIFY(first.env()->stage() == KAppRuntimeEnv::Stage::Running);
+        }
+        TestPackage("upgradedmodules").native("probeapp");
+        const QJsonObject module{{"name", "upgradedmodules"}, {"entrydll", "probeapp.so"}};
+        qApp->setProperty("probeCalls", QVariant());
+        const auto forget = qScopeGuard([] { qApp->setProperty("probeCalls", QVariant()); });
+        const RunningApp later(TestPackage("upgraded")
+                                   .native()
+                                   .app({{"dependencies", QJsonArray{"upgradedmodules"}},
+                                         {"extends", QJsonObject{{"apiHandler", QJsonArray{module}}}}}));
+        QVERIFY(QSignalSpy(later.env(), &KAppRuntimeEnv::pluginLoadSucceeded).wait());
+
+        QVERIFY(KVeyJsApi::create(later.env()));
+        QCOMPARE(qApp->property("probeCalls").toStringList(), QStringList{"apifactory_creater"});
     }
 };
 

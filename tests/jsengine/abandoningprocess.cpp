@@ -40,7 +40,7 @@ int main(int argc, char **argv)
 {
     KCoreApplication application(argc, argv);
     std::promise<void> started;
-    application.asyncScheduler()->addTask(new EndlessTask(started));
+    application.asyncScheduler()->addTask(new EndlessTask(started), &application);
     // A task that has not started would be dropped, not abandoned.
     started.get_future().wait();
     if (argc < 2)

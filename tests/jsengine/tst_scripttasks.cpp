@@ -1,6 +1,8 @@
 #include "documentservice.h"
 #include "jsengine/tasks/kgleamproxy.h"
 #include "scriptapp.h"
+#include "support/launcherprocess.h"
+#include "support/localservices.h"
 #include "support/mouse.h"
 #include "support/patience.h"
 #include "support/testmain.h"
@@ -19,6 +21,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <list>
 
@@ -337,6 +340,79 @@ private slots:
         QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
         QCOMPARE(launcher.exitCode(), 0);
         QVERIFY(TestHome::current().log().contains("The process ends without waiting for its background work"));
+    }
+
+    /// The work of a page belongs to its document: a reload drops what has not started.
+    void aReloadDropsTheWorkOfThePageThatWent()
+    {
+        const TestHome &home = TestHome::current();
+        const QString release = home.path("release");
+        QFile::remove(release);
+        const auto releaseAnyway = qScopeGuard([&] { home.write("release", {}); });
+        const auto tasks = [] { return qApp->findChildren<tuzlite::KAsyncTask *>().size(); };
+        const int threads = QThread::idealThreadCount();
+        constexpr int Waiting = 3;
+
+        const QString convert =
+            QString("Image.imageToPng({data: '%1'}, keep);").arg(QString(heldPicture(release).toBase64()));
+        js(convert.repeated(threads + Waiting));
+        QCOMPARE(tasks(), threads + Waiting);
+        QVERIFY(m_app->reload());
+        QVERIFY2(tasks() <= threads, qPrintable(QString::number(tasks())));
+        home.write("release", {});
+        QTRY_COMPARE_WITH_TIMEOUT(tasks(), 0, Patience);
+    }
+
+    /// In a process that outlives its apps, the host window's, the background work of an app ends with the app: what
+    /// has not started when it quits never does, and the process goes on with the work of the apps that follow.
+    void theWorkOfAQuitAppEndsWithIt()
+    {
+        const TestHome &home = TestHome::current();
+        home.clearRecords();
+        LocalServices services;
+        services.hold("/quit");
+        const QString release = home.path("release");
+        QFile::remove(release);
+        const auto releaseAnyway = qScopeGuard([&] { home.write("release", {}); });
+        const auto convert = [](const QString &heldUntil, const QString &callback) {
+            return QString("AppFrameWork.Image.imageToPng({data: '%1'}, %2);")
+                .arg(QString(heldPicture(heldUntil).toBase64()), callback);
+        };
+        // A conversion for every thread of the pool, and more that wait for one; the app quits once told to.
+        const int threads = QThread::idealThreadCount();
+        constexpr int Waiting = 3;
+        const QString quitter =
+            QString("%1 fetch('%2', {mode: 'no-cors'}).finally(() => AppFrameWork.Application.quit());")
+                .arg(convert(release, "() => {}").repeated(threads + Waiting), services.url("/quit"));
+        ScriptApp::package("quitter", "<script>" + quitter.toUtf8() + "</script>").app({{"container", "DocTaskpanel"}});
+        // It says that it has converted its picture, which it does at once.
+        const QString witnessRelease = home.write("witness", {});
+        const QString witness =
+            convert(witnessRelease,
+                    QString("reply => fetch('%1' + reply.code, {mode: 'no-cors'})").arg(services.url("/converted/")));
+        ScriptApp::package("witness", "<script>" + witness.toUtf8() + "</script>").app({{"container", "DocTaskpanel"}});
+
+        LauncherProcess host({});
+        QVERIFY(!host.waitForWindow().isEmpty());
+        QByteArray errors;
+        const auto conversions = [&](const QString &heldUntil) {
+            errors += host.readAllStandardError();
+            return errors.count("heldpicture: holding until " + QFile::encodeName(heldUntil) + '\n');
+        };
+        QCOMPARE(LauncherProcess({"open", "quitter"}).waitForExitCode(), 0);
+        QVERIFY2(waitUntil([&] { return conversions(release) == threads; }), errors.constData());
+        services.release("/quit");
+        QVERIFY(waitUntil([&] { return home.log().contains("Framework app quit. appId: quitter"); }));
+
+        home.write("release", {});
+        QCOMPARE(LauncherProcess({"open", "witness"}).waitForExitCode(), 0);
+        QVERIFY(waitUntil([&] { return !services.requests("/converted/true").isEmpty(); }));
+        // The witness's conversion came after the others in the queue, which would have started before it.
+        QVERIFY(waitUntil([&] { return conversions(witnessRelease) == 1; }));
+        QCOMPARE(conversions(release), threads);
+
+        QVERIFY(host.closeWindow());
+        QCOMPARE(host.waitForExitCode(), 0);
     }
 
     void abandonedWorkKeepsTheExitStatus_data()

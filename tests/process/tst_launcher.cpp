@@ -842,6 +842,63 @@ private slots:
         QCOMPARE(home.telemetry("destroyed").size(), 1);
     }
 
+    void aPackageFolderNamesItsIdOnlyWhileItRuns_data()
+    {
+        QTest::addColumn<bool>("folderStartsTheWindow");
+        QTest::newRow("in a host window that runs") << false;
+        QTest::newRow("in the host window that its open starts") << true;
+    }
+
+    /// The host window outlives its apps: once an app that it opened from a package folder has quit, a launch by the
+    /// app's id runs the installed app.
+    void aPackageFolderNamesItsIdOnlyWhileItRuns()
+    {
+        QFETCH(bool, folderStartsTheWindow);
+        const ProcessHome home;
+        LocalServices services;
+        services.hold("/from/folder");
+        // A page that tells where it comes from, and quits once told to.
+        const auto page = [&](const QString &from) {
+            return QString(R"html(<script>
+                const call = (method, params, callback) => velto.fromJSAsynCall(JSON.stringify({method, params, callback}));
+                function quit() { call("builtin.application.quit", {}); }
+                function begin() { fetch("%1", {mode: "no-cors"}).finally(quit); }
+                call("init", {}, "begin");
+            </script>)html")
+                .arg(services.url(from))
+                .toUtf8();
+        };
+        const QString folder = home.path("my package");
+        QVERIFY(QDir().rename(
+            TestPackage("docked").web(page("/from/folder")).app({{"container", "DocTaskpanel"}}).folder(), folder));
+        TestPackage("docked").web(page("/from/pool")).app({{"container", "DocTaskpanel"}});
+        // It keeps the window that it is in.
+        TestPackage("keeper").web().app({{"container", "DocTaskpanel"}});
+
+        std::optional<LauncherProcess> host;
+        if (!folderStartsTheWindow) {
+            host.emplace(QStringList());
+            QVERIFY(!host->waitForWindow().isEmpty());
+        }
+        LauncherProcess first({"open", folder});
+        if (!folderStartsTheWindow)
+            QCOMPARE(first.waitForExitCode(), 0);
+        EVENTUALLY(!services.requests("/from/folder").isEmpty());
+        // Once the folder's app runs, its window has the lock that a later launcher would otherwise take.
+        if (folderStartsTheWindow)
+            QCOMPARE(LauncherProcess({"open", "keeper"}).waitForExitCode(), 0);
+        services.release("/from/folder");
+        EVENTUALLY(home.log().contains("Framework app quit. appId: docked"));
+
+        QCOMPARE(LauncherProcess({"open", "docked"}).waitForExitCode(), 0);
+        EVENTUALLY(!services.requests("/from/pool").isEmpty());
+        QCOMPARE(services.requests("/from/folder").size(), 1);
+
+        LauncherProcess &window = host ? *host : first;
+        QVERIFY(window.closeWindow());
+        QCOMPARE(window.waitForExitCode(), 0);
+    }
+
     void largeOptionsReachTheHostWindowOrAreRefusedAtOnce_data()
     {
         QTest::addColumn<int>("options");

@@ -2,7 +2,6 @@
 
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kcoreapplication.h"
-#include "vorn/packages/packagepool.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -109,8 +108,12 @@ KAppObj *KAppMgr::addPackage(const QString &folder, QString *error)
             *error = record.errorString();
         return nullptr;
     }
-    vorn::packagepool::pin(record.id(), record.folder());
-    return refreshApp(record.id());
+    // Not pinned for the process: the process may run other apps long after this one, and a later request for the id
+    // means the installed app.
+    QPointer<KAppObj> &app = m_apps[record.id()];
+    if (!app || !(app->record() == record))
+        app = new KAppObj(record, this);
+    return app;
 }
 
 void KAppMgr::loadIcon(const QString &appId)

@@ -44,7 +44,8 @@ public:
     KAppObj *getApp(const QString &appId, QString *error = nullptr);
     /// As getApp(), but reads the record again. Apps that run keep the object they were launched with.
     KAppObj *refreshApp(const QString &appId, QString *error = nullptr);
-    /// Lets the package in \a folder answer for its id in this process, and returns its app object.
+    /// The app object of the package in \a folder, which getApp() gives for its id until refreshApp() reads the
+    /// installed app of that id.
     KAppObj *addPackage(const QString &folder, QString *error = nullptr);
 
     /// The app's icon. For an app that has none: a tile with its initial when \a withFallback is set, else null.

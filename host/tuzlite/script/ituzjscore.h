@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+class QObject;
+
 struct JSArgDesc
 {
     VARTYPE type = VT_VARIANT;
@@ -117,6 +119,9 @@ public:
     /// The monitor stays the caller's.
     virtual void setCallMonitor(IJSCallMonitor *monitor) = 0;
     virtual IJSBrowser *browserById(int browserId) = 0;
+    /// An object that lives as long as the document of \a context: what the document sets going, such as background
+    /// work, belongs to it and ends with it. Null when that document has ended.
+    virtual QObject *documentLifetime(const JSContextEnv &context) = 0;
 
 protected:
     virtual ~ITUZJSCore() = default;

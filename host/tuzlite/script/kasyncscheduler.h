@@ -13,6 +13,7 @@
 namespace tuzlite {
 
 struct RunningWork;
+class TaskRun;
 
 /// A piece of background work. It is made, completed and destroyed on the GUI thread.
 class TUZLITE_EXPORT KAsyncTask : public QObject
@@ -25,7 +26,7 @@ public:
     /// Runs on the GUI thread once doRun() has returned.
     virtual void onComplete() = 0;
 
-    /// True once the application is ending, and the result will not be used; may be read on any thread.
+    /// True once the result will not be used: the task's owner or the application is ending. May be read on any thread.
     bool stopRequested() const { return m_stopRequested; }
     void requestStop() { m_stopRequested = true; }
 
@@ -56,6 +57,11 @@ private:
 /// The one place where the process runs background work: tasks on a pool of threads, and the jobs of others that it
 /// is told of. It alone decides how long the end of the process waits for them.
 ///
+/// Each task belongs to an owner, such as the document of the page that asked for it, and ends with it: once the
+/// owner is destroyed, the task is dropped if it has not started, and otherwise asked to stop; either way it is never
+/// completed, so that no result reaches whoever comes after the owner, and the process goes on with the work of the
+/// others.
+///
 /// When the application's event loop ends, the tasks that have not started are dropped and the others are asked to
 /// stop. The destructor, which runs with the application object's, waits for the work that still runs, but no longer
 /// than QuitWaitMs after the end of the loop (or after its own start, without a loop). Work that runs longer is
@@ -74,15 +80,20 @@ public:
     explicit KAsyncScheduler(QObject *parent = nullptr);
     ~KAsyncScheduler() override;
 
-    /// Takes \a task over.
-    void addTask(KAsyncTask *task);
+    /// Takes \a task over, as work of \a owner. A null owner has ended already, and the task is then dropped at once,
+    /// as it is once the event loop has ended.
+    void addTask(KAsyncTask *task, QObject *owner);
     /// Counts work that another thread does from now until the job goes.
     KAsyncJob startJob();
     /// The status with which the process ends should it abandon its work; KCoreApplication::exec() sets it.
     void setExitStatus(int status) { m_exitStatus = status; }
 
 private:
+    friend class TaskRun;
+
     void stop();
+    /// Completes \a task, which has run, and destroys it.
+    void complete(KAsyncTask *task);
 
     const std::shared_ptr<RunningWork> m_work;
     bool m_stopped = false;

@@ -50,6 +50,11 @@ JSContextEnv KJSBrowser::context() const
     return m_document ? m_document->context() : JSContextEnv();
 }
 
+QObject *KJSBrowser::documentLifetime() const
+{
+    return m_document ? m_document->lifetime() : nullptr;
+}
+
 int KJSBrowser::objectCount() const
 {
     return m_document ? m_document->objectCount() : 0;

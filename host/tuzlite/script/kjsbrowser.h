@@ -25,6 +25,8 @@ public:
     WId nativeWindow() const override;
     /// Of the current document; the default value while there is none.
     JSContextEnv context() const;
+    /// Lives as long as the current document; null while there is none.
+    QObject *documentLifetime() const;
     /// How many native objects the page holds.
     int objectCount() const;
 

@@ -11,7 +11,8 @@ namespace vorn::packagepool {
 /// Whether \a id may name a package, and with that a folder, a socket and a settings group.
 VORN_EXPORT bool isValidId(const QString &id);
 
-/// Lets a package outside the pool answer for its id in this process, in place of any installed one.
+/// Lets a package outside the pool answer for its id in this process, in place of any installed one, for good: only
+/// a process that runs that app alone, and ends with it, may pin it.
 VORN_EXPORT void pin(const QString &id, const QString &folder);
 
 /// The package's folder; empty when it is not installed. Reads no file.

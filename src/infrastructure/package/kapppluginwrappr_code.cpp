@@ -167,17 +167,16 @@ bool KAppPluginWrappr::loadJsApiModule()
 
 QVector<KAppPluginWrappr::JsApiModule> KAppPluginWrappr::jsApiModules() const
 {
-    static QHash<QString, QVector<JsApiModule>> modulesByApp;
+    // Read from the app's own record each time: one kept for the process by id would give the modules of the version
+    // that ran first to every later one, long after it has quit.
+    QVector<JsApiModule> modules;
     if (!m_app)
-        return {};
-    if (!modulesByApp.contains(m_appId)) {
-        QVector<JsApiModule> &modules = modulesByApp[m_appId];
-        for (const QVariant &entry : m_app->record().apiHandlers()) {
-            if (const QVariantMap module = entry.toMap(); !module.isEmpty())
-                modules.append({module.value("name").toString(), module.value("entrydll").toString()});
-        }
+        return modules;
+    for (const QVariant &entry : m_app->record().apiHandlers()) {
+        if (const QVariantMap module = entry.toMap(); !module.isEmpty())
+            modules.append({module.value("name").toString(), module.value("entrydll").toString()});
     }
-    return modulesByApp[m_appId];
+    return modules;
 }
 
 QPair<QString, QString> KAppPluginWrappr::modulePath(const JsApiModule &module) const

@@ -111,7 +111,6 @@ private:
     bool m_appRun = false;
     bool m_independent = false;
     int m_appCount = 0;
-    QString m_translatorName;
     QStringList m_iconResources;
     QPointer<KVeySkin> m_skin;
     QVariantMap m_independentParams;

@@ -138,7 +138,6 @@ void KFrameworkEnv::initJsApi()
 
 bool KFrameworkEnv::installPluginTranslator(const QString &name, const QString &file)
 {
-    m_translatorName = name;
     vorn::KAppTranslators *set = translators();
     const QStringList unread = set ? set->installTranslation(name, {file + ".qm"}) : QStringList();
     for (const QString &problem : unread)

@@ -1,11 +1,18 @@
 #include "jsengine/base/jscall.h"
 
 #include "infrastructure/runtime/kframeworkenv.h"
+#include "tuzlite/script/ituzjscore.h"
 #include "tuzlite/script/kjsapiutil.h"
 
 KAppRuntimeEnv *JSCall::app() const
 {
     return KFrameworkEnv::instance().getAppEnv(context.browserId);
+}
+
+QObject *JSCall::document() const
+{
+    ITUZJSCore *core = tuzlite::GetTUZJSCore();
+    return core ? core->documentLifetime(context) : nullptr;
 }
 
 std::optional<QVariantMap> JSCall::options() const

@@ -18,6 +18,9 @@ struct JSCall
 
     /// The app whose page is calling, or null.
     KAppRuntimeEnv *app() const;
+    /// Lives as long as the calling document: the owner of the work that the call sets going, which ends with it.
+    /// Null once the document has ended.
+    QObject *document() const;
     /// The first argument, if it is a JSON object.
     std::optional<QVariantMap> options() const;
 

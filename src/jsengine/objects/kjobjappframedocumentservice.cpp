@@ -31,7 +31,7 @@ HRESULT KJObjAppFrameDocumentService::copyTemplate(const JSCall &call)
         return call.refuse("empty path", E_FAIL);
     if (!QFile::exists(path))
         return call.refuse("file not exists", E_FAIL);
-    KDocumentTask::copyDocument(path, completionOf(call));
+    KDocumentTask::copyDocument(path, call.document(), completionOf(call));
     return S_OK;
 }
 
@@ -42,6 +42,6 @@ HRESULT KJObjAppFrameDocumentService::copyText(const JSCall &call)
     const QString content = call.text();
     if (content.isEmpty())
         return call.refuse("empty content", E_FAIL);
-    KDocumentTask::copyText(content, completionOf(call));
+    KDocumentTask::copyText(content, call.document(), completionOf(call));
     return S_OK;
 }

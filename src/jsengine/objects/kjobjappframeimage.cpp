@@ -16,28 +16,33 @@ namespace {
 const char NoContainer[] = "container empty";
 constexpr qint64 GrabFlags = 0x4000200;
 
-/// Scans \a image and answers \a callback exactly once, whether or not the scan can start.
-void correctPerspective(KGleamProxy *proxy, const QString &path, const ImageToCorrect &image,
+/// Scans \a image and answers \a callback exactly once, whether or not the scan can start, unless \a owner ends
+/// first: the scan, which the library alone can end, then goes on without anyone waiting for it.
+void correctPerspective(KGleamProxy *proxy, QObject *owner, const QString &path, const ImageToCorrect &image,
                         const ScriptCallback &callback)
 {
     // The path alone would not tell two scans of one file apart.
     static quint64 scanCount = 0;
     const QString scanId = path + '#' + QString::number(++scanCount);
 
-    // Connected first, because the library may answer before it returns.
+    // Connected first, because the library may answer before it returns. The owner is the context, so this goes
+    // with it.
     const auto connection = std::make_shared<QMetaObject::Connection>();
     const auto finish = [=](const QString &id, const QList<float> &values, int status) {
         if (id != scanId || !QObject::disconnect(std::exchange(*connection, {})))
             return;
         // Straightening and encoding a photo take as long as decoding it.
         KThreadAsyncTask::runAsync(
-            [=] { return correctImage(proxy, image, values, status); },
+            owner,
+            [=](const KThreadAsyncTask::StopRequested &stopRequested) {
+                return correctImage(proxy, image, values, status, stopRequested);
+            },
             [callback](const QVariant &correction) { replyWithCorrectedImage(callback, correction); });
     };
-    *connection = QObject::connect(proxy, &KGleamProxy::quardScannerFinished, proxy, finish);
+    *connection = QObject::connect(proxy, &KGleamProxy::quardScannerFinished, owner, finish);
     if (!proxy->quardScanner(scanId, image.pixels))
         QMetaObject::invokeMethod(
-            proxy, [=] { finish(scanId, {}, KGleamProxy::ScanFailed); }, Qt::QueuedConnection);
+            owner, [=] { finish(scanId, {}, KGleamProxy::ScanFailed); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -106,11 +111,14 @@ HRESULT KJObjAppFrameImage::perspectiveCorrection(const JSCall &call)
     proxy->init(app->getAppStartInfo());
     const QString path = options.value("path").toString();
     const ScriptCallback callback{call.context, call.arguments[1]};
-    // A photo takes a while to decode, and the page goes on meanwhile.
-    KThreadAsyncTask::runAsync([path] { return readImageToCorrect(path); },
-                               [proxy, path, callback](const QVariant &image) {
-                                   correctPerspective(proxy, path, image.value<ImageToCorrect>(), callback);
-                               });
+    // A photo takes a while to decode, and the page goes on meanwhile. All of it is work of the calling document, and
+    // ends with it.
+    const QPointer<QObject> owner = call.document();
+    KThreadAsyncTask::runAsync(
+        owner, [path](const KThreadAsyncTask::StopRequested &) { return readImageToCorrect(path); },
+        [proxy, owner, path, callback](const QVariant &image) {
+            correctPerspective(proxy, owner, path, image.value<ImageToCorrect>(), callback);
+        });
     return S_OK;
 }
 
@@ -124,7 +132,11 @@ HRESULT KJObjAppFrameImage::imageToPng(const JSCall &call)
 
     const QString base64 = options->value("data").toString();
     const ScriptCallback callback{call.context, call.arguments[1]};
-    KThreadAsyncTask::runAsync([base64] { return encodeImageAsPng(QByteArray::fromBase64(base64.toLatin1())); },
-                               [callback](const QVariant &result) { replyWithImageResult(callback, result); });
+    KThreadAsyncTask::runAsync(
+        call.document(),
+        [base64](const KThreadAsyncTask::StopRequested &stopRequested) {
+            return encodeImageAsPng(QByteArray::fromBase64(base64.toLatin1()), stopRequested);
+        },
+        [callback](const QVariant &result) { replyWithImageResult(callback, result); });
     return S_OK;
 }

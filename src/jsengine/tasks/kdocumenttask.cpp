@@ -40,24 +40,25 @@ KDocumentTask::KDocumentTask(const QString &method, const QVariant &arguments, c
 {
 }
 
-void KDocumentTask::copyDocument(const QString &path, const Completion &completion)
+void KDocumentTask::copyDocument(const QString &path, QObject *owner, const Completion &completion)
 {
-    start("copyDocument", path, completion);
+    start("copyDocument", path, owner, completion);
 }
 
-void KDocumentTask::copyText(const QString &text, const Completion &completion)
+void KDocumentTask::copyText(const QString &text, QObject *owner, const Completion &completion)
 {
-    start("copyText", text, completion);
+    start("copyText", text, owner, completion);
 }
 
-void KDocumentTask::start(const QString &method, const QVariant &arguments, const Completion &completion)
+void KDocumentTask::start(const QString &method, const QVariant &arguments, QObject *owner,
+                          const Completion &completion)
 {
-    if (!completion)
+    if (!completion || !owner)
         return;
     if (serviceWindows().size() > 1)
         completion(SeveralDocuments);
     else if (KCoreApplication *host = KCoreApplication::instance())
-        host->asyncScheduler()->addTask(new KDocumentTask(method, arguments, completion));
+        host->asyncScheduler()->addTask(new KDocumentTask(method, arguments, completion), owner);
 }
 
 void KDocumentTask::doRun()

@@ -17,9 +17,10 @@ public:
     enum Result { NoAnswer = 1, SeveralDocuments = 2 };
     using Completion = std::function<void(int result)>;
 
-    // With several documents open these complete at once.
-    static void copyDocument(const QString &path, const Completion &completion);
-    static void copyText(const QString &text, const Completion &completion);
+    // With several documents open these complete at once. The request is work of \a owner, and ends with it
+    // (tuzlite::KAsyncScheduler): a null owner has ended, and nothing is asked.
+    static void copyDocument(const QString &path, QObject *owner, const Completion &completion);
+    static void copyText(const QString &text, QObject *owner, const Completion &completion);
 
     void doRun() override;
     void onComplete() override { m_completion(m_result); }
@@ -27,7 +28,7 @@ public:
 private:
     KDocumentTask(const QString &method, const QVariant &arguments, const Completion &completion);
 
-    static void start(const QString &method, const QVariant &arguments, const Completion &completion);
+    static void start(const QString &method, const QVariant &arguments, QObject *owner, const Completion &completion);
 
     const QString m_method;
     const QVariant m_arguments;

@@ -8,8 +8,8 @@ KThreadAsyncTask::KThreadAsyncTask(Work work, Completion completion)
 {
 }
 
-void KThreadAsyncTask::runAsync(Work work, Completion completion)
+void KThreadAsyncTask::runAsync(QObject *owner, Work work, Completion completion)
 {
-    if (KCoreApplication *host = KCoreApplication::instance(); host && work && completion)
-        host->asyncScheduler()->addTask(new KThreadAsyncTask(std::move(work), std::move(completion)));
+    if (KCoreApplication *host = KCoreApplication::instance(); host && owner && work && completion)
+        host->asyncScheduler()->addTask(new KThreadAsyncTask(std::move(work), std::move(completion)), owner);
 }

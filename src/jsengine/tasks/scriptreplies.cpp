@@ -32,9 +32,11 @@ void deliverScriptReply(const ScriptCallback &callback, bool success, const QVar
     core->callbackInvoker()->invoke(callback.context, callback.function, {reply});
 }
 
-QVariant encodeImageAsPng(const QByteArray &bytes)
+QVariant encodeImageAsPng(const QByteArray &bytes, const StopRequested &stopRequested)
 {
     const QImage image = KPicture::fromData(bytes, KPicture::PhotoSide);
+    if (stopRequested())
+        return {};
     return image.isNull() ? QVariantMap() : QVariantMap{{"data", toPngBase64(image)}};
 }
 
@@ -54,16 +56,16 @@ QVariant readImageToCorrect(const QString &path)
     return QVariant::fromValue(ImageToCorrect{picture, picture.convertToFormat(QImage::Format_ARGB32)});
 }
 
-QVariant correctImage(const KGleamProxy *proxy, const ImageToCorrect &image, const QList<float> &values, int status)
+QVariant correctImage(const KGleamProxy *proxy, const ImageToCorrect &image, const QList<float> &values, int status,
+                      const StopRequested &stopRequested)
 {
-    const auto answer = [](bool success, const QImage &picture) {
-        return QVariantMap{{"code", success}, {"result", toPngBase64(picture)}};
-    };
     const bool scanned = status == 0 && values.size() >= gleamkit::ScanValueCount;
-    if (!scanned || !(values[gleamkit::Confidence] > values[gleamkit::RequiredConfidence]))
-        return answer(scanned, image.picture);
-    const QImage corrected = proxy->perspectiveTransform(image.pixels, values);
-    return answer(!corrected.isNull(), corrected.isNull() ? image.picture : corrected);
+    const bool found = scanned && values[gleamkit::Confidence] > values[gleamkit::RequiredConfidence];
+    const QImage corrected = found ? proxy->perspectiveTransform(image.pixels, values) : QImage();
+    if (stopRequested())
+        return {};
+    const bool success = found ? !corrected.isNull() : scanned;
+    return QVariantMap{{"code", success}, {"result", toPngBase64(corrected.isNull() ? image.picture : corrected)}};
 }
 
 void replyWithCorrectedImage(const ScriptCallback &callback, const QVariant &correction)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jsengine/tasks/kthreadasynctask.h"
 #include "tuzlite/script/ijsfunction.h"
 #include "tuzlite/script/jscontextenv.h"
 
@@ -20,8 +21,11 @@ struct ScriptCallback
 /// Calls the script with `{code: success, errormsg: "", result}`.
 void deliverScriptReply(const ScriptCallback &callback, bool success, const QVariant &result);
 
-/// A map whose "data" is the image as a PNG in Base64; an empty map when \a bytes are no image.
-QVariant encodeImageAsPng(const QByteArray &bytes);
+using StopRequested = KThreadAsyncTask::StopRequested;
+
+/// A map whose "data" is the image as a PNG in Base64; an empty map when \a bytes are no image. Nothing is encoded
+/// once \a stopRequested, since the encoding of a large picture takes as long as its decoding.
+QVariant encodeImageAsPng(const QByteArray &bytes, const StopRequested &stopRequested);
 void replyWithImageResult(const ScriptCallback &callback, const QVariant &result);
 /// A status of 0 is success.
 void replyWithStatus(const ScriptCallback &callback, int status);
@@ -36,8 +40,9 @@ struct ImageToCorrect
 /// The picture in the file as an ImageToCorrect, whose images are null when there is none.
 QVariant readImageToCorrect(const QString &path);
 /// The reply's code and result ({"code", "result"}) for \a image and its scan: the picture straightened by \a proxy
-/// when the scan has found a shape, and otherwise, and on failure, as it was.
-QVariant correctImage(const KGleamProxy *proxy, const ImageToCorrect &image, const QList<float> &values, int status);
+/// when the scan has found a shape, and otherwise, and on failure, as it was. Nothing once \a stopRequested.
+QVariant correctImage(const KGleamProxy *proxy, const ImageToCorrect &image, const QList<float> &values, int status,
+                      const StopRequested &stopRequested);
 void replyWithCorrectedImage(const ScriptCallback &callback, const QVariant &correction);
 void replyPanelResult(IJSFunction *function, const QString &channelCode, int result);
 

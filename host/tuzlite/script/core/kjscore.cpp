@@ -20,6 +20,11 @@ IJSBrowser *KJSCore::browserById(int browserId)
     return m_browsers.value(browserId);
 }
 
+QObject *KJSCore::documentLifetime(const JSContextEnv &context)
+{
+    return isGone(context) ? nullptr : m_browsers.value(context.browserId)->documentLifetime();
+}
+
 int KJSCore::addBrowser(KJSBrowser *browser)
 {
     m_browsers.insert(++m_lastBrowserId, browser);

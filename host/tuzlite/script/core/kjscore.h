@@ -24,6 +24,7 @@ public:
     IJSCallMonitor *callMonitor() override { return m_monitor; }
     void setCallMonitor(IJSCallMonitor *monitor) override { m_monitor = monitor; }
     IJSBrowser *browserById(int browserId) override;
+    QObject *documentLifetime(const JSContextEnv &context) override;
 
     /// Returns the browser's id, which is never used again.
     int addBrowser(KJSBrowser *browser);

@@ -341,6 +341,8 @@ void KJSDocument::close()
     m_closed = true;
     KJSCore::instance().removeListenersOf(m_context);
     m_objects.clear();
+    // Ends what the document has set going, such as its background work.
+    m_lifetime.reset();
 }
 
 void KJSDocument::execute(Call &call, KJSVariant &result, KJSVariant &error)

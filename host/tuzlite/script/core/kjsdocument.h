@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QObject>
 #include <QSet>
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
 
     const JSContextEnv &context() const { return m_context; }
     int objectCount() const { return m_objects.size(); }
+    /// Lives until the document closes; null from then on.
+    QObject *lifetime() const { return m_lifetime.get(); }
 
     /// The reply to \a request, as JSON text. May run an event loop, in which the document may be closed.
     QString handle(const QJsonObject &request);
@@ -50,6 +53,7 @@ private:
 
     const JSContextEnv m_context;
     const std::function<void()> m_wake;
+    std::unique_ptr<QObject> m_lifetime = std::make_unique<QObject>();
     bool m_closed = false;
     bool m_inCall = false;
     bool m_wakeSent = false;

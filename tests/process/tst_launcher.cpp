@@ -442,10 +442,24 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("messages");
         const auto row = [](const char *name, const char *file, const char *text, const char *message) {
-            QTest::newRow(name) << file << QByteArray(text) << QString(file) + message;
+            QTest::newRow(name) << file << QByteArray(text) << QStringList(QString(file) + message);
         };
+        // Each key of the wrong kind reads as absent, so each is named, once, in the order of its format's table (the
+        // keys of app.json in keysOfTheWrongKindAreNamedOnceAndReadAsTheirDefaults).
+        const auto rows = [](const char *name, const char *file, const char *text, QStringList messages) {
+            for (QString &message : messages)
+                message.prepend(file);
+            QTest::newRow(name) << file << QByteArray(text) << messages;
+        };
+        rows("meta.json, two keys", "package/meta.json", R"({"resize": 1, "author": ["Me"]})",
+             {R"(: "author" should be a string)", R"(: "resize" should be true or false)"});
+        rows("config.json, two keys", "config.json", R"({"webDomains": ".a.example", "language": 5})",
+             {R"(: "language" should be a string)", R"(: "webDomains" should be an array of strings)"});
+        rows("accounts.json, two users", "accounts.json",
+             R"({"current": "1", "users": [{"id": "1", "name": 1}, {"id": "2", "name": 2}]})",
+             {R"(: user 1: "name" should be a string)", R"(: user 2: "name" should be a string)"});
         row("meta.json, an array", "package/meta.json", "[{}]", ":1:1: not a JSON object");
         row("runinfo.json, an array", "package/runinfo.json", R"([{"withnodll": true}])", ":1:1: not a JSON object");
         row("runinfo.json, a text", "package/runinfo.json", R"({"withnodll": "yes"})",
@@ -480,7 +494,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, text);
-        QFETCH(QString, message);
+        QFETCH(QStringList, messages);
         ProcessHome home;
         const TestPackage package = TestPackage("good").native("relayapp").app({{"frmtype", "independent"}});
         QVERIFY(QDir().rename(package.folder(), home.path("package")));
@@ -489,7 +503,10 @@ private slots:
         LauncherProcess launcher({"open", home.path("package")});
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);
-        QCOMPARE(QString(launcher.readAllStandardError()), "quorvane: " + home.path(message) + '\n');
+        QString said;
+        for (const QString &message : messages)
+            said += "quorvane: " + home.path(message) + '\n';
+        QCOMPARE(QString(launcher.readAllStandardError()), said);
     }
 
     void aFileOfTheWrongKindIsPassedOver_data()

@@ -193,6 +193,14 @@ private slots:
         open("unknown container", "odd", "\"odd\" could not be launched in the container \"nowhere\"");
         open("unknown container, independent", "odd2", "\"odd2\" could not be launched in the container \"nowhere\"");
         open("no container", "bare", "\"bare\" could not be launched: app.json names no \"container\"");
+        // The window could be made, but not by its plug-in: the container is named as the plug-in's, not as the cause.
+        for (const char *id : {"ranged", "ranged2"}) {
+            QTest::addRow("a container whose plug-in is disabled, %s", id)
+                << QStringList{"open", id}
+                << QString("\"%1\" could not be launched: the plug-in tinselrange, which makes the container "
+                           "\"OyxSelectRangeWindow\", cannot be loaded: config.json disables it")
+                       .arg(id);
+        }
         open("no id", "anonymous", "anonymous/app.json: the \"id\" is missing or empty");
         open("an empty id", "", "no app is named");
         QTest::newRow("no app") << QStringList{"open"} << "no app is named";
@@ -224,6 +232,11 @@ private slots:
         QFile::link(TestPaths::library("relayapp"), linked.folder() + "/relayapp.so");
         TestPackage("odd").app({{"container", "nowhere"}});
         TestPackage("odd2").app({{"container", "nowhere"}, {"frmtype", "independent"}});
+        home.setConfigValue("disabledPlugins", QJsonArray{"tinselrange"});
+        TestPackage("ranged").native("relayapp").app({{"container", "OyxSelectRangeWindow"}});
+        TestPackage("ranged2")
+            .native("relayapp")
+            .app({{"container", "OyxSelectRangeWindow"}, {"frmtype", "independent"}});
         TestPackage("bare").web().file("app.json", R"({"id": "bare", "name": "Bare", "launcherType": "appframework"})");
         TestPackage("anonymous").web().file("app.json", R"({"name": "Anonymous", "container": "webWindow"})");
         expectFailure(arguments, reason);
@@ -765,6 +778,34 @@ private slots:
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("destroyed").size(), apps);
         QCOMPARE(home.telemetry("vas_vortal_apptime").size(), apps);
+    }
+
+    void aProcessTerminatedAsTheAppStartsEndsWhenItHasStarted_data()
+    {
+        // The independent process ends as at a close, as its event loop ends first; the host's launch has failed.
+        QTest::addColumn<QString>("frmtype");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("in the host") << "component" << 1 << "quorvane: \"slow\" was closed before it had started\n";
+        QTest::newRow("independent") << "independent" << 0 << QString();
+    }
+    void aProcessTerminatedAsTheAppStartsEndsWhenItHasStarted()
+    {
+        // The app's Initialize runs events until the gate opens; the window goes meanwhile, its container with it, and
+        // the app goes on with its adapter.
+        QFETCH(QString, frmtype);
+        const ProcessHome home;
+        TestPackage("slow").native("relayapp").app({{"frmtype", frmtype}});
+        LauncherProcess launcher({"open", "slow", "/gate=" + home.path("gate")});
+        EVENTUALLY(!home.telemetry("starting").isEmpty());
+        launcher.terminate();
+        EVENTUALLY(home.log().contains("Container destroyed, framework about to quit."));
+        // The app's Destroy comes once its Initialize has returned, not while it runs.
+        QVERIFY(home.telemetry("destroyed").isEmpty());
+        home.write("gate", "");
+        QTEST(launcher.waitForExitCode(), "exitCode");
+        QCOMPARE(home.telemetry("destroyed").size(), 1);
+        QTEST(QString(launcher.readAllStandardError()), "said");
     }
 
     void aSecondTerminationEndsAHangingClose()

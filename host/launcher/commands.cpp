@@ -134,8 +134,12 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     // here, where the reason can be told.
     const bool suitsSpare =
         installed && !wantsOwnProcess && !arguments.contains("useskin") && !arguments.contains("switchskin");
-    if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted)
+    if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted) {
+        // The spare names them as it loads the package, but in a log alone: its own standard error goes nowhere.
+        for (const QString &error : record.shapeErrors())
+            qWarning("quorvane: %s", qUtf8Printable(error));
         return EXIT_SUCCESS;
+    }
     return runIndependent(record, params);
 }
 

@@ -51,8 +51,9 @@ void KAppEventsHandler::dcCustomerActionEvent(const QVariantMap &args)
 
 void KAppEventsHandler::onAboutClicked(const QVariantMap &)
 {
+    // "appicon" names a file of the package as the other icons do; "appiconpath" is the path that the loader found.
     const QVariantMap meta = m_runtimeEnv->metaDataMap();
-    QString icon = meta.value("appicon").toString();
+    QString icon = packageIconName(meta.value("pluginDir").toString(), meta.value("appicon").toString());
     if (icon.isEmpty())
         icon = meta.value("appiconpath").toString();
     KAppAboutDlg::showDialog(icon, m_appInfo, meta, m_containerWidget);

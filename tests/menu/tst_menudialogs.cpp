@@ -235,6 +235,9 @@ private slots:
         QTest::newRow("not cut") << QJsonObject{{"icon_about", "/red.png"}, {"icon_not_cut", true}} << QColor(Qt::red)
                                  << false;
         QTest::newRow("app icon instead") << QJsonObject{{"icon_about", "/gone.png"}} << QColor(Qt::blue) << true;
+        // Its leading "/" stands for the package, as for every other icon of the metadata.
+        QTest::newRow("the metadata's own app icon instead")
+            << QJsonObject{{"icon_about", "/gone.png"}, {"appicon", "/red.png"}} << QColor(Qt::red) << true;
     }
 
     void aboutLogo()

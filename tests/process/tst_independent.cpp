@@ -106,6 +106,32 @@ private slots:
         QVERIFY(m_home->log().contains("Indepedent app about to be destroyed."));
     }
 
+    void keysOfTheWrongKindAreNamedOnceAndReadAsTheirDefaults_data() { addWithAndWithoutSpare(); }
+    void keysOfTheWrongKindAreNamedOnceAndReadAsTheirDefaults()
+    {
+        // As installed packages have it: the launch goes on, each such key named where the app was opened, as one
+        // instance at the id's address.
+        QFETCH(bool, spare);
+        const TestPackage package =
+            TestPackage("lax")
+                .native("relayapp")
+                .app({{"frmtype", "independent"}, {"multiple_instance", "1"}, {"instanceId", 5}});
+        QVERIFY(!spare || startSpare());
+        LauncherProcess first({"open", "lax"});
+        EVENTUALLY(!pidsOf("started").isEmpty());
+        QCOMPARE(pidsOf("started") == QStringList(QString::number(first.processId())), !spare);
+        LauncherProcess second({"open", "lax", "/note=again"});
+        QCOMPARE(second.waitForExitCode(), 0);
+        EVENTUALLY(pidsOf("second") == pidsOf("started"));
+        QVERIFY(spare || first.closeWindow());
+        QCOMPARE(first.waitForExitCode(), 0);
+
+        const QString record = "quorvane: " + package.folder() + "/app.json: ";
+        QCOMPARE(QString(first.readAllStandardError()), record + "\"multiple_instance\" should be true or false\n"
+                                                            + record + "\"instanceId\" should be a string\n");
+        QCOMPARE(QString(second.readAllStandardError()), QString());
+    }
+
     void aHandOffLoadsNeitherTheFrameworkNorQtNetwork()
     {
         LauncherProcess first({"open", "relay"});

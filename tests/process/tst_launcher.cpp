@@ -193,6 +193,14 @@ private slots:
         open("unknown container", "odd", "\"odd\" could not be launched in the container \"nowhere\"");
         open("unknown container, independent", "odd2", "\"odd2\" could not be launched in the container \"nowhere\"");
         open("no container", "bare", "\"bare\" could not be launched: app.json names no \"container\"");
+        // The window could be made, but not by its plug-in: the container is named as the plug-in's, not as the cause.
+        for (const char *id : {"ranged", "ranged2"}) {
+            QTest::addRow("a container whose plug-in is disabled, %s", id)
+                << QStringList{"open", id}
+                << QString("\"%1\" could not be launched: the plug-in tinselrange, which makes the container "
+                           "\"OyxSelectRangeWindow\", cannot be loaded: config.json disables it")
+                       .arg(id);
+        }
         open("no id", "anonymous", "anonymous/app.json: the \"id\" is missing or empty");
         open("an empty id", "", "no app is named");
         QTest::newRow("no app") << QStringList{"open"} << "no app is named";
@@ -224,6 +232,11 @@ private slots:
         QFile::link(TestPaths::library("relayapp"), linked.folder() + "/relayapp.so");
         TestPackage("odd").app({{"container", "nowhere"}});
         TestPackage("odd2").app({{"container", "nowhere"}, {"frmtype", "independent"}});
+        home.setConfigValue("disabledPlugins", QJsonArray{"tinselrange"});
+        TestPackage("ranged").native("relayapp").app({{"container", "OyxSelectRangeWindow"}});
+        TestPackage("ranged2")
+            .native("relayapp")
+            .app({{"container", "OyxSelectRangeWindow"}, {"frmtype", "independent"}});
         TestPackage("bare").web().file("app.json", R"({"id": "bare", "name": "Bare", "launcherType": "appframework"})");
         TestPackage("anonymous").web().file("app.json", R"({"name": "Anonymous", "container": "webWindow"})");
         expectFailure(arguments, reason);
@@ -442,10 +455,24 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("messages");
         const auto row = [](const char *name, const char *file, const char *text, const char *message) {
-            QTest::newRow(name) << file << QByteArray(text) << QString(file) + message;
+            QTest::newRow(name) << file << QByteArray(text) << QStringList(QString(file) + message);
         };
+        // Each key of the wrong kind reads as absent, so each is named, once, in the order of its format's table (the
+        // keys of app.json in keysOfTheWrongKindAreNamedOnceAndReadAsTheirDefaults).
+        const auto rows = [](const char *name, const char *file, const char *text, QStringList messages) {
+            for (QString &message : messages)
+                message.prepend(file);
+            QTest::newRow(name) << file << QByteArray(text) << messages;
+        };
+        rows("meta.json, two keys", "package/meta.json", R"({"resize": 1, "author": ["Me"]})",
+             {R"(: "author" should be a string)", R"(: "resize" should be true or false)"});
+        rows("config.json, two keys", "config.json", R"({"webDomains": ".a.example", "language": 5})",
+             {R"(: "language" should be a string)", R"(: "webDomains" should be an array of strings)"});
+        rows("accounts.json, two users", "accounts.json",
+             R"({"current": "1", "users": [{"id": "1", "name": 1}, {"id": "2", "name": 2}]})",
+             {R"(: user 1: "name" should be a string)", R"(: user 2: "name" should be a string)"});
         row("meta.json, an array", "package/meta.json", "[{}]", ":1:1: not a JSON object");
         row("runinfo.json, an array", "package/runinfo.json", R"([{"withnodll": true}])", ":1:1: not a JSON object");
         row("runinfo.json, a text", "package/runinfo.json", R"({"withnodll": "yes"})",
@@ -480,7 +507,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, text);
-        QFETCH(QString, message);
+        QFETCH(QStringList, messages);
         ProcessHome home;
         const TestPackage package = TestPackage("good").native("relayapp").app({{"frmtype", "independent"}});
         QVERIFY(QDir().rename(package.folder(), home.path("package")));
@@ -489,7 +516,10 @@ private slots:
         LauncherProcess launcher({"open", home.path("package")});
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);
-        QCOMPARE(QString(launcher.readAllStandardError()), "quorvane: " + home.path(message) + '\n');
+        QString said;
+        for (const QString &message : messages)
+            said += "quorvane: " + home.path(message) + '\n';
+        QCOMPARE(QString(launcher.readAllStandardError()), said);
     }
 
     void aFileOfTheWrongKindIsPassedOver_data()
@@ -748,6 +778,34 @@ private slots:
         QCOMPARE(launcher.waitForExitCode(), 0);
         QCOMPARE(home.telemetry("destroyed").size(), apps);
         QCOMPARE(home.telemetry("vas_vortal_apptime").size(), apps);
+    }
+
+    void aProcessTerminatedAsTheAppStartsEndsWhenItHasStarted_data()
+    {
+        // The independent process ends as at a close, as its event loop ends first; the host's launch has failed.
+        QTest::addColumn<QString>("frmtype");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("in the host") << "component" << 1 << "quorvane: \"slow\" was closed before it had started\n";
+        QTest::newRow("independent") << "independent" << 0 << QString();
+    }
+    void aProcessTerminatedAsTheAppStartsEndsWhenItHasStarted()
+    {
+        // The app's Initialize runs events until the gate opens; the window goes meanwhile, its container with it, and
+        // the app goes on with its adapter.
+        QFETCH(QString, frmtype);
+        const ProcessHome home;
+        TestPackage("slow").native("relayapp").app({{"frmtype", frmtype}});
+        LauncherProcess launcher({"open", "slow", "/gate=" + home.path("gate")});
+        EVENTUALLY(!home.telemetry("starting").isEmpty());
+        launcher.terminate();
+        EVENTUALLY(home.log().contains("Container destroyed, framework about to quit."));
+        // The app's Destroy comes once its Initialize has returned, not while it runs.
+        QVERIFY(home.telemetry("destroyed").isEmpty());
+        home.write("gate", "");
+        QTEST(launcher.waitForExitCode(), "exitCode");
+        QCOMPARE(home.telemetry("destroyed").size(), 1);
+        QTEST(QString(launcher.readAllStandardError()), "said");
     }
 
     void aSecondTerminationEndsAHangingClose()

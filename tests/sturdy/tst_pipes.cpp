@@ -80,6 +80,26 @@ bool place(Content content, const QString &path)
     return content == Pipe ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QFile::link("/dev/null", path);
 }
 
+/// What stands in the cache of pictures instead of the picture.
+enum CachedContent { CachedPipe, CachedFolder, CutPicture, NoPicture };
+
+bool placeInCache(CachedContent content, const TestHome &home, const QString &path)
+{
+    const QString file = path.mid(home.path().size() + 1);
+    switch (content) {
+    case CachedPipe:
+        return place(Pipe, path);
+    case CachedFolder:
+        return QDir().mkpath(path);
+    case CutPicture:
+        return !home.write(file, R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0)")
+                    .isEmpty();
+    case NoPicture:
+        return !home.write(file, "Not a picture, though its name says so.\n").isEmpty();
+    }
+    return false;
+}
+
 /// A page that stores a value and then signs out, and tells the services how each went.
 constexpr auto StoringPage = R"html(<script>
     const call = (method, params, callback) => velto.fromJSAsynCall(JSON.stringify({method, params, callback}));
@@ -162,16 +182,28 @@ private slots:
             QVERIFY(QFileInfo(home.path(trap.full)).size() < FullRecordFile);
     }
 
-    void aPictureOfTheCacheMayBeAnythingButAFile()
+    void aPictureOfTheCacheMayBeAnythingButAPicture_data()
     {
-        // A membership badge of three pictures, the first of which stands in the cache as a pipe, beside a button.
+        QTest::addColumn<int>("content");
+        QTest::addColumn<bool>("fetchedAgain");
+        QTest::newRow("a pipe") << int(CachedPipe) << false;
+        QTest::newRow("a folder") << int(CachedFolder) << false;
+        QTest::newRow("a picture cut short") << int(CutPicture) << true;
+        QTest::newRow("no picture at all") << int(NoPicture) << true;
+    }
+    void aPictureOfTheCacheMayBeAnythingButAPicture()
+    {
+        // A membership badge of three pictures, the first of which stands in the cache as something else than a
+        // picture, beside a button.
+        QFETCH(int, content);
+        QFETCH(bool, fetchedAgain);
         const TestHome home;
         LocalServices services;
         const QString pictures = services.url("/corvix/pictures/");
         const auto pictureSet = [&](const QString &key, const QString &folder) {
             QJsonObject set;
-            for (const char *state : {"_normal", "_hover", "_click"})
-                set.insert(key + state, pictures + folder + '/' + state);
+            for (const char *state : {"normal", "hover", "click"})
+                set.insert(key + '_' + state, pictures + folder + '/' + state + ".svg");
             return QJsonObject{{"light", set}, {"dark", set}};
         };
         const QJsonObject sheet{{"categoryList", QJsonArray{QJsonObject{{"applist", QJsonArray{"badged"}},
@@ -188,21 +220,29 @@ private slots:
         home.writeJson("accounts.json",
                        {{"current", "42"}, {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
         TestPackage("badged").native("relayapp").app({{"frmtype", "independent"}});
-        const QByteArray badge = (pictures + "badge/_normal").toUtf8();
+        const QByteArray badge = (pictures + "badge/normal.svg").toUtf8();
         const QString path = home.path("devevo/configs/corvix/"
-                                       + QCryptographicHash::hash(badge, QCryptographicHash::Md5).toHex() + ".png");
-        QVERIFY(place(Pipe, path));
+                                       + QCryptographicHash::hash(badge, QCryptographicHash::Md5).toHex() + ".svg");
+        QVERIFY(placeInCache(CachedContent(content), home, path));
 
         // The button's pictures are looked up after the badge's.
         LauncherProcess launcher({"open", "badged"});
         QVERIFY(!launcher.waitForWindow().isEmpty());
-        QVERIFY(waitUntil([&] { return !services.requests("/corvix/pictures/button/_click").isEmpty(); }, Patience));
+        QVERIFY(waitUntil([&] { return !services.requests("/corvix/pictures/button/click.svg").isEmpty(); }, Patience));
+        if (fetchedAgain)
+            QVERIFY(
+                waitUntil([&] { return home.read(path.mid(home.path().size() + 1)).endsWith("</svg>"); }, Patience));
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);
         const QString output = launcher.readAllStandardError();
-        QVERIFY2(output == "quorvane: " + path + ": not a regular file; it is left as it is\n", qPrintable(output));
-        QVERIFY(services.requests("/corvix/pictures/badge/_normal").isEmpty());
-        QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
+        const QString said =
+            fetchedAgain ? "the cached picture cannot be read (" : "not a regular file; it is left as it is\n";
+        QVERIFY2(output.startsWith("quorvane: " + path + ": " + said) && output.count('\n') == 1
+                     && (!fetchedAgain || output.endsWith("); it is fetched again\n")),
+                 qPrintable(output));
+        QCOMPARE(services.requests("/corvix/pictures/badge/normal.svg").size(), int(fetchedAgain));
+        if (!fetchedAgain)
+            QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
     }
 
     void aLogThatIsNoFileIsNamedByTheLogReport()

@@ -31,8 +31,11 @@ bool KAppLauncher::launch(KAppObj &app, const QVariantMap &params, QWidget *pare
     bool launched = false;
     QMetaObject::invokeMethod(entry, "launchApp", Qt::DirectConnection, Q_RETURN_ARG(bool, launched),
                               Q_ARG(KAppObj &, app), Q_ARG(KAppContext, context));
+    // The framework knows why, and the container is not always the cause.
     if (!launched)
-        m_error = app.record().launchFailureText();
+        m_error = entry->property("launchFailure").toString();
+    if (!launched && m_error.isEmpty())
+        m_error = QString("\"%1\" could not be launched").arg(app.appId());
     return launched;
 }
 

@@ -63,6 +63,11 @@ QImage KPicture::fromData(const QByteArray &data, int maxSide)
     return buffer.open(QIODevice::ReadOnly) ? readMeasured(&buffer, maxSide) : QImage();
 }
 
+QImage KPicture::fromOpenFile(QIODevice *file, int maxSide, QString *why)
+{
+    return readMeasured(file, maxSide, 0, why);
+}
+
 QImage KPicture::fitted(const QString &path, int side, QString *why)
 {
     QFile file(path);

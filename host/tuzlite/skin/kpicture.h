@@ -5,6 +5,7 @@
 #include <QImage>
 
 class QIcon;
+class QIODevice;
 
 /// The one way in for pictures that come from outside the program: files of packages and of the home, bytes from pages
 /// and from the network. Each is measured before it is decoded and refused when it is too large, since a few hundred
@@ -27,6 +28,9 @@ public:
     static QImage read(const QString &path, int maxSide = IconSide);
     /// The same for a picture in memory.
     static QImage fromData(const QByteArray &data, int maxSide = IconSide);
+    /// The same for a file that the caller has opened through the opener; \a why, if given, gets the reason for a null
+    /// picture.
+    static QImage fromOpenFile(QIODevice *file, int maxSide = IconSide, QString *why = nullptr);
     /// The picture in the file scaled down, keeping its shape, to fit a square of \a side; a vector picture is drawn
     /// at that size. A raster picture is refused only beyond PhotoSide. \a why, if given, gets the reason for a null
     /// picture.

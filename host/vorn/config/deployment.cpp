@@ -50,8 +50,9 @@ QJsonValue value(const QString &key)
     if (!cache()) {
         const QString path = dirs::tandrelHome() + "/config.json";
         const JsonFile file = JsonFile::read(path);
-        if (const QString error = file.error.isEmpty() ? jsonShapeError(path, file.object, Keys) : file.error;
-            !error.isEmpty())
+        const QStringList errors =
+            file.error.isEmpty() ? jsonShapeErrors(path, file.object, Keys) : QStringList(file.error);
+        for (const QString &error : errors)
             qWarning("quorvane: %s", qUtf8Printable(error));
         cache() = file.object;
     }

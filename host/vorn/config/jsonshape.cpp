@@ -84,17 +84,18 @@ bool removeMistypedAt(QJsonObject &object, const QStringList &steps, int step, J
 
 } // namespace
 
-QString jsonShapeError(const QString &path, const QJsonObject &object, const JsonKey *keys, std::size_t count,
-                       const QString &where)
+QStringList jsonShapeErrors(const QString &path, const QJsonObject &object, const JsonKey *keys, std::size_t count,
+                            const QString &where)
 {
+    QStringList errors;
     for (const JsonKey *key = keys; key != keys + count; ++key) {
         const QJsonValue value = valueAt(object, key->name);
         if (!fits(value, key->kind))
-            return QString("%1: %2\"%3\" should be %4")
-                .arg(path, where.isEmpty() ? QString() : QString(where + ": "), QString(key->name),
-                     QString(Rules[key->kind].expected));
+            errors << QString("%1: %2\"%3\" should be %4")
+                          .arg(path, where.isEmpty() ? QString() : QString(where + ": "), QString(key->name),
+                               QString(Rules[key->kind].expected));
     }
-    return {};
+    return errors;
 }
 
 void removeMistyped(QJsonObject &object, const JsonKey *keys, std::size_t count)

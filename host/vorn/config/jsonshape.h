@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -28,22 +29,23 @@ struct JsonKey
     Kind kind;
 };
 
-/// The first key of \a object that holds something else than \a keys say, as
+/// A line for each key of \a object that holds something else than \a keys say, in the order of the table, as
 /// `<path>: "webDomains" should be an array`, with \a where (such as "user 2") after the path when the object is not
 /// the whole file. Empty when all is well: a key that is absent or null, or that the table does not name, is fine.
-VORN_EXPORT QString jsonShapeError(const QString &path, const QJsonObject &object, const JsonKey *keys,
-                                   std::size_t count, const QString &where = {});
+/// Every such key reads as absent, so each is named: one named alone would leave the others to pass in silence.
+VORN_EXPORT QStringList jsonShapeErrors(const QString &path, const QJsonObject &object, const JsonKey *keys,
+                                        std::size_t count, const QString &where = {});
 
 template <std::size_t Count>
-QString jsonShapeError(const QString &path, const QJsonObject &object, const JsonKey (&keys)[Count],
-                       const QString &where = {})
+QStringList jsonShapeErrors(const QString &path, const QJsonObject &object, const JsonKey (&keys)[Count],
+                            const QString &where = {})
 {
-    return jsonShapeError(path, object, keys, Count, where);
+    return jsonShapeErrors(path, object, keys, Count, where);
 }
 
 /// Removes from \a object every key that \a keys name and that holds something else than they say, so that it reads as
 /// absent rather than as a guess: 1 is not true, nor 42 an address. A dotted name reaches into objects, as in
-/// jsonShapeError(), and removes the key from the object that holds it.
+/// jsonShapeErrors(), and removes the key from the object that holds it.
 VORN_EXPORT void removeMistyped(QJsonObject &object, const JsonKey *keys, std::size_t count);
 
 template <std::size_t Count>

@@ -83,14 +83,14 @@ AppRecord AppRecord::fromFolder(const QString &folder)
     QJsonObject values = file.object;
     removeMistyped(values, Keys);
     AppRecord record(folder, values.toVariantMap());
-    record.m_shapeError = jsonShapeError(path, file.object, Keys);
+    record.m_shapeErrors = jsonShapeErrors(path, file.object, Keys);
     // Without its id the record names no app, without its dependencies the app would start short of them, and
     // without its container it could be shown in none: the launch would fail later, on a container without a name.
     for (const char *vital : {"id", "dependencies", "container"}) {
         const auto *key = std::find_if(std::begin(Keys), std::end(Keys),
                                        [vital](const JsonKey &key) { return qstrcmp(key.name, vital) == 0; });
         if (values.value(vital) != file.object.value(vital))
-            return failure(jsonShapeError(path, file.object, key, 1));
+            return failure(jsonShapeErrors(path, file.object, key, 1).value(0));
     }
     if (record.id().isEmpty())
         return failure(QString("%1: the \"id\" is missing or empty").arg(path));

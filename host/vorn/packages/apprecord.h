@@ -31,9 +31,9 @@ public:
     bool isValid() const { return !m_folder.isEmpty(); }
     /// Why the record is invalid, in one line.
     QString errorString() const { return m_error; }
-    /// The first documented key of the file that held a value of the wrong kind, as
+    /// A line for each documented key of the file that held a value of the wrong kind, as
     /// `<folder>/app.json: "wndsize" should be …`; empty when none did. Such a key reads as absent.
-    QString shapeError() const { return m_shapeError; }
+    QStringList shapeErrors() const { return m_shapeErrors; }
 
     QString id() const;
     /// The display name, or the id for an app without one.
@@ -95,7 +95,7 @@ private:
     QString m_folder;
     QVariantMap m_values;
     QString m_error;
-    QString m_shapeError;
+    QStringList m_shapeErrors;
 };
 
 } // namespace vorn

@@ -113,9 +113,8 @@ PackageMeta PackageMeta::read(const QString &packagePath, const QString &appId)
     const QString overlayPath = QDir(packagePath).absoluteFilePath("mui/" + i18n::uiLanguage() + '/' + MetaFileName);
     // A key of the wrong kind reads as absent, as the documentation promises, and not as what Qt makes of it.
     const auto checked = [&meta](const QString &file, QJsonObject object) {
-        if (const QString error = jsonShapeError(file, object, MetaKeys); !error.isEmpty())
-            meta.problems << error;
-        if (const QString error = jsonShapeError(file, object, WebUrlKey); !error.isEmpty())
+        meta.problems << jsonShapeErrors(file, object, MetaKeys);
+        if (const QString error = jsonShapeErrors(file, object, WebUrlKey).value(0); !error.isEmpty())
             meta.webUrlError = error;
         removeMistyped(object, MetaKeys);
         return object;
@@ -131,8 +130,7 @@ bool PackageMeta::hasNoLibrary(const QString &packagePath, QStringList *problems
     const QString path = QDir(packagePath).absoluteFilePath("runinfo.json");
     QStringList found;
     const QJsonObject runInfo = readPackageJson(packagePath, path, found);
-    if (const QString error = jsonShapeError(path, runInfo, RunInfoKeys); !error.isEmpty())
-        found << error;
+    found << jsonShapeErrors(path, runInfo, RunInfoKeys);
     if (problems)
         *problems << found;
     return runInfo.value("withnodll").toBool();

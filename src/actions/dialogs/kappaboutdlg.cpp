@@ -27,8 +27,7 @@ namespace {
 
 QPixmap logoOf(const QVariantMap &meta, const QString &appIcon)
 {
-    const QString name = meta.value("icon_about").toString();
-    const QString path = name.startsWith('/') ? packageFilePath(meta.value("pluginDir").toString(), name) : name;
+    const QString path = packageIconName(meta.value("pluginDir").toString(), meta.value("icon_about").toString());
     const QSize size = dp(KAppAboutClientWidget::LogoSize, KAppAboutClientWidget::LogoSize);
     const QPixmap pixmap = KDrawHelper::loadIcon(path).pixmap(size);
     if (!pixmap.isNull())

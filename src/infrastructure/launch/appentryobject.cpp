@@ -93,15 +93,21 @@ bool AppEntryObject::launchApp(KAppObj &app, KAppContext context)
 
 bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppContext *context)
 {
+    m_launchFailure.clear();
     if (!context)
         return false;
     const auto report = [context](const QString &result) {
         reportRunMonitor(context->params, context->appId, Operation, result, context->src);
     };
-    const auto fail = [&](const QString &result) {
+    // The run monitor gets the step that failed, the user its cause, which is the container's only where it says so.
+    const auto fail = [&](const QString &result, const QString &reason) {
         report(result);
         logWarning(Operation, result, {{"appId", context->appId}, {"src", context->src}});
+        m_launchFailure = reason;
         return false;
+    };
+    const auto cannotLaunch = [&](const QString &why) {
+        return QString("\"%1\" could not be launched: %2").arg(context->appId, why);
     };
     const auto log = [context](const QString &message) {
         logInfo(Operation, message, {{"appId", context->appId}, {"src", context->src}});
@@ -111,7 +117,7 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
     markLaunchStep(markedInfo.params, app, ProcessStartedStep);
     report("success, start launch app");
     if (!app)
-        return fail(launchResultText(LaunchResult::AppObjectIsNull));
+        return fail(launchResultText(LaunchResult::AppObjectIsNull), cannotLaunch("the host gave no app object"));
     const int windowState = app->record().windowState();
 
     KFrameworkEnv::instance().init(markedInfo);
@@ -127,7 +133,9 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
     });
 
     if (!env->init())
-        return fail("failed, run time enviroment init");
+        return fail("failed, run time enviroment init", env->initFailure().isEmpty()
+                                                            ? app->record().launchFailureText()
+                                                            : cannotLaunch(env->initFailure()));
     env->setProperty(OriginProperty, property(OriginProperty));
     if (!property(OriginProperty).isValid() && isTheProcessLaunch())
         tellHostOfLoadResult(env, app, context->appId);
@@ -136,19 +144,22 @@ bool AppEntryObject::launchApp(const AppStartInfo &info, KAppObj *app, KAppConte
 
     IKAppContainer *container = env->createAppContainer(context->parentWidget);
     if (!container)
-        return fail("failed, create app container");
+        return fail("failed, create app container", app->record().launchFailureText());
     log("Framework app container created.");
     window = container->getWidget();
     if (window)
         prepareWindow(window, *env, context->appId);
 
     if (!container->init(env, context))
-        return fail("failed, app container init");
+        return fail("failed, app container init", app->record().launchFailureText());
     if (!env->loadAppPlugin())
-        return fail(launchResultText(LaunchResult::LoadAppObjectFailed));
+        return fail(launchResultText(LaunchResult::LoadAppObjectFailed), cannotLaunch("its package was not loaded"));
     undo.dismiss();
-    if (!env || !env->getAppContianer())
+    if (!env || !env->getAppContianer()) {
+        // The app's Initialize ran an event loop, in which the window was closed.
+        m_launchFailure = QString("\"%1\" was closed before it had started").arg(context->appId);
         return false;
+    }
 
     log("Framework app init finished, about to show app container.");
     container->showContainer(windowState);

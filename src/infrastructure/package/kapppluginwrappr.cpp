@@ -44,7 +44,7 @@ bool KAppPluginWrappr::hasNoDll(const QDir &packageDir)
 
 void KAppPluginWrappr::_buildAppConfig(const QDir &packageDir)
 {
-    if (const QString error = m_app ? m_app->record().shapeError() : QString(); !error.isEmpty())
+    for (const QString &error : m_app ? m_app->record().shapeErrors() : QStringList())
         KVeyUtil::reportBadFile(error);
     const vorn::PackageMeta meta = vorn::PackageMeta::read(packageDir.absolutePath(), m_appId);
     for (const QString &problem : meta.problems)

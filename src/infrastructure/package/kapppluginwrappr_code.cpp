@@ -208,9 +208,15 @@ bool KAppPluginWrappr::initialize(AppFrameWork::IKAppAdapter *adapter, const QVa
         return false;
     if (m_env)
         markLaunchStep(m_env->startParams(), m_app, BeginInitStep);
-    // The app may end in its Initialize, and take this wrapper with it.
+    // The app may end in its Initialize, and take this wrapper with it; its environment, which the app goes on
+    // using, waits until the call has returned.
     const QPointer<KAppPluginWrappr> alive(this);
+    const QPointer<KAppRuntimeEnv> env(m_env);
+    if (env)
+        env->beginAppCall();
     const bool started = m_entries.initialize(adapter, params);
+    if (env)
+        env->endAppCall();
     if (started || !alive)
         return started;
     m_failure = QString("Initialize of %1 returned false").arg(m_pluginPath);

@@ -6,3 +6,8 @@ QString packageFilePath(const QString &packageFolder, const QString &path)
 {
     return vorn::packagefile::pathInside(packageFolder, path);
 }
+
+QString packageIconName(const QString &packageFolder, const QString &nameOrPath)
+{
+    return nameOrPath.startsWith('/') ? packageFilePath(packageFolder, nameOrPath) : nameOrPath;
+}

@@ -127,6 +127,11 @@ bool KVeyAppManager::launch(AppFrameWork::AppStartInfo info, KAppObj *app, const
     return m_entry->launchApp(info, app, &context);
 }
 
+QString KVeyAppManager::launchFailure() const
+{
+    return m_entry ? m_entry->launchFailure() : QString();
+}
+
 bool KVeyAppManager::getApp()
 {
     if (m_app)

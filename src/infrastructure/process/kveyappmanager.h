@@ -21,6 +21,8 @@ public:
     virtual bool start(const AppFrameWork::AppStartInfo &info);
     /// Launches an app that is named later; only a spare's manager can.
     virtual bool startApp(const QString &appId, const QString &src, const QVariantMap &arguments);
+    /// Why the last launch failed, once error("launchapp") has come; see AppEntryObject::launchFailure().
+    QString launchFailure() const;
 
 signals:
     /// \a code is "getappmgr", "updateconfig", "getappobj" or "launchapp".

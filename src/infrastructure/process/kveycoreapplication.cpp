@@ -102,9 +102,12 @@ void KVeyCoreApplication::onAppManagerError(const QString &code)
 {
     reportAppManagerError(code);
 
-    QString reason = "the app manager failed: " + code;
-    if (const KAppObj *app = getAppMgr()->getApp(d->info.appId, &reason))
-        reason = app->record().launchFailureText();
+    // Only a launch that has begun knows its cause; an app that cannot be found is told by the app manager.
+    QString reason = d->appManager->launchFailure();
+    if (reason.isEmpty()) {
+        reason = "the app manager failed: " + code;
+        getAppMgr()->getApp(d->info.appId, &reason);
+    }
     reportFailureToHost(reason);
     // A failure also when the process has to end before the launcher can report it.
     exit(EXIT_FAILURE);

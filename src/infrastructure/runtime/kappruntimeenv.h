@@ -74,6 +74,8 @@ public:
     // --- Launching: kappruntimeenv_launch.cpp
 
     bool init() override;
+    /// Why init() failed, as the user is told it; empty when it did not.
+    QString initFailure() const;
     AppFrameWork::IKAppContainer *createAppContainer(QWidget *parent) override;
     /// Starts loading the package; the outcome comes as pluginLoadSucceeded() or pluginLoadFailed().
     bool loadAppPlugin();
@@ -95,6 +97,11 @@ public:
     void notifyAppQuit() override;
     void setNeedDelayQuitApp(bool) override {}
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Marks a call into the app's library, such as its Initialize, from its begin to its end. An app may run an event
+    /// loop there, in which its window goes; it then goes on with this environment as its adapter. So its end, the
+    /// app's Destroy and the deletion, waits until the last such call has returned.
+    void beginAppCall();
+    void endAppCall();
 
     // --- Properties and services: kappruntimeenv_properties.cpp
 
@@ -166,6 +173,8 @@ protected:
 
     // kappruntimeenv_events.cpp
     void quitApp();
+    /// Calls the app's Destroy, and deletes the environment once control is back in the event loop.
+    void end();
 
     // kappruntimeenv_operationsconfig.cpp
     void onCorvixConfigDataArrived(CorVixStatus status, const QList<QJsonObject> &data);

@@ -18,6 +18,8 @@
 #include "tuzlite/util/jsonhelper.h"
 #include "vorn/config/cmvx.h"
 
+#include <utility>
+
 static bool isAccountSdkSwitching()
 {
     KCoreApplication *application = KCoreApplication::instance();
@@ -129,9 +131,10 @@ void KAppRuntimeEnv::onAboutToQuit()
     enterStage(Stage::Ended);
     if (qApp)
         qApp->removeEventFilter(this);
-    if (KAppPluginWrappr *package = getPlugin())
-        package->destroy({});
-    deleteLater();
+    if (d->appCalls > 0)
+        d->endAfterAppCall = true;
+    else
+        end();
 
     using Tracker = LaunchTimeTracker;
     static constexpr LaunchSpan Spans[] = {
@@ -145,6 +148,25 @@ void KAppRuntimeEnv::onAboutToQuit()
     for (const LaunchSpan &span : Spans)
         times.insert(span.field, span.measure(d->launchTimes, now));
     collectData("vas_vortal_apptime", times);
+}
+
+void KAppRuntimeEnv::end()
+{
+    if (KAppPluginWrappr *package = getPlugin())
+        package->destroy({});
+    deleteLater();
+}
+
+void KAppRuntimeEnv::beginAppCall()
+{
+    ++d->appCalls;
+}
+
+void KAppRuntimeEnv::endAppCall()
+{
+    // Called from where the app's call was made, so that the deletion waits for the loop that made the call.
+    if (--d->appCalls == 0 && std::exchange(d->endAfterAppCall, false))
+        end();
 }
 
 bool KAppRuntimeEnv::eventFilter(QObject *watched, QEvent *event)

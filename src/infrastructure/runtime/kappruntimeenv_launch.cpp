@@ -23,6 +23,7 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "vorn/config/cmvx.h"
+#include "vorn/config/pluginconfig.h"
 #include "window/web/kbrowserdelegateimpl.h"
 #include "window/web/kcommonbrowserdelegateimpl.h"
 #include "window/web/kdocumentbrowserdelegateimpl.h"
@@ -80,12 +81,25 @@ bool KAppRuntimeEnv::init()
     return hasProvider;
 }
 
+QString KAppRuntimeEnv::initFailure() const
+{
+    if (d->missingProvider.isEmpty())
+        return {};
+    const QString container = d->app ? d->app->record().container() : QString();
+    return QString("the plug-in %1, which makes the container \"%2\", cannot be loaded%3")
+        .arg(d->missingProvider, container,
+             vorn::pluginconfig::isDisabled(d->missingProvider) ? ": config.json disables it" : "");
+}
+
 bool KAppRuntimeEnv::capacityContainerAssembly()
 {
     const ContainerType type = isWithDoc(d->app) ? MainwindTaskpanel : parseContainerType(d->app);
     for (const auto &provider : ContainerProviders) {
-        if (provider.type == type)
-            return loadPluginLibrary(provider.plugin, provider.fromPluginManager);
+        if (provider.type != type)
+            continue;
+        const bool loaded = loadPluginLibrary(provider.plugin, provider.fromPluginManager);
+        d->missingProvider = loaded ? QString() : QString(provider.plugin);
+        return loaded;
     }
     return true;
 }

@@ -40,6 +40,12 @@ struct KAppRuntimeEnvPrivate
     bool pluginLoaded = false;
     bool closeOpPanelResponded = false;
     int pageType = -1;
+    /// Calls into the app's library that have not returned yet (beginAppCall()).
+    int appCalls = 0;
+    /// The container went during such a call, whose return ends the app.
+    bool endAfterAppCall = false;
+    /// The plug-in that makes the app's container, when it could not be loaded.
+    QString missingProvider;
     LaunchTimeTracker launchTimes = LaunchTimeTracker::ofProcess();
 
     QVariantMap corvixConfig;

@@ -13,8 +13,20 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QSet>
 
 namespace {
+
+/// A configuration asks for its pictures again on every change of skin or user.
+void reportSpoiltPicture(const QString &filePath, const QString &why)
+{
+    static QSet<QString> reported;
+    if (reported.contains(filePath))
+        return;
+    reported.insert(filePath);
+    KVeyUtil::reportBadFile(
+        QString("%1: the cached picture cannot be read (%2); it is fetched again").arg(filePath, why));
+}
 
 /// Writes a whole picture or nothing, since whatever is in the cache is served for ever.
 void storeImage(const QByteArray &body, const QString &filePath)
@@ -76,11 +88,16 @@ void KVeyUtil::downloadImage(const QString &key, const QString &url, const QStri
         }
     };
     // The cache holds only what it wrote. Anything else under the name is named and left as it is, and the picture is
-    // then neither fetched nor shown; a picture that is there is found by opening it, as the receiver will.
+    // then neither fetched nor shown; a picture that is there is found by reading it, as the receiver will. One that
+    // has been spoilt since, cut short for one, is named and fetched again, or it would be missing for good.
     if (!os::mayReplaceFile(filePath))
         return;
-    if (QFile cached(filePath); os::openRegularFile(cached))
-        return notify();
+    if (QFile cached(filePath); os::openRegularFile(cached)) {
+        QString why;
+        if (!KPicture::fromOpenFile(&cached, KPicture::IconSide, &why).isNull())
+            return notify();
+        reportSpoiltPicture(filePath, why);
+    }
     if (url.isEmpty())
         return;
 

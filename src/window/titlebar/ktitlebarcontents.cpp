@@ -134,7 +134,5 @@ KLiteButton *KTitlebarContents::createButton(const QString &text) const
 
 QIcon KTitlebarContents::loadIcon(const QString &nameOrPath) const
 {
-    const bool inPackage = nameOrPath.startsWith('/');
-    return KDrawHelper::loadIcon(
-        inPackage ? packageFilePath(m_metaData.value("pluginDir").toString(), nameOrPath) : nameOrPath, m_bar);
+    return KDrawHelper::loadIcon(packageIconName(m_metaData.value("pluginDir").toString(), nameOrPath), m_bar);
 }

@@ -69,7 +69,7 @@ QVariantMap KCommonBrowserDelegateImpl::clientParameters(const QWidget *containe
 
     const QString icon = metaData->iconAbout();
     if (!icon.isEmpty())
-        params[AppIcon] = icon.startsWith('/') ? packageFilePath(pluginDir, icon) : icon;
+        params[AppIcon] = packageIconName(pluginDir, icon);
     return params;
 }
 

@@ -165,14 +165,14 @@ bool KLocalAccountStore::edit(const std::function<bool(QJsonObject &)> &change)
 {
     const os::FileLock lock(runtimeFile("accounts.lock"), os::FileLock::Wait);
     if (lock.isBusy())
-        report(os::heldElsewhereText(runtimeFile("accounts.lock")) + "; the change is not made");
+        report(QStringList(os::heldElsewhereText(runtimeFile("accounts.lock")) + "; the change is not made"));
     if (!lock.isHeld())
         return false;
     vorn::JsonFile file = vorn::JsonFile::read(filePath());
     if (!file.error.isEmpty() || !change(file.object))
         return false;
     if (!os::writeWholeFile(filePath(), QJsonDocument(file.object).toJson())) {
-        report(filePath() + ": cannot be written");
+        report(QStringList(filePath() + ": cannot be written"));
         return false;
     }
     read();
@@ -200,7 +200,8 @@ void KLocalAccountStore::watch()
 void KLocalAccountStore::read()
 {
     const vorn::JsonFile file = vorn::JsonFile::read(filePath());
-    QString error = file.error.isEmpty() ? vorn::jsonShapeError(filePath(), file.object, FileKeys) : file.error;
+    QStringList errors =
+        file.error.isEmpty() ? vorn::jsonShapeErrors(filePath(), file.object, FileKeys) : QStringList(file.error);
     const QString currentId = file.object["current"].toVariant().toString();
     m_users.clear();
     m_current = LocalUser();
@@ -209,25 +210,27 @@ void KLocalAccountStore::read()
     for (int i = 0; i < entries.size(); ++i) {
         const LocalUser user(entries[i].toObject());
         if (!user.isValid()) {
-            error = filePath() + QString(": user %1 has no decimal \"id\"").arg(i + 1);
+            errors << filePath() + QString(": user %1 has no decimal \"id\"").arg(i + 1);
             continue;
         }
-        if (error.isEmpty())
-            error = vorn::jsonShapeError(filePath(), user.record(), UserKeys, QString("user %1").arg(i + 1));
+        errors << vorn::jsonShapeErrors(filePath(), user.record(), UserKeys, QString("user %1").arg(i + 1));
         m_users.append(user);
         if (user.id() == currentId && !m_current.isValid())
             m_current = user;
     }
-    report(error);
+    report(errors);
     publishLoginMode(m_current);
 }
 
-void KLocalAccountStore::report(const QString &error)
+void KLocalAccountStore::report(const QStringList &errors)
 {
-    if (std::exchange(m_reportedError, error) == error || error.isEmpty())
-        return;
-    qWarning("quorvane: %s", qUtf8Printable(error));
-    KxLoggerLite::writeWarning("account", error);
+    const QStringList reported = std::exchange(m_reportedErrors, errors);
+    for (const QString &error : errors) {
+        if (reported.contains(error))
+            continue;
+        qWarning("quorvane: %s", qUtf8Printable(error));
+        KxLoggerLite::writeWarning("account", error);
+    }
 }
 
 // A receiver may run an event loop in which the file changes again, so each step looks at the members afresh.

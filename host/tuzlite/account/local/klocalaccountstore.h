@@ -50,7 +50,8 @@ private:
 
     void watch();
     void read();
-    void report(const QString &error);
+    /// Names each problem of the file once for as long as the file has it.
+    void report(const QStringList &errors);
     void announce();
     bool setCurrent(const QString &userId);
     bool edit(const std::function<bool(QJsonObject &)> &change);
@@ -60,7 +61,7 @@ private:
     QVector<LocalUser> m_users;
     LocalUser m_current;
     LocalUser m_announced;
-    QString m_reportedError;
+    QStringList m_reportedErrors;
     bool m_switching = false;
     bool m_signingIn = false;
 };

@@ -73,6 +73,7 @@ set(allowed
     "host/vorn/process/secrets.cpp:store"
     "host/os/regularfile.cpp:mutex"
     "host/os/regularfile.cpp:reported"
+    "src/infrastructure/util/kveyutil_images.cpp:reported"
     "host/tuzlite/telemetry/rotatingfile.cpp:mutex"
     "host/tuzlite/telemetry/rotatingfile.cpp:files"
     # One pause between the retries of every user panel of the process, which all ask the same service.

@@ -57,7 +57,7 @@ QStringList KAppTranslators::install(const QString &name, const QString &muiFold
     // Qt asks the translator that was installed last first.
     for (const QString &language : i18n::languages(i18n::Order::PreferredLast)) {
         for (const QString &file : files) {
-            // QTranslator passes over what is no regular file without a word, and reads a file out of the package.
+            // A file out of the package is not the package's, and what is no regular file is named rather than read.
             const LanguageFile found = languageFile(muiFolder, language, file.endsWith(".qm") ? file : file + ".qm");
             if (!found.problem.isEmpty()) {
                 unread << found.name + ": " + found.problem;

@@ -308,6 +308,24 @@ private slots:
         QCOMPARE(QCoreApplication::translate(Context, Source), "Please read and agree to the policy first");
     }
 
+    // As a translation: the icons of a package whose resource file is emptied in place stay, and the process runs on.
+    void iconResourcesKeepWhatTheyRead()
+    {
+        QFile icons(vorn::pluginconfig::getPluginPath("quorvane") + "/mui/default/quorframe.data");
+        QVERIFY(icons.open(QIODevice::ReadOnly));
+        const TestPackage package =
+            TestPackage("emptied-icons").native().file("mui/zh_CN/plainapp.data", icons.readAll());
+        const RunningApp app(package);
+        QVERIFY(app.launched());
+
+        QFile file(package.folder() + "/mui/zh_CN/plainapp.data");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        QFile icon(":/icons_svg/other/default_app.svg");
+        QVERIFY(icon.open(QIODevice::ReadOnly));
+        QVERIFY(icon.readAll().startsWith("<svg"));
+    }
+
     void pictureTooLargeForAnIconIsNone()
     {
         // Given to the window system as the window's icon, it broke the connection to the display, and the process

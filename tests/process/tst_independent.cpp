@@ -119,7 +119,8 @@ private slots:
                                         .app({{"frmtype", "independent"}})
                                         .file("mui/en_US/relayapp.qm", chinese.readAll());
         LauncherProcess first({"open", "worded"});
-        QVERIFY(!first.waitForWindow().isEmpty());
+        // The library starts once the package's translation has been installed.
+        EVENTUALLY(!pidsOf("started").isEmpty());
 
         QFile translation(package.folder() + "/mui/en_US/relayapp.qm");
         QVERIFY(translation.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -1,11 +1,13 @@
 #include "vorn/kapptranslators.h"
 
 #include "os/modulepath.h"
+#include "os/regularfile.h"
 #include "vorn/i18n.h"
 #include "vorn/packages/packagefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace vorn {
 
@@ -55,17 +57,25 @@ QStringList KAppTranslators::install(const QString &name, const QString &muiFold
     // Qt asks the translator that was installed last first.
     for (const QString &language : i18n::languages(i18n::Order::PreferredLast)) {
         for (const QString &file : files) {
-            // QTranslator passes over what is no regular file without a word, and reads a file out of the package.
+            // A file out of the package is not the package's, and what is no regular file is named rather than read.
             const LanguageFile found = languageFile(muiFolder, language, file.endsWith(".qm") ? file : file + ".qm");
-            auto translator = std::make_unique<QTranslator>();
-            if (!found.problem.isEmpty())
+            if (!found.problem.isEmpty()) {
                 unread << found.name + ": " + found.problem;
-            else if (found.path.isEmpty())
                 continue;
-            else if (!translator->load(found.path))
+            }
+            if (found.path.isEmpty())
+                continue;
+            // Read once and kept: a translator that Qt loads by path maps the file, and reads each text from it for as
+            // long as the process lives, so a file written over in place, as a build or a copy does, would change the
+            // texts from then on, or end the process with a bus error when it shrinks.
+            auto loaded = std::make_unique<Loaded>();
+            QFile content(found.path);
+            if (!os::openRegularFile(content) || (loaded->content = content.readAll()).isEmpty()
+                || !loaded->translator.load(reinterpret_cast<const uchar *>(loaded->content.constData()),
+                                            int(loaded->content.size())))
                 unread << found.name + ": not a translation file";
-            else if (QCoreApplication::installTranslator(translator.get()))
-                m_sets[name].push_back(std::move(translator));
+            else if (QCoreApplication::installTranslator(&loaded->translator))
+                m_sets[name].push_back(std::move(loaded));
         }
     }
     return unread;

@@ -48,7 +48,13 @@ public:
 private:
     QStringList install(const QString &name, const QString &muiFolder, const QStringList &files);
 
-    std::map<QString, std::vector<std::unique_ptr<QTranslator>>> m_sets;
+    /// A translation and the bytes that it reads its texts from, which go after it.
+    struct Loaded
+    {
+        QByteArray content;
+        QTranslator translator;
+    };
+    std::map<QString, std::vector<std::unique_ptr<Loaded>>> m_sets;
 };
 
 } // namespace vorn

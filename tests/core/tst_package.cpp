@@ -6,8 +6,11 @@
 #include "jsapi/kveyjsapi.h"
 #include "support/testmain.h"
 #include "tuzlite/apps/kappobj.h"
+#include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/ui/kdrawhelper.h"
+#include "vorn/config/pluginconfig.h"
 #include "vorn/config/settings.h"
+#include "vorn/kapptranslators.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -268,6 +271,59 @@ private slots:
         const QString log = TestHome::current().log();
         QVERIFY2(log.count(path + complaint) == 1, qPrintable(log));
         QVERIFY2(step.isEmpty() || log.contains("] " + step + " result: false"), qPrintable(log));
+    }
+
+    void aTranslationKeepsWhatItRead_data()
+    {
+        QTest::addColumn<QByteArray>("later");
+        QFile other(vorn::pluginconfig::getPluginPath("quorvane") + "/mui/zh_CN/quorframe.qm");
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QTest::newRow("another translation") << other.readAll();
+        QTest::newRow("nothing") << QByteArray();
+    }
+
+    // A build or a copy writes a file over in place, while the processes that use it still run: what they show must not
+    // change, nor may they end for a file that has shrunk under them.
+    void aTranslationKeepsWhatItRead()
+    {
+        QFETCH(QByteArray, later);
+        constexpr char Context[] = "KAuthConfirmClientWidget";
+        constexpr char Source[] = "Please read and agree the policy first";
+        QFile english(vorn::pluginconfig::getPluginPath("quorvane") + "/mui/en_US/quorframe.qm");
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        const TestPackage package = TestPackage(QString("rewritten-%1").arg(QTest::currentDataTag()).replace(' ', '-'))
+                                        .native()
+                                        .file("mui/zh_CN/plainapp.qm", english.readAll());
+        const RunningApp app(package);
+        QVERIFY(app.launched());
+        const auto uninstall = qScopeGuard(
+            [&] { KCoreApplication::instance()->translator()->uninstallTranslation(package.folder() + "/mui/"); });
+        // The app's translation comes before the framework's.
+        QCOMPARE(QCoreApplication::translate(Context, Source), "Please read and agree to the policy first");
+
+        QFile file(package.folder() + "/mui/zh_CN/plainapp.qm");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(later), later.size());
+        file.close();
+        QCOMPARE(QCoreApplication::translate(Context, Source), "Please read and agree to the policy first");
+    }
+
+    // As a translation: the icons of a package whose resource file is emptied in place stay, and the process runs on.
+    void iconResourcesKeepWhatTheyRead()
+    {
+        QFile icons(vorn::pluginconfig::getPluginPath("quorvane") + "/mui/default/quorframe.data");
+        QVERIFY(icons.open(QIODevice::ReadOnly));
+        const TestPackage package =
+            TestPackage("emptied-icons").native().file("mui/zh_CN/plainapp.data", icons.readAll());
+        const RunningApp app(package);
+        QVERIFY(app.launched());
+
+        QFile file(package.folder() + "/mui/zh_CN/plainapp.data");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        QFile icon(":/icons_svg/other/default_app.svg");
+        QVERIFY(icon.open(QIODevice::ReadOnly));
+        QVERIFY(icon.readAll().startsWith("<svg"));
     }
 
     void pictureTooLargeForAnIconIsNone()

@@ -1,6 +1,7 @@
 // An app that writes its launches, and its end, to the telemetry file, where a test in another process can read them.
 // Each event lists the type of each of its values under "types".
-// With "/refuse=1" it refuses every close; with "/hang=1" its Destroy never returns.
+// With "/refuse=1" it refuses every close; with "/hang=1" its Destroy never returns. A later launch with
+// "/translate=<context>|<text>" has it tell, as "translated", how the text reads in its process.
 
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappcontainer.h"
@@ -47,7 +48,14 @@ public:
     }
 
 private slots:
-    void onSecondInstance(const QVariantMap &event) { relay("second", launchOf(event)); }
+    void onSecondInstance(const QVariantMap &event)
+    {
+        const QVariantMap launch = launchOf(event);
+        relay("second", launch);
+        if (const QStringList asked = launch.value("translate").toString().split('|'); asked.size() == 2)
+            relay("translated", {{"text", QCoreApplication::translate(asked[0].toUtf8().constData(),
+                                                                      asked[1].toUtf8().constData())}});
+    }
     void onNewSource(const QVariantMap &event) { relay("newSource", launchOf(event)); }
 
     void onQueryClose(const QVariantMap &)

@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 #include "support/testpackage.h"
 #include "tuzlite/script/kmessagewindow.h"
+#include "vorn/config/pluginconfig.h"
 #include "vorn/config/settings.h"
 #include "vorn/dirs.h"
 #include "vorn/ipc/localserver.h"
@@ -130,6 +131,31 @@ private slots:
         QCOMPARE(QString(first.readAllStandardError()), record + "\"multiple_instance\" should be true or false\n"
                                                             + record + "\"instanceId\" should be a string\n");
         QCOMPARE(QString(second.readAllStandardError()), QString());
+    }
+
+    // A build or a copy writes a translation over in place while the app runs, here with nothing: the app keeps the
+    // texts that it read, and runs on. It asks for the consent dialog's tip as a click on "Agree" does.
+    void aRunningAppKeepsTheTextsThatItRead()
+    {
+        m_home->setConfigValue("language", "en_US");
+        QFile chinese(vorn::pluginconfig::getPluginPath("quorvane") + "/mui/zh_CN/quorframe.qm");
+        QVERIFY(chinese.open(QIODevice::ReadOnly));
+        const TestPackage package = TestPackage("worded")
+                                        .native("relayapp")
+                                        .app({{"frmtype", "independent"}})
+                                        .file("mui/en_US/relayapp.qm", chinese.readAll());
+        LauncherProcess first({"open", "worded"});
+        // The library starts once the package's translation has been installed.
+        EVENTUALLY(!pidsOf("started").isEmpty());
+
+        QFile translation(package.folder() + "/mui/en_US/relayapp.qm");
+        QVERIFY(translation.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        translation.close();
+        QCOMPARE(run({"open", "worded", "/translate=KAuthConfirmClientWidget|Please read and agree the policy first"}),
+                 0);
+        EVENTUALLY(!m_home->telemetry("translated").isEmpty() || !first.isRunning());
+        QCOMPARE(m_home->telemetry("translated", "text"), QStringList("请先阅读并同意协议"));
+        QVERIFY(first.isRunning());
     }
 
     void aHandOffLoadsNeitherTheFrameworkNorQtNetwork()

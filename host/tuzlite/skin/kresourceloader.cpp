@@ -4,7 +4,6 @@
 #include "vorn/dirs.h"
 
 #include <QDir>
-#include <QResource>
 
 KResourceLoader::KResourceLoader(QObject *parent)
     : QObject(parent)
@@ -42,6 +41,5 @@ QIcon KResourceLoader::icon(const QString &name, const QObject *context) const
 
 bool KResourceLoader::registerResource(const QString &file)
 {
-    const QString path = QDir(vorn::dirs::resources()).filePath(file);
-    return QFileInfo(path).isFile() && QResource::registerResource(path);
+    return m_resources.add(QDir(vorn::dirs::resources()).filePath(file));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tuzlite/skin/kresourcefiles.h"
 #include "tuzlite/tuzlite_global.h"
 
 #include <QIcon>
@@ -39,4 +40,5 @@ public:
 
 private:
     QStringList m_folders;
+    KResourceFiles m_resources;
 };

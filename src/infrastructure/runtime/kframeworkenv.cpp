@@ -6,9 +6,8 @@
 #include "infrastructure/skin/kveyskin.h"
 #include "infrastructure/util/moduleinfo.h"
 #include "tuzlite/script/ituzjscore.h"
+#include "tuzlite/skin/kresourcefiles.h"
 #include "tuzlite/telemetry/kdcinfoc.h"
-
-#include <QResource>
 
 namespace {
 
@@ -49,12 +48,12 @@ auto findBrowser(Map &map, const KAppRuntimeEnv *env, bool lives)
 
 } // namespace
 
-KFrameworkEnv::KFrameworkEnv() = default;
-KFrameworkEnv::~KFrameworkEnv()
+KFrameworkEnv::KFrameworkEnv()
+    : m_iconResources(std::make_unique<KResourceFiles>())
 {
-    for (const QString &file : qAsConst(m_iconResources))
-        QResource::unregisterResource(file);
 }
+
+KFrameworkEnv::~KFrameworkEnv() = default;
 
 KFrameworkEnv &KFrameworkEnv::instance()
 {

@@ -11,6 +11,7 @@
 
 class KAppRuntimeEnv;
 class KInstanceMutex;
+class KResourceFiles;
 class KVeySkin;
 
 namespace AppFrameWork {
@@ -111,7 +112,7 @@ private:
     bool m_appRun = false;
     bool m_independent = false;
     int m_appCount = 0;
-    QStringList m_iconResources;
+    std::unique_ptr<KResourceFiles> m_iconResources;
     QPointer<KVeySkin> m_skin;
     QVariantMap m_independentParams;
     QMultiMap<QString, QPointer<KAppRuntimeEnv>> m_appEnvs;

@@ -8,12 +8,11 @@
 #include "infrastructure/util/moduleinfo.h"
 #include "tuzlite/apps/kcoreapplication.h"
 #include "tuzlite/script/kveltoextentionapimgr.h"
+#include "tuzlite/skin/kresourcefiles.h"
 #include "tuzlite/skin/kresourceloader.h"
 #include "vorn/dirs.h"
 #include "vorn/i18n.h"
 #include "vorn/kapptranslators.h"
-
-#include <QResource>
 
 #include <algorithm>
 #include <optional>
@@ -181,11 +180,7 @@ bool KFrameworkEnv::loadIconResource(const QString &dir, const QString &name, co
     bool registered = true;
     // Of two resources the earlier wins.
     for (const QString &file : files->paths) {
-        if (m_iconResources.contains(file))
-            continue;
-        if (QResource::registerResource(file)) {
-            m_iconResources << file;
-        } else {
+        if (!m_iconResources->add(file)) {
             KVeyUtil::reportBadFile(file + ": not a resource file");
             registered = false;
         }

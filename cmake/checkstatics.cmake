@@ -1,10 +1,10 @@
 # Fails on state that lives as long as the process without being named below. A process outlives its apps: the host
-# window's runs one app after another, and a test's or a spare's too. State kept in a static variable, or in a variable
-# of a namespace (one of a source file, an inline one of a header, a thread_local one or Qt's global static), is no
-# app's and ends with none of them, so each such variable is named here with the reason why it holds nothing that one
-# app or one page made, or how what it holds of one ends with its owner. What an app or a
-# document makes belongs to its KAppRuntimeEnv or its document, whose end takes it along; background work belongs to
-# the owner that it is given (tuzlite::KAsyncScheduler).
+# window's runs one app after another, and a test's or a spare's too. State kept in a static or thread_local variable,
+# or in a variable of a namespace (one of a source file, an inline one of a header or Qt's global static), is no app's
+# and ends with none of them, so each such variable is named here with the reason why it holds nothing that one app or
+# one page made, or how what it holds of one ends with its owner. A constant that owns what it points to is such state
+# too. What an app or a document makes belongs to its KAppRuntimeEnv or its document, whose end takes it along;
+# background work belongs to the owner that it is given (tuzlite::KAsyncScheduler).
 #
 #   cmake [-DROOT=<tree>] [-DFOLDERS=<folder>;…] -P cmake/checkstatics.cmake
 
@@ -59,6 +59,12 @@ set(allowed
     "src/jsengine/base/kjcextendjsobj.h:table"
     "src/jsengine/wrappers/kjswrappermap.h:s_classId"
     "src/jsengine/wrappers/kjsobjectextend.cpp:ids"
+    # The slots that a page may call, by class: a package's library stays loaded, so that its meta-object names one
+    # class for as long as the process lives.
+    "host/tuzlite/web/bridge/kxwebviewjsapihandler.cpp:classes"
+    # AppFrameWork.Application, one object for every page: the listeners that a page gives it are the script core's,
+    # which ends them with the document.
+    "src/jsengine/objects/kjobjappframework.cpp:shared"
     "opensdk/network/networkprocregistry.cpp:registry"
     # The libraries of the process, loaded once.
     "host/tuzlite/web/kwebengine.cpp:error"
@@ -76,6 +82,11 @@ set(allowed
     "src/infrastructure/util/kveyutil_images.cpp:reported"
     "host/tuzlite/telemetry/rotatingfile.cpp:mutex"
     "host/tuzlite/telemetry/rotatingfile.cpp:files"
+    # The text of an icon file, read again once the file's time or size changes; and the buffer and the writer of
+    # each reply to a page, which keep nothing from one reply to the next.
+    "host/tuzlite/skin/kiconengine.cpp:sources"
+    "host/tuzlite/web/bridge/kxwebviewjscontext.cpp:text"
+    "host/tuzlite/web/bridge/kxwebviewjscontext.cpp:writer"
     # One pause between the retries of every user panel of the process, which all ask the same service.
     "src/account/panel/kuserinfopanel.cpp:pause"
     # A package folder that answers for its id, which only a process that runs that app alone, and ends with it,
@@ -86,10 +97,16 @@ set(allowed
     "host/tuzlite/web/kwebpackage.cpp:packages"
     "host/webengine/appprofile.cpp:byAppId")
 
-# A static variable: a name after "static" and its type, before its value or the end of its declaration. A
-# constant, a function and a value made by a call of one are none.
+# A static variable: a name after "static" and its type, before its value, the end of its declaration, or the
+# argument of its constructor, a number, a text or a name alone. A function and a value made by a call of one are
+# none. A constant is none either, unless it owns what it points to: a pointer that may not change still leads to
+# what may.
 set(static_pattern
-    "^[ \t]*static[ \t]+([^=${semicolon}{(]*[^A-Za-z0-9_=${semicolon}{(])([A-Za-z_][A-Za-z0-9_]*)[ \t]*([=${semicolon}{${open_bracket}]|[(][-0-9\"'])")
+    "^[ \t]*static[ \t]+([^=${semicolon}{(]*[^A-Za-z0-9_=${semicolon}{(])([A-Za-z_][A-Za-z0-9_]*)[ \t]*([=${semicolon}{${open_bracket}]|[(]([-0-9\"']|[ \t]*[A-Za-z_][A-Za-z0-9_:]*[ \t]*[),]))")
+# A variable of a function that is thread_local without "static" lives as long as its thread all the same; no
+# function is thread_local, so a parenthesis after the name begins a value.
+set(thread_local_pattern
+    "^[ \t]*thread_local[ \t]+([^=${semicolon}{(]*[^A-Za-z0-9_=${semicolon}{(])([A-Za-z_][A-Za-z0-9_]*)[ \t]*[=${semicolon}{${open_bracket}(]")
 # The same by the other roads: an inline variable of a header, and Qt's global static.
 set(inline_pattern
     "^[ \t]*inline[ \t]+([^=${semicolon}{(]*[^A-Za-z0-9_=${semicolon}{(])([A-Za-z_][A-Za-z0-9_]*)[ \t]*[=${semicolon}{${open_bracket}]")
@@ -97,21 +114,22 @@ set(global_static_pattern "Q_GLOBAL_STATIC(_WITH_ARGS)?[ \t]*[(]([^()]*,)?[ \t]*
 # A variable of a namespace, in a source file: a type and a name at the start of a line, with a value or none.
 set(global_pattern
     "^([A-Za-z_][A-Za-z0-9_:<>, *&]*[ *&])([A-Za-z_][A-Za-z0-9_]*)[ \t]*(=[^=].*|{.*})?${semicolon}[ \t]*(\r|$)")
-set(not_state
-    "^((static|inline)[ \t]+)+(constexpr|const)[ \t]|^(static[ \t]+)?(constexpr|const|using|return|friend|typedef|extern|class|struct|enum)[ \t]|static_assert")
+set(not_state "^(static[ \t]+)?(using|return|friend|typedef|extern|class|struct|enum)[ \t]|static_assert")
+set(constant "^((static|inline|thread_local)[ \t]+)*(constexpr|const)[ \t]")
+set(owning "(unique_ptr|shared_ptr|QScopedPointer|QSharedPointer|ComPtr|make_unique|make_shared)[ \t]*[<(]|(^|[^A-Za-z0-9_])new[ \t]+[A-Za-z_]")
 
 set(used)
 source_files(files)
 foreach(file IN LISTS files)
     code_of(${file} code)
-    set(patterns "${static_pattern}" "${inline_pattern}" "${global_static_pattern}")
+    set(patterns "${static_pattern}" "${inline_pattern}" "${thread_local_pattern}" "${global_static_pattern}")
     if(file MATCHES "[.]cpp$")
         list(APPEND patterns "${global_pattern}")
     endif()
     lines_matching("${code}" "${patterns}" lines)
     foreach(line IN LISTS lines)
         line_parts("${line}" number text)
-        if(text MATCHES "${not_state}")
+        if(text MATCHES "${not_state}" OR (text MATCHES "${constant}" AND NOT text MATCHES "${owning}"))
             continue()
         endif()
         # One match at a time: a failed one clears the groups of the last.
@@ -121,6 +139,8 @@ foreach(file IN LISTS files)
         elseif(text MATCHES "${static_pattern}")
             set(name "${CMAKE_MATCH_2}")
         elseif(text MATCHES "${inline_pattern}")
+            set(name "${CMAKE_MATCH_2}")
+        elseif(text MATCHES "${thread_local_pattern}")
             set(name "${CMAKE_MATCH_2}")
         elseif(text MATCHES "${global_pattern}")
             set(name "${CMAKE_MATCH_2}")

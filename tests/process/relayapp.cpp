@@ -1,7 +1,8 @@
 // An app that writes its launches, and its end, to the telemetry file, where a test in another process can read them.
 // Each event lists the type of each of its values under "types".
-// With "/refuse=1" it refuses every close; with "/hang=1" its Destroy never returns. A later launch with
-// "/translate=<context>|<text>" has it tell, as "translated", how the text reads in its process.
+// With "/refuse=1" it refuses every close; with "/hang=1" its Destroy never returns. With "/gate=<file>" its
+// Initialize, and with "/viewgate=<file>" its CreateClientWidget, runs events until that file is there. A later launch
+// with "/translate=<context>|<text>" has it tell, as "translated", how the text reads in its process.
 
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappcontainer.h"
@@ -71,15 +72,23 @@ private:
 };
 
 static bool hangsInDestroy = false;
+static AppFrameWork::IKAppAdapter *adapter = nullptr;
 
-extern "C" Q_DECL_EXPORT bool Initialize(AppFrameWork::IKAppAdapter *app, const QVariantMap &)
+/// A slow step: events flow until the test makes the file that the launch parameter \a name gives.
+static void waitAtGate(const char *name, const QString &event)
 {
-    // A slow start: events flow, and nothing is subscribed to, until the test makes that file.
-    if (const QString gate = app->getAppStartInfo().params.value("gate").toString(); !gate.isEmpty()) {
-        relay("starting", {});
+    if (const QString gate = adapter->getAppStartInfo().params.value(name).toString(); !gate.isEmpty()) {
+        relay(event, {});
         while (!QFile::exists(gate))
             QCoreApplication::processEvents();
     }
+}
+
+extern "C" Q_DECL_EXPORT bool Initialize(AppFrameWork::IKAppAdapter *app, const QVariantMap &)
+{
+    // Nothing is subscribed to while it waits.
+    adapter = app;
+    waitAtGate("gate", "starting");
 
     const AppFrameWork::AppStartInfo &info = app->getAppStartInfo();
     const bool refuses = info.params.value("refuse").toBool();
@@ -104,7 +113,9 @@ extern "C" Q_DECL_EXPORT void Destroy(const QVariantMap &)
 
 extern "C" Q_DECL_EXPORT QWidget *CreateClientWidget(QWidget *parent)
 {
-    return new QLabel("Relay", parent);
+    // The adapter still leads to the app's start, whatever became of its window meanwhile.
+    waitAtGate("viewgate", "showing");
+    return new QLabel(adapter->getAppStartInfo().appId, parent);
 }
 
 #include "relayapp.moc"

@@ -784,23 +784,34 @@ private slots:
     {
         // The independent process ends as at a close, as its event loop ends first; the host's launch has failed.
         QTest::addColumn<QString>("frmtype");
+        QTest::addColumn<QString>("gate");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("said");
-        QTest::newRow("in the host") << "component" << 1 << "quorvane: \"slow\" was closed before it had started\n";
-        QTest::newRow("independent") << "independent" << 0 << QString();
+        const QString closed = "quorvane: \"slow\" was closed before it had started\n";
+        // The app runs events in its Initialize ("gate"), or in its CreateClientWidget ("viewgate").
+        for (const QString gate : {"gate", "viewgate"}) {
+            const QString step = gate == "gate" ? "Initialize" : "CreateClientWidget";
+            QTest::addRow("%s, in the host", qPrintable(step)) << "component" << gate << 1 << closed;
+            QTest::addRow("%s, independent", qPrintable(step)) << "independent" << gate << 0 << QString();
+        }
     }
     void aProcessTerminatedAsTheAppStartsEndsWhenItHasStarted()
     {
-        // The app's Initialize runs events until the gate opens; the window goes meanwhile, its container with it, and
-        // the app goes on with its adapter.
+        // The app's Initialize, or its CreateClientWidget, runs events until the gate opens; the window goes
+        // meanwhile, its container with it, and the app goes on with its adapter.
         QFETCH(QString, frmtype);
+        QFETCH(QString, gate);
+        const QString event = gate == "gate" ? "starting" : "showing";
         const ProcessHome home;
         TestPackage("slow").native("relayapp").app({{"frmtype", frmtype}});
-        LauncherProcess launcher({"open", "slow", "/gate=" + home.path("gate")});
-        EVENTUALLY(!home.telemetry("starting").isEmpty());
+        LauncherProcess launcher({"open", "slow", QString("/%1=%2").arg(gate, home.path("gate"))});
+        EVENTUALLY(!home.telemetry(event).isEmpty());
         launcher.terminate();
-        EVENTUALLY(home.log().contains("Container destroyed, framework about to quit."));
-        // The app's Destroy comes once its Initialize has returned, not while it runs.
+        // The window that the view is made in closes at once, but is destroyed, and the container with it, once the
+        // app's call has returned.
+        EVENTUALLY(home.log().contains(gate == "viewgate" ? "App window received close event."
+                                                          : "Container destroyed, framework about to quit."));
+        // The app's Destroy comes once its call has returned, not while it runs.
         QVERIFY(home.telemetry("destroyed").isEmpty());
         home.write("gate", "");
         QTEST(launcher.waitForExitCode(), "exitCode");

@@ -16,6 +16,8 @@
 #include "vorn/packages/packagefile.h"
 
 #include <QLibrary>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -60,6 +62,51 @@ public:
 
 private:
     bool m_inside;
+};
+
+/// Marks a call into the app's library, from here to the end of the scope: the app may run an event loop there, in
+/// which its window goes, and then goes on with its environment as its adapter (KAppRuntimeEnv::beginAppCall()).
+auto appCall(KAppRuntimeEnv *env)
+{
+    const QPointer<KAppRuntimeEnv> held(env);
+    if (held)
+        held->beginAppCall();
+    return qScopeGuard([held] {
+        if (held)
+            held->endAppCall();
+    });
+}
+
+/// Holds back the deletion of an object that is asked for later, and deletes it when the hold goes. The app makes its
+/// view in the window that it is given, after whatever event loop it runs first, in which the window may have closed.
+class DeletionHold final : public QObject
+{
+public:
+    explicit DeletionHold(QObject *held)
+        : m_held(held)
+    {
+        if (held)
+            held->installEventFilter(this);
+    }
+
+    ~DeletionHold() override
+    {
+        if (m_deletionAsked)
+            delete m_held;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        m_deletionAsked = true;
+        return true;
+    }
+
+private:
+    const QPointer<QObject> m_held;
+    bool m_deletionAsked = false;
 };
 
 } // namespace
@@ -211,12 +258,11 @@ bool KAppPluginWrappr::initialize(AppFrameWork::IKAppAdapter *adapter, const QVa
     // The app may end in its Initialize, and take this wrapper with it; its environment, which the app goes on
     // using, waits until the call has returned.
     const QPointer<KAppPluginWrappr> alive(this);
-    const QPointer<KAppRuntimeEnv> env(m_env);
-    if (env)
-        env->beginAppCall();
-    const bool started = m_entries.initialize(adapter, params);
-    if (env)
-        env->endAppCall();
+    bool started = false;
+    {
+        const auto call = appCall(m_env);
+        started = m_entries.initialize(adapter, params);
+    }
     if (started || !alive)
         return started;
     m_failure = QString("Initialize of %1 returned false").arg(m_pluginPath);
@@ -250,9 +296,19 @@ QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
         logWarning("KAppPluginWrappr::createClientWidget", m_failure);
         return nullptr;
     }
+    // As in its Initialize, the app may run an event loop here; the window that it makes its view in stays until the
+    // call has returned.
     const QPointer<KAppPluginWrappr> alive(this);
-    QWidget *view = m_entries.createClientWidget(parent);
-    if (!view && alive) {
+    bool made = false;
+    QPointer<QWidget> view;
+    {
+        const auto call = appCall(m_env);
+        const DeletionHold window(parent);
+        view = m_entries.createClientWidget(parent);
+        made = view;
+    }
+    // A window that closed meanwhile has gone now, and the view with it.
+    if (!made && alive) {
         m_failure = QString("CreateClientWidget of %1 returned no widget").arg(m_pluginPath);
         logWarning("KAppPluginWrappr::createClientWidget", m_failure);
     }

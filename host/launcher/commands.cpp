@@ -5,11 +5,13 @@
 #include "launcher/options.h"
 #include "launcher/shell/shellapi.h"
 #include "os/filelock.h"
+#include "os/standarderror.h"
 #include "vorn/dirs.h"
 #include "vorn/ipc/localsocket.h"
 #include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
 #include "vorn/packages/apprecord.h"
+#include "vorn/packages/packagemeta.h"
 #include "vorn/packages/packagepool.h"
 #include "vorn/packages/siblinglibrary.h"
 #include "vorn/process/commandline.h"
@@ -36,9 +38,27 @@ QByteArray toJson(const QVariantMap &message)
     return QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact);
 }
 
-Delivery sendJson(const QString &socketName, const QByteArray &message)
+/// \a listener, when given, receives the process that answered.
+Delivery sendJson(const QString &socketName, const QByteArray &message, qint64 *listener = nullptr)
 {
-    return vorn::localsocket::send(socketName, message, vorn::localsocket::MaxMessageBytes);
+    return vorn::localsocket::send(socketName, message, vorn::localsocket::MaxMessageBytes, listener);
+}
+
+/// Ends a launch of \a record's app that another process took: every road of a hand-off ends here. What is wrong with
+/// the package's files is named where the user launched the app, as a process that runs the app names it as it loads
+/// the package. The app's running process loaded it before; a spare or the host window, \a loader, loads it now, but
+/// names it on its own standard error, which reaches this user only when it is this process's as well.
+int handedOver(const AppRecord &record, qint64 loader = 0)
+{
+    if (!record.isValid() || os::sharesStandardError(loader))
+        return EXIT_SUCCESS;
+    // In the framework's order: the record, the metadata, the run information.
+    QStringList problems = record.shapeErrors();
+    problems << vorn::PackageMeta::read(record.folder(), record.id()).problems;
+    vorn::PackageMeta::hasNoLibrary(record.folder(), &problems);
+    for (const QString &problem : problems)
+        qWarning("quorvane: %s", qUtf8Printable(problem));
+    return EXIT_SUCCESS;
 }
 
 int runShell(const ShellRequest &request)
@@ -53,8 +73,9 @@ int runShell(const ShellRequest &request)
     return error.isEmpty() ? exitCode : fail(error);
 }
 
-/// \a arguments are the options of the independent process, as its entry reads them.
-int runEntryPoint(const QString &instanceId, const QStringList &arguments)
+/// \a arguments are the options of the independent process, as its entry reads them; \a record is the app's, if it is
+/// known.
+int runEntryPoint(const AppRecord &record, const QString &instanceId, const QStringList &arguments)
 {
     using EntryPoint = int (*)(void *, void *, const char16_t *);
     const auto entryPoint = vorn::SiblingLibrary("quorvane").resolve<EntryPoint>("EntryPoint");
@@ -66,7 +87,9 @@ int runEntryPoint(const QString &instanceId, const QStringList &arguments)
     // A bare program name: a path would be read as an option.
     const QString line = vorn::commandline::join(QStringList("quorvane") + arguments);
     const int exitCode = entryPoint(nullptr, nullptr, line.toStdU16String().c_str());
-    return host.launchFailure().isEmpty() ? exitCode : fail(host.launchFailure());
+    if (!host.launchFailure().isEmpty())
+        return fail(host.launchFailure());
+    return host.hasHandedOver() ? handedOver(record) : exitCode;
 }
 
 /// The options of an independent process that runs \a record.
@@ -104,7 +127,7 @@ int runIndependent(const AppRecord &record, const QVariantMap &params)
 {
     // The spare comes after this app's own launch, and only from a process that stays.
     qAddPreRoutine([] { QTimer::singleShot(1, qApp, &vorn::spareprocess::startIfWanted); });
-    return runEntryPoint(record.instanceId(), independentOptions(record, params));
+    return runEntryPoint(record, record.instanceId(), independentOptions(record, params));
 }
 
 int openIndependent(const AppRecord &record, const QVariantMap &params, bool installed)
@@ -124,7 +147,7 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
             delivery =
                 LauncherHost::sendText(record.instanceId(), LaunchChannel, firstInstanceMessage(options), &bytes);
         if (delivery == Delivery::Accepted)
-            return EXIT_SUCCESS;
+            return handedOver(record);
         if (delivery == Delivery::TimedOut)
             return fail(vorn::localsocket::noAnswerText(record.id()));
         if (delivery == Delivery::TooLarge)
@@ -134,17 +157,15 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
     // here, where the reason can be told.
     const bool suitsSpare =
         installed && !wantsOwnProcess && !arguments.contains("useskin") && !arguments.contains("switchskin");
-    if (suitsSpare && sendJson(vorn::localsocket::SpareName, request) == Delivery::Accepted) {
-        // The spare names them as it loads the package, but in a log alone: its own standard error goes nowhere.
-        for (const QString &error : record.shapeErrors())
-            qWarning("quorvane: %s", qUtf8Printable(error));
-        return EXIT_SUCCESS;
-    }
+    qint64 spare = 0;
+    if (suitsSpare && sendJson(vorn::localsocket::SpareName, request, &spare) == Delivery::Accepted)
+        return handedOver(record, spare);
     return runIndependent(record, params);
 }
 
-/// Hands \a request to the process that shows the host window, or else runs \a here, which makes this process that one.
-int showInHostWindow(const QVariantMap &request, ShellRequest here)
+/// Hands \a request, which may launch \a record's app, to the process that shows the host window, or else runs \a here,
+/// which makes this process that one.
+int showInHostWindow(const QVariantMap &request, ShellRequest here, const AppRecord &record = {})
 {
     const QString lockPath = vorn::shell::lockPath();
     if (lockPath.isEmpty()) {
@@ -162,9 +183,10 @@ int showInHostWindow(const QVariantMap &request, ShellRequest here)
         const os::FileLock lock(lockPath);
         if (lock.isHeld())
             return runShell(here);
-        const Delivery delivery = fits ? sendJson(ShellSocketName, message) : Delivery::TooLarge;
+        qint64 window = 0;
+        const Delivery delivery = fits ? sendJson(ShellSocketName, message, &window) : Delivery::TooLarge;
         if (delivery == Delivery::Accepted)
-            return EXIT_SUCCESS;
+            return handedOver(record, window);
         if (delivery == Delivery::TooLarge)
             return fail(vorn::localsocket::tooLargeText("quorvane", message.size()));
         if (delivery != Delivery::NoListener || deadline.hasExpired())
@@ -178,7 +200,7 @@ int openInHostWindow(const AppRecord &record, const QVariantMap &params, bool in
 {
     // A package outside the pool is known to the window by its folder alone, in this process as in another.
     const QString app = installed ? record.id() : record.folder();
-    return showInHostWindow({{"app", app}, {"params", params}}, {app, params, true, {}, false});
+    return showInHostWindow({{"app", app}, {"params", params}}, {app, params, true, {}, false}, record);
 }
 
 int runPluginFunction(const QString &plugin, QStringList arguments)
@@ -244,5 +266,5 @@ int runLibrary(QStringList arguments)
         const QStringList hostEntries = formatOptions(record.launchParameters({}, startTime));
         arguments = leading + hostEntries + arguments.mid(optionCount);
     }
-    return runEntryPoint(instanceId.isEmpty() ? record.instanceId() : instanceId, arguments);
+    return runEntryPoint(record, instanceId.isEmpty() ? record.instanceId() : instanceId, arguments);
 }

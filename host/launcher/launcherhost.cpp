@@ -8,6 +8,8 @@
 #include <QLibrary>
 #include <QtEndian>
 
+#include <string_view>
+
 namespace {
 
 // On the socket a message is its size in bytes, then its units.
@@ -123,8 +125,12 @@ vorn::localsocket::Delivery sendUnits(const QString &name, const void *units, in
 
 bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message)
 {
-    return sendUnits(socketName(QString::fromUtf16(targetInstanceId), channel), message->data(), message->size())
-           == vorn::localsocket::Delivery::Accepted;
+    const bool accepted =
+        sendUnits(socketName(QString::fromUtf16(targetInstanceId), channel), message->data(), message->size())
+        == vorn::localsocket::Delivery::Accepted;
+    if (accepted && m_receivers.empty() && std::u16string_view(targetInstanceId) == m_instanceId)
+        m_handedOver = true;
+    return accepted;
 }
 
 vorn::localsocket::Delivery LauncherHost::sendText(const QString &targetInstanceId, const char16_t *channel,

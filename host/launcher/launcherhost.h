@@ -29,6 +29,10 @@ public:
     static vorn::localsocket::Delivery sendText(const QString &targetInstanceId, const char16_t *channel,
                                                 const QString &text, qsizetype *bytes);
 
+    /// Whether the framework's entry handed this process's launch to the app's running process. It offers the launch
+    /// at this process's own address, before it listens there, and only when the app runs elsewhere.
+    bool hasHandedOver() const { return m_handedOver; }
+
     void reportLaunchFailure(const char16_t *reason) override { m_failure = QString::fromUtf16(reason); }
     /// Empty unless a failure was reported.
     QString launchFailure() const { return m_failure; }
@@ -40,4 +44,5 @@ private:
     std::u16string m_instanceId;
     std::vector<std::unique_ptr<QObject>> m_receivers; ///< each the parent of its server
     QString m_failure;
+    bool m_handedOver = false;
 };

@@ -125,4 +125,13 @@ LocalStream::Result LocalStream::exchange(const QByteArray &message, int timeout
     }
 }
 
+qint64 LocalStream::peerProcessId() const
+{
+    ucred peer = {};
+    socklen_t size = sizeof peer;
+    if (!m_connected || ::getsockopt(m_descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return 0;
+    return peer.pid;
+}
+
 } // namespace os

@@ -29,6 +29,8 @@ public:
 
     /// Writes \a message and reads the answer into \a reply, waiting at most \a timeoutMs in all.
     Result exchange(const QByteArray &message, int timeoutMs, char *reply);
+    /// The process that listens, once the connection is made; 0 before, or when it cannot be told.
+    qint64 peerProcessId() const;
 
 private:
     int m_descriptor = -1;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 #include <list>
+#include <optional>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -107,30 +108,83 @@ private slots:
         QVERIFY(m_home->log().contains("Indepedent app about to be destroyed."));
     }
 
-    void keysOfTheWrongKindAreNamedOnceAndReadAsTheirDefaults_data() { addWithAndWithoutSpare(); }
+    void keysOfTheWrongKindAreNamedOnceAndReadAsTheirDefaults_data()
+    {
+        // The process that takes the later launch, and that launch.
+        QTest::addColumn<QString>("taker");
+        QTest::addColumn<QStringList>("later");
+        const QStringList open{"open", "lax", "/note=again"};
+        QTest::newRow("a spare, then the socket of the app that it adopted") << "spare" << open;
+        QTest::newRow("the first process, on the launcher's channel") << "first" << open;
+        QTest::newRow("the first process, through the framework's entry")
+            << "first" << QStringList{"Run", "quorvane.so", "/appId=lax", "/note=again"};
+        QTest::newRow("a host window") << "window" << open;
+        QTest::newRow("a host window that writes where the open does") << "shared window" << open;
+    }
+
     void keysOfTheWrongKindAreNamedOnceAndReadAsTheirDefaults()
     {
-        // As installed packages have it: the launch goes on, each such key named where the app was opened, as one
-        // instance at the id's address.
-        QFETCH(bool, spare);
-        const TestPackage package =
-            TestPackage("lax")
-                .native("relayapp")
-                .app({{"frmtype", "independent"}, {"multiple_instance", "1"}, {"instanceId", 5}});
-        QVERIFY(!spare || startSpare());
-        LauncherProcess first({"open", "lax"});
-        EVENTUALLY(!pidsOf("started").isEmpty());
-        QCOMPARE(pidsOf("started") == QStringList(QString::number(first.processId())), !spare);
-        LauncherProcess second({"open", "lax", "/note=again"});
-        QCOMPARE(second.waitForExitCode(), 0);
-        EVENTUALLY(pidsOf("second") == pidsOf("started"));
-        QVERIFY(spare || first.closeWindow());
-        QCOMPARE(first.waitForExitCode(), 0);
+        // As installed packages have it: the launch goes on, each such key named once where the app was opened,
+        // whichever process runs it, as one instance at the id's address.
+        QFETCH(QString, taker);
+        QFETCH(QStringList, later);
+        const bool docked = taker.endsWith("window");
+        TestPackage package = TestPackage("lax")
+                                  .native("relayapp")
+                                  .app({{docked ? "container" : "frmtype", docked ? "halyonPage" : "independent"},
+                                        {"multiple_instance", "1"},
+                                        {"instanceId", 5}})
+                                  .meta({{"resize", 1}})
+                                  .file("runinfo.json", R"({"withnodll": "yes"})");
+        if (docked)
+            package.meta({{"weburl", "index.html"}}).file("index.html", "<p>Docked");
+        const QString files = "quorvane: " + package.folder() + '/';
+        const QStringList said{files + R"(app.json: "multiple_instance" should be true or false)",
+                               files + R"(app.json: "instanceId" should be a string)",
+                               files + R"(meta.json: "resize" should be true or false)",
+                               files + R"(runinfo.json: "withnodll" should be true or false)"};
+        const auto named = [&](const QByteArray &text) { return QString(text).split('\n').filter(files); };
 
-        const QString record = "quorvane: " + package.folder() + "/app.json: ";
-        QCOMPARE(QString(first.readAllStandardError()), record + "\"multiple_instance\" should be true or false\n"
-                                                            + record + "\"instanceId\" should be a string\n");
-        QCOMPARE(QString(second.readAllStandardError()), QString());
+        if (!docked) {
+            const bool spare = taker == "spare";
+            QVERIFY(!spare || startSpare());
+            LauncherProcess first({"open", "lax"});
+            EVENTUALLY(!pidsOf("started").isEmpty());
+            QCOMPARE(pidsOf("started") == QStringList(QString::number(first.processId())), !spare);
+            LauncherProcess second(later);
+            QCOMPARE(second.waitForExitCode(), 0);
+            EVENTUALLY(pidsOf("second") == pidsOf("started"));
+            QVERIFY(spare || first.closeWindow());
+            QCOMPARE(first.waitForExitCode(), 0);
+            QCOMPARE(named(first.readAllStandardError()), said);
+            QCOMPARE(named(second.readAllStandardError()), said);
+            return;
+        }
+
+        // The window names them as it loads the package, on its own standard error; a window started from the open's
+        // terminal writes into the same file as the open.
+        const bool shared = taker == "shared window";
+        const QString terminal = m_home->path("terminal");
+        std::optional<LauncherProcess> window;
+        std::optional<LauncherProcess> open;
+        const auto start = [&](std::optional<LauncherProcess> &process, const QStringList &arguments) {
+            if (shared)
+                process.emplace(
+                    QStringList{"-c", R"(out=$1; shift; exec "$0" "$@" 2>>"$out")", TestPaths::program(), terminal}
+                        + arguments,
+                    "/bin/sh");
+            else
+                process.emplace(arguments);
+        };
+        start(window, {});
+        QVERIFY(!window->waitForWindow().isEmpty());
+        start(open, later);
+        QCOMPARE(open->waitForExitCode(), 0);
+        EVENTUALLY(pidsOf("started") == QStringList(QString::number(window->processId())));
+        QVERIFY(window->closeWindow());
+        QCOMPARE(window->waitForExitCode(), 0);
+        QCOMPARE(named(shared ? m_home->read("terminal") : open->readAllStandardError()), said);
+        QCOMPARE(named(window->readAllStandardError()), shared ? QStringList() : said);
     }
 
     // A build or a copy writes a translation over in place while the app runs, here with nothing: the app keeps the

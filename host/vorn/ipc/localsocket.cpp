@@ -41,7 +41,7 @@ int timeout()
     return configured > 0 ? configured : DefaultTimeoutMs;
 }
 
-Delivery send(const QString &name, const QByteArray &message, int maxBytes)
+Delivery send(const QString &name, const QByteArray &message, int maxBytes, qint64 *listener)
 {
     os::LocalStream stream(path(name));
     if (!stream.isOpen())
@@ -52,6 +52,8 @@ Delivery send(const QString &name, const QByteArray &message, int maxBytes)
     char reply = 0;
     switch (stream.exchange(message, timeout(), &reply)) {
     case os::LocalStream::Result::Answered:
+        if (listener)
+            *listener = stream.peerProcessId();
         return reply == AcceptedReply ? Delivery::Accepted : Delivery::Refused;
     case os::LocalStream::Result::Closed:
         return Delivery::NoListener;

@@ -39,8 +39,9 @@ enum class Delivery {
 };
 
 /// Sends \a message, unless it is larger than \a maxBytes, and waits for the answer. Needs no application object, and
-/// no Qt Network.
-VORN_EXPORT Delivery send(const QString &name, const QByteArray &message, int maxBytes = MaxConnectionBytes);
+/// no Qt Network. \a listener, when given, receives the id of the process that answered.
+VORN_EXPORT Delivery send(const QString &name, const QByteArray &message, int maxBytes = MaxConnectionBytes,
+                          qint64 *listener = nullptr);
 VORN_EXPORT bool hasListener(const QString &name);
 
 /// The line that tells the user that a hand-off to the app's process timed out.

@@ -1,8 +1,9 @@
 // An app that writes its launches, and its end, to the telemetry file, where a test in another process can read them.
 // Each event lists the type of each of its values under "types".
 // With "/refuse=1" it refuses every close; with "/hang=1" its Destroy never returns. With "/gate=<file>" its
-// Initialize, and with "/viewgate=<file>" its CreateClientWidget, runs events until that file is there. A later launch
-// with "/translate=<context>|<text>" has it tell, as "translated", how the text reads in its process.
+// Initialize, with "/viewgate=<file>" its CreateClientWidget, with "/apigate=<file>" its script API factory and with
+// "/pagegate=<file>" its InjeceJsProivder, after a load of its page, runs events until that file is there. A later
+// launch with "/translate=<context>|<text>" has it tell, as "translated", how the text reads in its process.
 
 #include "tuzlite/appframework/ikappadapter.h"
 #include "tuzlite/appframework/ikappcontainer.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 
 #include <unistd.h>
+
+class KVeyJsApi;
 
 namespace {
 
@@ -116,6 +119,17 @@ extern "C" Q_DECL_EXPORT QWidget *CreateClientWidget(QWidget *parent)
     // The adapter still leads to the app's start, whatever became of its window meanwhile.
     waitAtGate("viewgate", "showing");
     return new QLabel(adapter->getAppStartInfo().appId, parent);
+}
+
+extern "C" Q_DECL_EXPORT void apifactory_creater(KVeyJsApi *)
+{
+    waitAtGate("apigate", "addingHandlers");
+}
+
+extern "C" Q_DECL_EXPORT QString InjeceJsProivder(const QVariantMap &)
+{
+    waitAtGate("pagegate", "injecting");
+    return {};
 }
 
 #include "relayapp.moc"

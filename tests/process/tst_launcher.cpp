@@ -782,41 +782,70 @@ private slots:
 
     void aProcessTerminatedAsTheAppStartsEndsWhenItHasStarted_data()
     {
-        // The independent process ends as at a close, as its event loop ends first; the host's launch has failed.
+        // The independent process ends as at a close, as its event loop ends first; the host's launch has failed,
+        // but for a page that had loaded, which the app had started with.
         QTest::addColumn<QString>("frmtype");
         QTest::addColumn<QString>("gate");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("page");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("said");
         const QString closed = "quorvane: \"slow\" was closed before it had started\n";
-        // The app runs events in its Initialize ("gate"), or in its CreateClientWidget ("viewgate").
-        for (const QString gate : {"gate", "viewgate"}) {
-            const QString step = gate == "gate" ? "Initialize" : "CreateClientWidget";
-            QTest::addRow("%s, in the host", qPrintable(step)) << "component" << gate << 1 << closed;
-            QTest::addRow("%s, independent", qPrintable(step)) << "independent" << gate << 0 << QString();
+        // Each export of the app that runs events until its gate opens, with the event that it sends first.
+        const struct
+        {
+            const char *step;
+            const char *gate;
+            const char *event;
+            bool page;
+            bool started;
+        } calls[] = {
+            {"Initialize", "gate", "starting", false, false},
+            {"CreateClientWidget", "viewgate", "showing", false, false},
+            {"the script API factory", "apigate", "addingHandlers", true, false},
+            {"InjeceJsProivder", "pagegate", "injecting", true, true},
+        };
+        for (const auto &call : calls) {
+            QTest::addRow("%s, in the host", call.step)
+                << "component" << call.gate << call.event << call.page << (call.started ? 0 : 1)
+                << (call.started ? QString() : closed);
+            QTest::addRow("%s, independent", call.step)
+                << "independent" << call.gate << call.event << call.page << 0 << QString();
         }
     }
     void aProcessTerminatedAsTheAppStartsEndsWhenItHasStarted()
     {
-        // The app's Initialize, or its CreateClientWidget, runs events until the gate opens; the window goes
-        // meanwhile, its container with it, and the app goes on with its adapter.
+        // The app runs events in one of its exports until the gate opens; the window closes meanwhile, and the app
+        // goes on with its adapter, and with its window and page.
         QFETCH(QString, frmtype);
         QFETCH(QString, gate);
-        const QString event = gate == "gate" ? "starting" : "showing";
+        QFETCH(QString, event);
+        QFETCH(bool, page);
         const ProcessHome home;
-        TestPackage("slow").native("relayapp").app({{"frmtype", frmtype}});
+        TestPackage package("slow");
+        package.native("relayapp").app({{"frmtype", frmtype}});
+        if (page)
+            package.app({{"container", "webWindow"}}).meta({{"weburl", "index.html"}}).file("index.html", "<p>Slow");
         LauncherProcess launcher({"open", "slow", QString("/%1=%2").arg(gate, home.path("gate"))});
         EVENTUALLY(!home.telemetry(event).isEmpty());
         launcher.terminate();
-        // The window that the view is made in closes at once, but is destroyed, and the container with it, once the
-        // app's call has returned.
-        EVENTUALLY(home.log().contains(gate == "viewgate" ? "App window received close event."
-                                                          : "Container destroyed, framework about to quit."));
-        // The app's Destroy comes once its call has returned, not while it runs.
+        // The window closes at once, but is destroyed, and the container with it, once the app's call has returned;
+        // the app's Destroy comes then too, not while the call runs.
+        const QString kept = "App window closed while the app's code runs, kept until it returns.";
+        const QString gone = "Container destroyed, framework about to quit.";
+        EVENTUALLY(home.log().contains(kept) || home.log().contains(gone));
+        QVERIFY(!home.log().contains(gone));
         QVERIFY(home.telemetry("destroyed").isEmpty());
         home.write("gate", "");
         QTEST(launcher.waitForExitCode(), "exitCode");
         QCOMPARE(home.telemetry("destroyed").size(), 1);
-        QTEST(QString(launcher.readAllStandardError()), "said");
+        // The program's own lines: the web engine may say how it runs.
+        QString said;
+        for (const QString &line : QString(launcher.readAllStandardError()).split('\n')) {
+            if (line.startsWith("quorvane: "))
+                said += line + '\n';
+        }
+        QTEST(said, "said");
     }
 
     void aSecondTerminationEndsAHangingClose()

@@ -13,6 +13,7 @@ KAppPluginWrappr::KAppPluginWrappr(QObject *parent, KAppObj *app, KAppRuntimeEnv
     : QObject(parent)
     , m_app(app)
     , m_env(env)
+    , m_exports(env)
 {
     if (app) {
         m_appId = app->appId();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infrastructure/package/appexports.h"
 #include "quorvane_global.h"
 
 #include <QDir>
@@ -75,16 +76,6 @@ public slots:
     void onAlterAppConfig(const QVariantMap &patch);
 
 private:
-    using ApiFactory = void (*)(KVeyJsApi *);
-
-    struct EntryPoints
-    {
-        bool (*initialize)(AppFrameWork::IKAppAdapter *, const QVariantMap &) = nullptr;
-        QWidget *(*createClientWidget)(QWidget *) = nullptr;
-        void (*destroy)(const QVariantMap &) = nullptr;
-        QString (*injectJsProvider)(const QVariantMap &) = nullptr;
-    };
-
     struct JsApiModule
     {
         QString name;
@@ -101,7 +92,6 @@ private:
     QVector<JsApiModule> jsApiModules() const;
     /// The package folder and the library of a module; an empty library when there is none.
     QPair<QString, QString> modulePath(const JsApiModule &module) const;
-    void addApiFactory(QFunctionPointer factory);
 
     // kapppluginwrappr_address.cpp
     /// The file of the package that a page address names, by "file" or the local scheme; empty for a page elsewhere.
@@ -122,11 +112,11 @@ private:
 
     QString m_iconPath;
     AppFrameWork::KAppMetaData *m_metaData = nullptr;
-    EntryPoints m_entries;
+    /// The only way into the app's libraries.
+    AppExports m_exports;
     /// Whether the entry points are the library's: a package whose runinfo.json says "withnodll" runs without it, even
     /// when app.json names one.
     bool m_libraryLoaded = false;
-    QVector<ApiFactory> m_apiFactories;
     bool m_handlersInitialised = false;
     /// The configured address that the configuration replaced, empty when none was.
     QString m_refusedUrl;

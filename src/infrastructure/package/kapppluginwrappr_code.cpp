@@ -17,12 +17,10 @@
 
 #include <QLibrary>
 #include <QPointer>
-#include <QScopeGuard>
 
 namespace {
 
 constexpr char LoadOperation[] = "KAppPluginWrappr::load";
-constexpr char ApiFactoryExport[] = "apifactory_creater";
 
 /// A library of a package that stays loaded. One with a missing symbol fails here, rather than ending the process at
 /// its first use. Only a regular file inside the package is tried, after links: the loader would wait for ever on a
@@ -37,12 +35,6 @@ public:
         setLoadHints(ResolveAllSymbolsHint | PreventUnloadHint);
         if (m_inside && QFileInfo(path).isFile())
             load();
-    }
-
-    template <typename Function>
-    void bind(Function &function, const char *name)
-    {
-        function = isLoaded() ? reinterpret_cast<Function>(resolve(name)) : nullptr;
     }
 
     /// Why the library did not load.
@@ -64,51 +56,6 @@ private:
     bool m_inside;
 };
 
-/// Marks a call into the app's library, from here to the end of the scope: the app may run an event loop there, in
-/// which its window goes, and then goes on with its environment as its adapter (KAppRuntimeEnv::beginAppCall()).
-auto appCall(KAppRuntimeEnv *env)
-{
-    const QPointer<KAppRuntimeEnv> held(env);
-    if (held)
-        held->beginAppCall();
-    return qScopeGuard([held] {
-        if (held)
-            held->endAppCall();
-    });
-}
-
-/// Holds back the deletion of an object that is asked for later, and deletes it when the hold goes. The app makes its
-/// view in the window that it is given, after whatever event loop it runs first, in which the window may have closed.
-class DeletionHold final : public QObject
-{
-public:
-    explicit DeletionHold(QObject *held)
-        : m_held(held)
-    {
-        if (held)
-            held->installEventFilter(this);
-    }
-
-    ~DeletionHold() override
-    {
-        if (m_deletionAsked)
-            delete m_held;
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::DeferredDelete)
-            return false;
-        m_deletionAsked = true;
-        return true;
-    }
-
-private:
-    const QPointer<QObject> m_held;
-    bool m_deletionAsked = false;
-};
-
 } // namespace
 
 bool KAppPluginWrappr::load()
@@ -125,8 +72,7 @@ bool KAppPluginWrappr::load()
     const QDir packageDir(m_pluginFolder);
     _buildAppConfig(packageDir);
     if (hasNoDll(packageDir)) {
-        m_entries = {};
-        m_entries.initialize = [](AppFrameWork::IKAppAdapter *, const QVariantMap &) { return true; };
+        m_exports.takeNoLibrary();
         return logged("onlyweb loadJsApiModule", loadJsApiModule());
     }
     installResources(packageDir);
@@ -177,21 +123,17 @@ bool KAppPluginWrappr::_loadPlugin()
         return false;
     }
     PackageLibrary library(m_pluginFolder, m_pluginPath);
-    library.bind(m_entries.initialize, "Initialize");
+    const bool initializes = m_exports.takeEntryPoints(library);
     if (!library.isLoaded()) {
         m_failure = library.failure();
         logWarning(where, QString("load plugin %1 failed").arg(m_pluginPath), {{"error", m_failure}});
         return false;
     }
-    if (!m_entries.initialize) {
+    if (!initializes) {
         m_failure = QString("the library %1 does not export Initialize").arg(m_pluginPath);
         logWarning(where, "dll not export Initialize function", {{"library", m_pluginPath}});
         return false;
     }
-    library.bind(m_entries.createClientWidget, "CreateClientWidget");
-    library.bind(m_entries.destroy, "Destroy");
-    library.bind(m_entries.injectJsProvider, "InjeceJsProivder");
-    addApiFactory(library.resolve(ApiFactoryExport));
     m_libraryLoaded = true;
     return true;
 }
@@ -205,7 +147,7 @@ bool KAppPluginWrappr::loadJsApiModule()
         if (path.isEmpty())
             continue;
         if (PackageLibrary library(folder, path); library.isLoaded())
-            addApiFactory(library.resolve(ApiFactoryExport));
+            m_exports.takeApiFactory(library);
         else
             logWarning(where, "load plugin failed", {{"error", library.failure()}});
     }
@@ -240,30 +182,17 @@ QPair<QString, QString> KAppPluginWrappr::modulePath(const JsApiModule &module) 
     return {};
 }
 
-void KAppPluginWrappr::addApiFactory(QFunctionPointer function)
-{
-    const auto factory = reinterpret_cast<ApiFactory>(function);
-    if (factory && !m_apiFactories.contains(factory))
-        m_apiFactories << factory;
-}
-
 bool KAppPluginWrappr::initialize(AppFrameWork::IKAppAdapter *adapter, const QVariantMap &params)
 {
     if (isNewWebApp())
         return true;
-    if (!m_entries.initialize)
+    if (!m_exports.hasInitialize())
         return false;
     if (m_env)
         markLaunchStep(m_env->startParams(), m_app, BeginInitStep);
-    // The app may end in its Initialize, and take this wrapper with it; its environment, which the app goes on
-    // using, waits until the call has returned.
+    // Should this wrapper go while the app's Initialize runs, as a reload replaces it, there is nobody to tell.
     const QPointer<KAppPluginWrappr> alive(this);
-    bool started = false;
-    {
-        const auto call = appCall(m_env);
-        started = m_entries.initialize(adapter, params);
-    }
-    if (started || !alive)
+    if (const bool started = m_exports.initialize(adapter, params); started || !alive)
         return started;
     m_failure = QString("Initialize of %1 returned false").arg(m_pluginPath);
     logWarning("KAppPluginWrappr::initialize", m_failure);
@@ -276,10 +205,10 @@ bool KAppPluginWrappr::initHandlers(KVeyJsApi *api)
         return true;
     if (!api)
         return false;
-    for (const ApiFactory factory : qAsConst(m_apiFactories)) {
-        m_handlersInitialised = true;
-        factory(api);
-    }
+    // A package without factories tries again with the next page.
+    m_handlersInitialised = m_exports.hasApiFactories();
+    if (!m_exports.addApiHandlers(api))
+        return false;
     api->initHandlers();
     return true;
 }
@@ -287,7 +216,7 @@ bool KAppPluginWrappr::initHandlers(KVeyJsApi *api)
 QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
 {
     // The window goes on showing its loading page, so this is all that tells the app's writer.
-    if (!m_entries.createClientWidget) {
+    if (!m_exports.hasClientWidget()) {
         // A package that runs without a library gets here in a container that shows no page.
         m_failure = !m_libraryLoaded
                         ? QString("the container \"%1\" shows the view of a library, and the package has none")
@@ -296,19 +225,10 @@ QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
         logWarning("KAppPluginWrappr::createClientWidget", m_failure);
         return nullptr;
     }
-    // As in its Initialize, the app may run an event loop here; the window that it makes its view in stays until the
-    // call has returned.
+    // The app makes its view in its window, which stays while the call runs, however it closes meanwhile.
     const QPointer<KAppPluginWrappr> alive(this);
-    bool made = false;
-    QPointer<QWidget> view;
-    {
-        const auto call = appCall(m_env);
-        const DeletionHold window(parent);
-        view = m_entries.createClientWidget(parent);
-        made = view;
-    }
-    // A window that closed meanwhile has gone now, and the view with it.
-    if (!made && alive) {
+    const QPointer<QWidget> view = m_exports.createClientWidget(parent);
+    if (!view && alive) {
         m_failure = QString("CreateClientWidget of %1 returned no widget").arg(m_pluginPath);
         logWarning("KAppPluginWrappr::createClientWidget", m_failure);
     }
@@ -317,11 +237,10 @@ QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
 
 QString KAppPluginWrappr::injectJsProvider()
 {
-    return m_entries.injectJsProvider ? m_entries.injectJsProvider(m_metaData->data()) : QString();
+    return m_metaData ? m_exports.injectJsProvider(m_metaData->data()) : QString();
 }
 
 void KAppPluginWrappr::destroy(const QVariantMap &params)
 {
-    if (m_entries.destroy)
-        m_entries.destroy(params);
+    m_exports.destroy(params);
 }

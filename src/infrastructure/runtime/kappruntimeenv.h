@@ -97,9 +97,12 @@ public:
     void notifyAppQuit() override;
     void setNeedDelayQuitApp(bool) override {}
     bool eventFilter(QObject *watched, QEvent *event) override;
-    /// Marks a call into the app's library, such as its Initialize, from its begin to its end. An app may run an event
-    /// loop there, in which its window goes; it then goes on with this environment as its adapter. So its end, the
-    /// app's Destroy and the deletion, waits until the last such call has returned.
+    /// Marks a call into the app's library, such as its Initialize, from its begin to its end; AppExports makes every
+    /// such call. An app may run an event loop there, in which its window closes; it then goes on with this environment
+    /// as its adapter, and with the window that it was given, in which it may make its view. So the window's deletion
+    /// and the app's end, its Destroy and the deletion of the environment, wait until the last such call has returned:
+    /// the app then ends as its window does, and the window goes once control is back in the event loop, where nothing
+    /// of the calls that led into the app is left.
     void beginAppCall();
     void endAppCall();
 

@@ -18,6 +18,8 @@
 #include "tuzlite/util/jsonhelper.h"
 #include "vorn/config/cmvx.h"
 
+#include <QWidget>
+
 #include <utility>
 
 static bool isAccountSdkSwitching()
@@ -159,18 +161,41 @@ void KAppRuntimeEnv::end()
 
 void KAppRuntimeEnv::beginAppCall()
 {
-    ++d->appCalls;
+    if (d->appCalls++ > 0)
+        return;
+    d->heldWindow = containerWidget();
+    if (d->heldWindow)
+        d->heldWindow->installEventFilter(this);
 }
 
 void KAppRuntimeEnv::endAppCall()
 {
     // Called from where the app's call was made, so that the deletion waits for the loop that made the call.
-    if (--d->appCalls == 0 && std::exchange(d->endAfterAppCall, false))
+    if (--d->appCalls > 0)
+        return;
+    const QPointer<QWidget> window = std::exchange(d->heldWindow, nullptr);
+    if (window)
+        window->removeEventFilter(this);
+    if (std::exchange(d->windowDeletionAsked, false) && window) {
+        // The call may have been made deep in the window's own code, as a page's load is, which goes on after it
+        // returns; so the window goes later, as it asked to, and the app ends now, as it would with the window.
+        disconnect(window, &QObject::destroyed, this, &KAppRuntimeEnv::onAboutToQuit);
+        window->deleteLater();
+        onAboutToQuit();
+    } else if (std::exchange(d->endAfterAppCall, false)) {
         end();
+    }
 }
 
 bool KAppRuntimeEnv::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::DeferredDelete && d->appCalls > 0 && watched == d->heldWindow) {
+        if (!std::exchange(d->windowDeletionAsked, true))
+            logInfo("KAppRuntimeEnv::eventFilter",
+                    "App window closed while the app's code runs, kept until it returns.",
+                    {{"appId", d->startInfo.appId}});
+        return true;
+    }
     if (event->type() == QEvent::Quit && watched == qApp)
         logInfo("KAppRuntimeEnv::eventFilter", "Indepedent app about to process Quit event.");
     return false;

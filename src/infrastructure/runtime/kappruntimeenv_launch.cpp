@@ -218,13 +218,16 @@ void KAppRuntimeEnv::createClientView()
         return;
 
     QWidget *view = nullptr;
-    if (d->browserDelegate) {
+    if (d->browserDelegate)
         d->browserDelegate->createBrowser(window, &view, IKBrowserDelegate::ClientBrowser);
-    } else {
+    else
         view = package->createClientWidget(window);
+    // The app's code ran an event loop there, in which the window closed; the app has ended with it.
+    if (!d->container)
+        return;
+    if (!d->browserDelegate)
         reportAppRunInfo("KAppRuntimeEnv::createClientView",
                          launchResultText(view ? LaunchResult::LaunchEnd : LaunchResult::NoClientWidget));
-    }
     if (view) {
         d->launchTimes.mark(LaunchTimeTracker::ClientViewCreated);
         emit clientViewCreated(view);

@@ -44,6 +44,9 @@ struct KAppRuntimeEnvPrivate
     int appCalls = 0;
     /// The container went during such a call, whose return ends the app.
     bool endAfterAppCall = false;
+    /// The window while such calls run, whose deletion, as its close asks for it, waits until the last has returned.
+    QPointer<QWidget> heldWindow;
+    bool windowDeletionAsked = false;
     /// The plug-in that makes the app's container, when it could not be loaded.
     QString missingProvider;
     LaunchTimeTracker launchTimes = LaunchTimeTracker::ofProcess();

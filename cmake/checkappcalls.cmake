@@ -64,12 +64,7 @@ foreach(file IN LISTS files)
         endforeach()
     endforeach()
 endforeach()
-# A row that nothing needs any more goes, so that the list stays the picture of the tree.
-foreach(entry IN LISTS allowed)
-    if(NOT entry IN_LIST used)
-        list(APPEND problems "${entry} no longer takes the road: take it from the list")
-    endif()
-endforeach()
+unneeded_entries(allowed used " no longer takes the road: take it from the list")
 
 list(LENGTH files count)
 report_problems("${count} files reach an app's library only through AppExports"

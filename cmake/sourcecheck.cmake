@@ -119,6 +119,19 @@ function(line_parts entry number text)
     set(${text} "${stripped}" PARENT_SCOPE)
 endfunction()
 
+# unneeded_entries(<entries> <used> <text>): a problem for each entry of the list <entries> that the list <used> does
+# not hold, the entry followed by <text>, so that a list of exceptions stays the picture of the tree.
+function(unneeded_entries entries_name used_name text)
+    # The parameters' names differ from those of the caller's lists, which they would hide.
+    set(needed ${${used_name}})
+    foreach(entry IN LISTS ${entries_name})
+        if(NOT entry IN_LIST needed)
+            list(APPEND problems "${entry}${text}")
+        endif()
+    endforeach()
+    set(problems ${problems} PARENT_SCOPE)
+endfunction()
+
 # report_problems(<success> <heading>…): fails with the heading, whose parts are joined, and one line for each problem
 # as the code has it, when there is any; says the success otherwise.
 function(report_problems success)

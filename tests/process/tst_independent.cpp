@@ -10,6 +10,7 @@
 #include "vorn/dirs.h"
 #include "vorn/ipc/localserver.h"
 #include "vorn/ipc/localsocket.h"
+#include "vorn/ipc/packagewords.h"
 #include "vorn/ipc/spareprocess.h"
 
 #include <QElapsedTimer>
@@ -19,9 +20,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <list>
 #include <optional>
+#include <thread>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -187,8 +190,28 @@ private slots:
         QCOMPARE(named(window->readAllStandardError()), shared ? QStringList() : said);
     }
 
-    // A build or a copy writes a translation over in place while the app runs, here with nothing: the app keeps the
-    // texts that it read, and runs on. It asks for the consent dialog's tip as a click on "Agree" does.
+    void theAppsProcessNamesTheProblemsOfThePackageThatItRuns_data() { addWithAndWithoutSpare(); }
+    void theAppsProcessNamesTheProblemsOfThePackageThatItRuns()
+    {
+        // The app's process answers a later launch, on the socket of the app that a spare adopted or on the launcher's
+        // channel, with what it found as it loaded the package, so that the launcher reads none of its files: it
+        // names the key that the running app read as its default, though the file has been mended since.
+        QFETCH(bool, spare);
+        TestPackage package =
+            TestPackage("mended").native("relayapp").app({{"frmtype", "independent"}}).meta({{"resize", 1}});
+        QVERIFY(!spare || startSpare());
+        LauncherProcess first({"open", "mended"});
+        EVENTUALLY(!pidsOf("started").isEmpty());
+        QCOMPARE(pidsOf("started") == QStringList(QString::number(first.processId())), !spare);
+        package.meta({{"resize", true}});
+        LauncherProcess second({"open", "mended", "/note=again"});
+        QCOMPARE(second.waitForExitCode(), 0);
+        EVENTUALLY(pidsOf("second") == pidsOf("started"));
+        QCOMPARE(QString(second.readAllStandardError()),
+                 "quorvane: " + package.folder() + "/meta.json: \"resize\" should be true or false\n");
+        QVERIFY(spare || first.closeWindow());
+    }
+
     void aRunningAppKeepsTheTextsThatItRead()
     {
         m_home->setConfigValue("language", "en_US");
@@ -645,6 +668,42 @@ private slots:
         peer.write("{}");
         peer.flush();
         EVENTUALLY(received == "{}");
+    }
+
+    void theWordsOfAnAnswerReachASenderThatWaitsForThem_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<QByteArray>("received");
+        const QByteArray most(MaxWordsBytes, 'w');
+        QTest::newRow("none") << QByteArray() << QByteArray();
+        QTest::newRow("a few") << packageWords({"one", "two"}) << packageWords({"one", "two"});
+        QTest::newRow("as many as may come") << most << most;
+        QTest::newRow("more than may come, not sent") << most + 'w' << QByteArray();
+    }
+
+    void theWordsOfAnAnswerReachASenderThatWaitsForThem()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(QByteArray, received);
+        vorn::LocalServer server(&vorn::LocalServer::isWholeJson,
+                                 [&](const QByteArray &) { return vorn::LocalServer::Answer(true, words); });
+        QVERIFY(server.listen("server"));
+        // The sender blocks, and the server answers on this thread's event loop.
+        QByteArray heard("not yet");
+        std::atomic<bool> answered = false;
+        std::thread sender([&] {
+            if (send("server", "{}", MaxMessageBytes, nullptr, &heard) == Delivery::Accepted)
+                answered = true;
+        });
+        EVENTUALLY(answered);
+        sender.join();
+        QCOMPARE(heard, received);
+
+        const bool fromAPackage = QTest::currentDataTag() == QByteArray("a few");
+        QStringList problems;
+        QCOMPARE(readPackageWords(heard, &problems), fromAPackage);
+        const QStringList lines = fromAPackage ? QStringList{"one", "two"} : QStringList();
+        QCOMPARE(problems, lines);
     }
 
     void aPeerThatClosesHasEndedItsMessage()

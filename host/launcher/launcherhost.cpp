@@ -112,6 +112,8 @@ void LauncherHost::registerReceiver(const char16_t *channel, void *context, Rece
 void LauncherHost::unregisterReceivers()
 {
     m_receivers.clear();
+    // They spoke for the app that the receivers took launches of.
+    m_packageWords.clear();
 }
 
 namespace {

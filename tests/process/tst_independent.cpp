@@ -195,23 +195,38 @@ private slots:
     {
         // The app's process answers a later launch, on the socket of the app that a spare adopted or on the launcher's
         // channel, with what it found as it loaded the package, so that the launcher reads none of its files: it
-        // names the key that the running app read as its default, though the file has been mended since.
+        // names the key that the running app read as its default, though the file has been mended since. A launch
+        // that comes while the app still loads gets no such answer, and the launcher reads the files; the launch
+        // reaches the app once the load has finished, and so once its process has the words.
         QFETCH(bool, spare);
-        TestPackage package =
-            TestPackage("mended").native("relayapp").app({{"frmtype", "independent"}}).meta({{"resize", 1}});
+        // With a dependency, the package is loaded only after the spare has answered.
+        TestPackage package = TestPackage("mended")
+                                  .native("relayapp")
+                                  .app({{"frmtype", "independent"}, {"dependencies", QJsonArray{"gleamkit"}}})
+                                  .meta({{"resize", 1}});
+        const QString said = "quorvane: " + package.folder() + "/meta.json: \"resize\" should be true or false\n";
         QVERIFY(!spare || startSpare());
-        LauncherProcess first({"open", "mended"});
-        EVENTUALLY(!pidsOf("started").isEmpty());
-        QCOMPARE(pidsOf("started") == QStringList(QString::number(first.processId())), !spare);
+        LauncherProcess first({"open", "mended", "/gate=" + m_home->path("gate")});
+        EVENTUALLY(!pidsOf("starting").isEmpty());
+        const QString app = pidsOf("starting").value(0);
+        QCOMPARE(app == QString::number(first.processId()), !spare);
+        LauncherProcess early({"open", "mended", "/note=early"});
+        QCOMPARE(early.waitForExitCode(), 0);
+        QCOMPARE(QString(early.readAllStandardError()), said);
+        m_home->write("gate", "");
+        EVENTUALLY(m_home->telemetry("second", "note") == QStringList("early"));
+
         package.meta({{"resize", true}});
-        LauncherProcess second({"open", "mended", "/note=again"});
-        QCOMPARE(second.waitForExitCode(), 0);
-        EVENTUALLY(pidsOf("second") == pidsOf("started"));
-        QCOMPARE(QString(second.readAllStandardError()),
-                 "quorvane: " + package.folder() + "/meta.json: \"resize\" should be true or false\n");
+        LauncherProcess later({"open", "mended", "/note=again"});
+        QCOMPARE(later.waitForExitCode(), 0);
+        EVENTUALLY(m_home->telemetry("second", "note") == QStringList({"early", "again"}));
+        QCOMPARE(pidsOf("second"), QStringList({app, app}));
+        QCOMPARE(QString(later.readAllStandardError()), said);
         QVERIFY(spare || first.closeWindow());
     }
 
+    // A build or a copy writes a translation over in place while the app runs, here with nothing: the app keeps the
+    // texts that it read, and runs on. It asks for the consent dialog's tip as a click on "Agree" does.
     void aRunningAppKeepsTheTextsThatItRead()
     {
         m_home->setConfigValue("language", "en_US");

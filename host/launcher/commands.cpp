@@ -95,7 +95,7 @@ int runEntryPoint(const AppRecord &record, const QString &instanceId, const QStr
     const int exitCode = entryPoint(nullptr, nullptr, line.toStdU16String().c_str());
     if (!host.launchFailure().isEmpty())
         return fail(host.launchFailure());
-    return host.hasHandedOver() ? handedOver(record) : exitCode;
+    return host.hasHandedOver() ? handedOver(record, 0, host.handOverWords()) : exitCode;
 }
 
 /// The options of an independent process that runs \a record.

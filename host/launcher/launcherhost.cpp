@@ -130,11 +130,16 @@ vorn::localsocket::Delivery sendUnits(const QString &name, const void *units, in
 
 bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message)
 {
-    const bool accepted =
-        sendUnits(socketName(QString::fromUtf16(targetInstanceId), channel), message->data(), message->size())
-        == vorn::localsocket::Delivery::Accepted;
-    if (accepted && m_receivers.empty() && std::u16string_view(targetInstanceId) == m_instanceId)
+    // The framework's entry hands this process's launch over, which the app's process answers with its words.
+    const bool handsOver = m_receivers.empty() && std::u16string_view(targetInstanceId) == m_instanceId;
+    QByteArray words;
+    const bool accepted = sendUnits(socketName(QString::fromUtf16(targetInstanceId), channel), message->data(),
+                                    message->size(), handsOver ? &words : nullptr)
+                          == vorn::localsocket::Delivery::Accepted;
+    if (accepted && handsOver) {
         m_handedOver = true;
+        m_handOverWords = words;
+    }
     return accepted;
 }
 

@@ -32,6 +32,8 @@ public:
     /// Whether the framework's entry handed this process's launch to the app's running process. It offers the launch
     /// at this process's own address, before it listens there, and only when the app runs elsewhere.
     bool hasHandedOver() const { return m_handedOver; }
+    /// The words with which the app's process answered that hand-off.
+    QByteArray handOverWords() const { return m_handOverWords; }
 
     void reportLaunchFailure(const char16_t *reason) override { m_failure = QString::fromUtf16(reason); }
     void reportPackageWords(const char16_t *words) override { m_packageWords = QString::fromUtf16(words).toUtf8(); }
@@ -46,5 +48,6 @@ private:
     std::vector<std::unique_ptr<QObject>> m_receivers; ///< each the parent of its server
     QString m_failure;
     QByteArray m_packageWords;
+    QByteArray m_handOverWords;
     bool m_handedOver = false;
 };

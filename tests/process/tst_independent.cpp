@@ -190,7 +190,17 @@ private slots:
         QCOMPARE(named(window->readAllStandardError()), shared ? QStringList() : said);
     }
 
-    void theAppsProcessNamesTheProblemsOfThePackageThatItRuns_data() { addWithAndWithoutSpare(); }
+    void theAppsProcessNamesTheProblemsOfThePackageThatItRuns_data()
+    {
+        QTest::addColumn<bool>("spare");
+        QTest::addColumn<QStringList>("later");
+        const QStringList open{"open", "mended", "/note=again"};
+        const QStringList entry{"Run", "quorvane.so", "/appId=mended", "/note=again"};
+        QTest::newRow("cold") << false << open;
+        QTest::newRow("through a spare") << true << open;
+        QTest::newRow("cold, through the framework's entry") << false << entry;
+        QTest::newRow("through a spare and the framework's entry") << true << entry;
+    }
     void theAppsProcessNamesTheProblemsOfThePackageThatItRuns()
     {
         // The app's process answers a later launch, on the socket of the app that a spare adopted or on the launcher's
@@ -199,6 +209,7 @@ private slots:
         // that comes while the app still loads gets no such answer, and the launcher reads the files; the launch
         // reaches the app once the load has finished, and so once its process has the words.
         QFETCH(bool, spare);
+        QFETCH(QStringList, later);
         // With a dependency, the package is loaded only after the spare has answered.
         TestPackage package = TestPackage("mended")
                                   .native("relayapp")
@@ -217,11 +228,11 @@ private slots:
         EVENTUALLY(m_home->telemetry("second", "note") == QStringList("early"));
 
         package.meta({{"resize", true}});
-        LauncherProcess later({"open", "mended", "/note=again"});
-        QCOMPARE(later.waitForExitCode(), 0);
+        LauncherProcess again(later);
+        QCOMPARE(again.waitForExitCode(), 0);
         EVENTUALLY(m_home->telemetry("second", "note") == QStringList({"early", "again"}));
         QCOMPARE(pidsOf("second"), QStringList({app, app}));
-        QCOMPARE(QString(later.readAllStandardError()), said);
+        QCOMPARE(QString(again.readAllStandardError()), said);
         QVERIFY(spare || first.closeWindow());
     }
 

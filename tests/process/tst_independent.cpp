@@ -732,6 +732,47 @@ private slots:
         QCOMPARE(problems, lines);
     }
 
+    void theSenderTakesNoWordsThatAPeerDoesNotEndInBounds_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<bool>("closes");
+        const QByteArray tooMany(MaxWordsBytes + 1, 'w');
+        QTest::newRow("more than may come") << tooMany << true;
+        QTest::newRow("never ended by a close") << packageWords({"one"}) << false;
+    }
+
+    void theSenderTakesNoWordsThatAPeerDoesNotEndInBounds()
+    {
+        // A peer other than LocalServer, which does not hold to the bound, or keeps the connection: the answer counts,
+        // its words do not, and the sender waits no longer than for any answer.
+        QFETCH(QByteArray, words);
+        QFETCH(bool, closes);
+        constexpr int TimeoutMs = 300;
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", TimeoutMs);
+        QLocalServer peer;
+        QVERIFY(peer.listen(path("peer")));
+        connect(&peer, &QLocalServer::newConnection, &peer, [&] {
+            QLocalSocket *socket = peer.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, socket, [&, socket] {
+                socket->readAll();
+                socket->write(AcceptedReply + words);
+                if (closes)
+                    socket->disconnectFromServer();
+            });
+        });
+        QByteArray heard("not yet");
+        std::atomic<bool> ended = false;
+        Delivery delivery = Delivery::NoListener;
+        std::thread sender([&] {
+            delivery = send("peer", "{}", MaxMessageBytes, nullptr, &heard);
+            ended = true;
+        });
+        EVENTUALLY(ended);
+        sender.join();
+        QCOMPARE(delivery, Delivery::Accepted);
+        QCOMPARE(heard, QByteArray());
+    }
+
     void aPeerThatClosesHasEndedItsMessage()
     {
         QByteArray received;

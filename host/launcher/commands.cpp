@@ -8,6 +8,7 @@
 #include "os/standarderror.h"
 #include "vorn/dirs.h"
 #include "vorn/ipc/localsocket.h"
+#include "vorn/ipc/packagewords.h"
 #include "vorn/ipc/shelllock.h"
 #include "vorn/ipc/spareprocess.h"
 #include "vorn/packages/apprecord.h"
@@ -38,24 +39,29 @@ QByteArray toJson(const QVariantMap &message)
     return QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact);
 }
 
-/// \a listener, when given, receives the process that answered.
-Delivery sendJson(const QString &socketName, const QByteArray &message, qint64 *listener = nullptr)
+/// \a listener, when given, receives the process that answered, and \a words the words that followed its answer.
+Delivery sendJson(const QString &socketName, const QByteArray &message, qint64 *listener = nullptr,
+                  QByteArray *words = nullptr)
 {
-    return vorn::localsocket::send(socketName, message, vorn::localsocket::MaxMessageBytes, listener);
+    return vorn::localsocket::send(socketName, message, vorn::localsocket::MaxMessageBytes, listener, words);
 }
 
 /// Ends a launch of \a record's app that another process took: every road of a hand-off ends here. What is wrong with
 /// the package's files is named where the user launched the app, as a process that runs the app names it as it loads
-/// the package. The app's running process loaded it before; a spare or the host window, \a loader, loads it now, but
-/// names it on its own standard error, which reaches this user only when it is this process's as well.
-int handedOver(const AppRecord &record, qint64 loader = 0)
+/// the package. The app's running process loaded it before, and may answer with what it named then, \a words; a spare
+/// or the host window, \a loader, loads it now, but names it on its own standard error, which reaches this user only
+/// when it is this process's as well.
+int handedOver(const AppRecord &record, qint64 loader = 0, const QByteArray &words = {})
 {
     if (!record.isValid() || os::sharesStandardError(loader))
         return EXIT_SUCCESS;
-    // In the framework's order: the record, the metadata, the run information.
-    QStringList problems = record.shapeErrors();
-    problems << vorn::PackageMeta::read(record.folder(), record.id()).problems;
-    vorn::PackageMeta::hasNoLibrary(record.folder(), &problems);
+    QStringList problems;
+    if (!vorn::localsocket::readPackageWords(words, &problems)) {
+        // In the framework's order: the record, the metadata, the run information.
+        problems = record.shapeErrors();
+        problems << vorn::PackageMeta::read(record.folder(), record.id()).problems;
+        vorn::PackageMeta::hasNoLibrary(record.folder(), &problems);
+    }
     for (const QString &problem : problems)
         qWarning("quorvane: %s", qUtf8Printable(problem));
     return EXIT_SUCCESS;
@@ -89,7 +95,7 @@ int runEntryPoint(const AppRecord &record, const QString &instanceId, const QStr
     const int exitCode = entryPoint(nullptr, nullptr, line.toStdU16String().c_str());
     if (!host.launchFailure().isEmpty())
         return fail(host.launchFailure());
-    return host.hasHandedOver() ? handedOver(record) : exitCode;
+    return host.hasHandedOver() ? handedOver(record, 0, host.handOverWords()) : exitCode;
 }
 
 /// The options of an independent process that runs \a record.
@@ -140,14 +146,15 @@ int openIndependent(const AppRecord &record, const QVariantMap &params, bool ins
 
     if (!wantsOwnProcess && !record.allowsManyInstances()) {
         qsizetype bytes = request.size();
-        Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request);
+        QByteArray words;
+        Delivery delivery = sendJson(vorn::localsocket::adoptedAppName(record.id()), request, nullptr, &words);
         // The app's first process, reached as the framework would reach it from this one, but before this one has
         // loaded the framework and started Qt's GUI. Whatever that fails to take, the framework offers again.
         if (delivery == Delivery::NoListener || delivery == Delivery::Refused)
-            delivery =
-                LauncherHost::sendText(record.instanceId(), LaunchChannel, firstInstanceMessage(options), &bytes);
+            delivery = LauncherHost::sendText(record.instanceId(), LaunchChannel, firstInstanceMessage(options), &bytes,
+                                              &words);
         if (delivery == Delivery::Accepted)
-            return handedOver(record);
+            return handedOver(record, 0, words);
         if (delivery == Delivery::TimedOut)
             return fail(vorn::localsocket::noAnswerText(record.id()));
         if (delivery == Delivery::TooLarge)

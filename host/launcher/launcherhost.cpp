@@ -85,7 +85,8 @@ void LauncherHost::registerReceiver(const char16_t *channel, void *context, Rece
 {
     // Owns the server, and ends with it the deliveries that are still queued.
     QObject *const receiving = m_receivers.emplace_back(std::make_unique<QObject>()).get();
-    const auto handler = [receiving, name = std::u16string(channel), context, receiver](const QByteArray &bytes) {
+    const auto handler = [this, receiving, name = std::u16string(channel), context,
+                          receiver](const QByteArray &bytes) -> vorn::LocalServer::Answer {
         if (!isWholeMessage(bytes))
             return false;
         // Queued: the sender should not have to wait for a dialog that the receiver opens.
@@ -93,7 +94,9 @@ void LauncherHost::registerReceiver(const char16_t *channel, void *context, Rece
             ReceivedBuffer buffer(units);
             receiver(context, name.c_str(), &buffer);
         };
-        return QMetaObject::invokeMethod(receiving, deliver, Qt::QueuedConnection);
+        if (!QMetaObject::invokeMethod(receiving, deliver, Qt::QueuedConnection))
+            return false;
+        return {true, name == LaunchChannel ? m_packageWords : QByteArray()};
     };
 
     QString error;
@@ -109,32 +112,39 @@ void LauncherHost::registerReceiver(const char16_t *channel, void *context, Rece
 void LauncherHost::unregisterReceivers()
 {
     m_receivers.clear();
+    // They spoke for the app that the receivers took launches of.
+    m_packageWords.clear();
 }
 
 namespace {
 
-vorn::localsocket::Delivery sendUnits(const QString &name, const void *units, int size)
+vorn::localsocket::Delivery sendUnits(const QString &name, const void *units, int size, QByteArray *words = nullptr)
 {
     QByteArray bytes(HeaderSize, 0);
     qToLittleEndian<quint32>(size, bytes.data());
     bytes.append(static_cast<const char *>(units), size);
-    return vorn::localsocket::send(name, bytes);
+    return vorn::localsocket::send(name, bytes, vorn::localsocket::MaxConnectionBytes, nullptr, words);
 }
 
 } // namespace
 
 bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message)
 {
-    const bool accepted =
-        sendUnits(socketName(QString::fromUtf16(targetInstanceId), channel), message->data(), message->size())
-        == vorn::localsocket::Delivery::Accepted;
-    if (accepted && m_receivers.empty() && std::u16string_view(targetInstanceId) == m_instanceId)
+    // The framework's entry hands this process's launch over, which the app's process answers with its words.
+    const bool handsOver = m_receivers.empty() && std::u16string_view(targetInstanceId) == m_instanceId;
+    QByteArray words;
+    const bool accepted = sendUnits(socketName(QString::fromUtf16(targetInstanceId), channel), message->data(),
+                                    message->size(), handsOver ? &words : nullptr)
+                          == vorn::localsocket::Delivery::Accepted;
+    if (accepted && handsOver) {
         m_handedOver = true;
+        m_handOverWords = words;
+    }
     return accepted;
 }
 
 vorn::localsocket::Delivery LauncherHost::sendText(const QString &targetInstanceId, const char16_t *channel,
-                                                   const QString &text, qsizetype *bytes)
+                                                   const QString &text, qsizetype *bytes, QByteArray *words)
 {
     const QString name = socketName(targetInstanceId, channel);
     // The channel would take more in UTF-16, but a message is measured alike on every road.
@@ -143,7 +153,7 @@ vorn::localsocket::Delivery LauncherHost::sendText(const QString &targetInstance
         return vorn::localsocket::hasListener(name) ? vorn::localsocket::Delivery::TooLarge
                                                     : vorn::localsocket::Delivery::NoListener;
     }
-    return sendUnits(name, text.utf16(), text.size() * int(sizeof(QChar)));
+    return sendUnits(name, text.utf16(), text.size() * int(sizeof(QChar)), words);
 }
 
 extern "C" Q_DECL_EXPORT void GetHostInterface(IKHostInterface **interface)

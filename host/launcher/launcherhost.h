@@ -25,15 +25,18 @@ public:
     void unregisterReceivers() override;
     bool send(const char16_t *targetInstanceId, const char16_t *channel, IKMemBuffer *message) override;
     /// Sends \a text as send() sends a message of its units, unless it takes more than a message may as UTF-8, and
-    /// tells how it went. \a bytes is set to the size that counts.
+    /// tells how it went. \a bytes is set to the size that counts, and \a words to those of the answer.
     static vorn::localsocket::Delivery sendText(const QString &targetInstanceId, const char16_t *channel,
-                                                const QString &text, qsizetype *bytes);
+                                                const QString &text, qsizetype *bytes, QByteArray *words);
 
     /// Whether the framework's entry handed this process's launch to the app's running process. It offers the launch
     /// at this process's own address, before it listens there, and only when the app runs elsewhere.
     bool hasHandedOver() const { return m_handedOver; }
+    /// The words with which the app's process answered that hand-off.
+    QByteArray handOverWords() const { return m_handOverWords; }
 
     void reportLaunchFailure(const char16_t *reason) override { m_failure = QString::fromUtf16(reason); }
+    void reportPackageWords(const char16_t *words) override { m_packageWords = QString::fromUtf16(words).toUtf8(); }
     /// Empty unless a failure was reported.
     QString launchFailure() const { return m_failure; }
 
@@ -44,5 +47,7 @@ private:
     std::u16string m_instanceId;
     std::vector<std::unique_ptr<QObject>> m_receivers; ///< each the parent of its server
     QString m_failure;
+    QByteArray m_packageWords;
+    QByteArray m_handOverWords;
     bool m_handedOver = false;
 };

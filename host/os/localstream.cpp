@@ -83,7 +83,8 @@ LocalStream::~LocalStream()
         ::close(m_descriptor);
 }
 
-LocalStream::Result LocalStream::exchange(const QByteArray &message, int timeoutMs, char *reply)
+LocalStream::Result LocalStream::exchange(const QByteArray &message, int timeoutMs, char *reply, QByteArray *words,
+                                          int maxWords)
 {
     if (!isOpen())
         return Result::Closed;
@@ -117,12 +118,37 @@ LocalStream::Result LocalStream::exchange(const QByteArray &message, int timeout
             return Result::TimedOut;
         const ssize_t received = ::recv(m_descriptor, reply, 1, 0);
         if (received == 1)
-            return Result::Answered;
+            break;
         if (received == 0)
             return Result::Closed;
         if (errno != EINTR)
             return isTimeOut(errno) ? Result::TimedOut : Result::Closed;
     }
+    if (words)
+        readWords(deadline, maxWords, words);
+    return Result::Answered;
+}
+
+void LocalStream::readWords(const QDeadlineTimer &deadline, int maxWords, QByteArray *words)
+{
+    constexpr size_t ChunkBytes = 4096;
+    QByteArray received;
+    char buffer[ChunkBytes];
+    for (;;) {
+        if (!limitTo(m_descriptor, deadline))
+            break;
+        const ssize_t size = ::recv(m_descriptor, buffer, sizeof buffer, 0);
+        if (size == 0) {
+            *words = received;
+            return;
+        }
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0 || received.size() + size > maxWords)
+            break;
+        received.append(buffer, int(size));
+    }
+    words->clear();
 }
 
 qint64 LocalStream::peerProcessId() const

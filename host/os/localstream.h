@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+class QDeadlineTimer;
+
 namespace os {
 
-/// A connection to a Unix stream socket, made without waiting, for one message and its one-byte answer. Closed when
-/// the object goes. Needs no application object and no event loop.
+/// A connection to a Unix stream socket, made without waiting, for one message and its one-byte answer, which words of
+/// the listener may follow up to its close. Closed when the object goes. Needs no application object and no event loop.
 class OS_EXPORT LocalStream
 {
 public:
@@ -27,12 +29,17 @@ public:
     /// Whether a listener took the connection, or will: one whose queue of connections is full counts too.
     bool isOpen() const { return m_descriptor >= 0; }
 
-    /// Writes \a message and reads the answer into \a reply, waiting at most \a timeoutMs in all.
-    Result exchange(const QByteArray &message, int timeoutMs, char *reply);
+    /// Writes \a message and reads the answer into \a reply, waiting at most \a timeoutMs in all. \a words, when given,
+    /// receives what follows the answer once the listener has closed, and stays empty when that is more than
+    /// \a maxWords bytes or does not end in time.
+    Result exchange(const QByteArray &message, int timeoutMs, char *reply, QByteArray *words = nullptr,
+                    int maxWords = 0);
     /// The process that listens, once the connection is made; 0 before, or when it cannot be told.
     qint64 peerProcessId() const;
 
 private:
+    void readWords(const QDeadlineTimer &deadline, int maxWords, QByteArray *words);
+
     int m_descriptor = -1;
     QByteArray m_address;
     bool m_connected = false;

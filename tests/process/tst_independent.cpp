@@ -10,6 +10,7 @@
 #include "vorn/dirs.h"
 #include "vorn/ipc/localserver.h"
 #include "vorn/ipc/localsocket.h"
+#include "vorn/ipc/packagewords.h"
 #include "vorn/ipc/spareprocess.h"
 
 #include <QElapsedTimer>
@@ -19,9 +20,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <list>
 #include <optional>
+#include <thread>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -185,6 +188,52 @@ private slots:
         QCOMPARE(window->waitForExitCode(), 0);
         QCOMPARE(named(shared ? m_home->read("terminal") : open->readAllStandardError()), said);
         QCOMPARE(named(window->readAllStandardError()), shared ? QStringList() : said);
+    }
+
+    void theAppsProcessNamesTheProblemsOfThePackageThatItRuns_data()
+    {
+        QTest::addColumn<bool>("spare");
+        QTest::addColumn<QStringList>("later");
+        const QStringList open{"open", "mended", "/note=again"};
+        const QStringList entry{"Run", "quorvane.so", "/appId=mended", "/note=again"};
+        QTest::newRow("cold") << false << open;
+        QTest::newRow("through a spare") << true << open;
+        QTest::newRow("cold, through the framework's entry") << false << entry;
+        QTest::newRow("through a spare and the framework's entry") << true << entry;
+    }
+    void theAppsProcessNamesTheProblemsOfThePackageThatItRuns()
+    {
+        // The app's process answers a later launch, on the socket of the app that a spare adopted or on the launcher's
+        // channel, with what it found as it loaded the package, so that the launcher reads none of its files: it
+        // names the key that the running app read as its default, though the file has been mended since. A launch
+        // that comes while the app still loads gets no such answer, and the launcher reads the files; the launch
+        // reaches the app once the load has finished, and so once its process has the words.
+        QFETCH(bool, spare);
+        QFETCH(QStringList, later);
+        // With a dependency, the package is loaded only after the spare has answered.
+        TestPackage package = TestPackage("mended")
+                                  .native("relayapp")
+                                  .app({{"frmtype", "independent"}, {"dependencies", QJsonArray{"gleamkit"}}})
+                                  .meta({{"resize", 1}});
+        const QString said = "quorvane: " + package.folder() + "/meta.json: \"resize\" should be true or false\n";
+        QVERIFY(!spare || startSpare());
+        LauncherProcess first({"open", "mended", "/gate=" + m_home->path("gate")});
+        EVENTUALLY(!pidsOf("starting").isEmpty());
+        const QString app = pidsOf("starting").value(0);
+        QCOMPARE(app == QString::number(first.processId()), !spare);
+        LauncherProcess early({"open", "mended", "/note=early"});
+        QCOMPARE(early.waitForExitCode(), 0);
+        QCOMPARE(QString(early.readAllStandardError()), said);
+        m_home->write("gate", "");
+        EVENTUALLY(m_home->telemetry("second", "note") == QStringList("early"));
+
+        package.meta({{"resize", true}});
+        LauncherProcess again(later);
+        QCOMPARE(again.waitForExitCode(), 0);
+        EVENTUALLY(m_home->telemetry("second", "note") == QStringList({"early", "again"}));
+        QCOMPARE(pidsOf("second"), QStringList({app, app}));
+        QCOMPARE(QString(again.readAllStandardError()), said);
+        QVERIFY(spare || first.closeWindow());
     }
 
     // A build or a copy writes a translation over in place while the app runs, here with nothing: the app keeps the
@@ -645,6 +694,83 @@ private slots:
         peer.write("{}");
         peer.flush();
         EVENTUALLY(received == "{}");
+    }
+
+    void theWordsOfAnAnswerReachASenderThatWaitsForThem_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<QByteArray>("received");
+        const QByteArray most(MaxWordsBytes, 'w');
+        QTest::newRow("none") << QByteArray() << QByteArray();
+        QTest::newRow("a few") << packageWords({"one", "two"}) << packageWords({"one", "two"});
+        QTest::newRow("as many as may come") << most << most;
+        QTest::newRow("more than may come, not sent") << most + 'w' << QByteArray();
+    }
+
+    void theWordsOfAnAnswerReachASenderThatWaitsForThem()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(QByteArray, received);
+        vorn::LocalServer server(&vorn::LocalServer::isWholeJson,
+                                 [&](const QByteArray &) { return vorn::LocalServer::Answer(true, words); });
+        QVERIFY(server.listen("server"));
+        // The sender blocks, and the server answers on this thread's event loop.
+        QByteArray heard("not yet");
+        std::atomic<bool> answered = false;
+        std::thread sender([&] {
+            if (send("server", "{}", MaxMessageBytes, nullptr, &heard) == Delivery::Accepted)
+                answered = true;
+        });
+        EVENTUALLY(answered);
+        sender.join();
+        QCOMPARE(heard, received);
+
+        const bool fromAPackage = QTest::currentDataTag() == QByteArray("a few");
+        QStringList problems;
+        QCOMPARE(readPackageWords(heard, &problems), fromAPackage);
+        const QStringList lines = fromAPackage ? QStringList{"one", "two"} : QStringList();
+        QCOMPARE(problems, lines);
+    }
+
+    void theSenderTakesNoWordsThatAPeerDoesNotEndInBounds_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<bool>("closes");
+        const QByteArray tooMany(MaxWordsBytes + 1, 'w');
+        QTest::newRow("more than may come") << tooMany << true;
+        QTest::newRow("never ended by a close") << packageWords({"one"}) << false;
+    }
+
+    void theSenderTakesNoWordsThatAPeerDoesNotEndInBounds()
+    {
+        // A peer other than LocalServer, which does not hold to the bound, or keeps the connection: the answer counts,
+        // its words do not, and the sender waits no longer than for any answer.
+        QFETCH(QByteArray, words);
+        QFETCH(bool, closes);
+        constexpr int TimeoutMs = 300;
+        vorn::KPluginsSettings("quorframe").setValue("ipcTimeout", TimeoutMs);
+        QLocalServer peer;
+        QVERIFY(peer.listen(path("peer")));
+        connect(&peer, &QLocalServer::newConnection, &peer, [&] {
+            QLocalSocket *socket = peer.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, socket, [&, socket] {
+                socket->readAll();
+                socket->write(AcceptedReply + words);
+                if (closes)
+                    socket->disconnectFromServer();
+            });
+        });
+        QByteArray heard("not yet");
+        std::atomic<bool> ended = false;
+        Delivery delivery = Delivery::NoListener;
+        std::thread sender([&] {
+            delivery = send("peer", "{}", MaxMessageBytes, nullptr, &heard);
+            ended = true;
+        });
+        EVENTUALLY(ended);
+        sender.join();
+        QCOMPARE(delivery, Delivery::Accepted);
+        QCOMPARE(heard, QByteArray());
     }
 
     void aPeerThatClosesHasEndedItsMessage()

@@ -40,6 +40,10 @@ public:
 
     /// Makes the launcher end with an error, whatever the library returns. An empty \a reason takes that back.
     virtual void reportLaunchFailure(const char16_t *reason) = 0;
+    /// What the library found wrong with the files of the app's package as it loaded it, as the words of
+    /// vorn::localsocket::packageWords(): a later launch that arrives on LaunchChannel is answered with them, until the
+    /// receivers are unregistered.
+    virtual void reportPackageWords(const char16_t *words) = 0;
 
 protected:
     ~IKHostInterface() = default;

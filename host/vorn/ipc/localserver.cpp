@@ -90,10 +90,14 @@ void LocalServer::serveConnections()
             drop(socket);
         } else if (closed || m_framing(message)) {
             m_waiting.removeAt(i);
-            const bool accepted = m_handler(message);
+            const Answer answer = m_handler(message);
             if (socket->state() == QLocalSocket::ConnectedState) {
-                socket->putChar(accepted ? localsocket::AcceptedReply : localsocket::RefusedReply);
+                socket->putChar(answer.accepted ? localsocket::AcceptedReply : localsocket::RefusedReply);
+                if (answer.words.size() <= localsocket::MaxWordsBytes)
+                    socket->write(answer.words);
                 socket->flush();
+                // The close ends the words, and the wait of a sender that reads them.
+                socket->disconnectFromServer();
             }
             socket->deleteLater();
             i = 0; // the handler may have changed the list

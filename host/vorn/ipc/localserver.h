@@ -3,9 +3,11 @@
 #include "vorn/ipc/localsocket.h"
 #include "vorn/vorn_global.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <functional>
+#include <utility>
 
 class QLocalServer;
 class QLocalSocket;
@@ -21,8 +23,21 @@ class VORN_EXPORT LocalServer : public QObject
 public:
     /// Says whether the bytes so far are a whole message. A peer that closes has ended its message too.
     using Framing = std::function<bool(const QByteArray &)>;
-    /// Takes one message; the sender is told the result. It is never entered twice at a time.
-    using Handler = std::function<bool(const QByteArray &)>;
+    /// What the sender of a message is told: whether it was taken, and words that follow the answer.
+    struct Answer
+    {
+        /// Not explicit: a handler that has no words returns whether it took the message.
+        Answer(bool accepted, QByteArray words = {})
+            : accepted(accepted)
+            , words(std::move(words))
+        {
+        }
+
+        bool accepted;
+        QByteArray words; ///< at most localsocket::MaxWordsBytes
+    };
+    /// Takes one message; the sender is told the answer. It is never entered twice at a time.
+    using Handler = std::function<Answer(const QByteArray &)>;
 
     static constexpr int MaxMessageBytes = localsocket::MaxMessageBytes;
 

@@ -41,7 +41,7 @@ int timeout()
     return configured > 0 ? configured : DefaultTimeoutMs;
 }
 
-Delivery send(const QString &name, const QByteArray &message, int maxBytes, qint64 *listener)
+Delivery send(const QString &name, const QByteArray &message, int maxBytes, qint64 *listener, QByteArray *words)
 {
     os::LocalStream stream(path(name));
     if (!stream.isOpen())
@@ -50,7 +50,7 @@ Delivery send(const QString &name, const QByteArray &message, int maxBytes, qint
     if (message.size() > maxBytes)
         return Delivery::TooLarge;
     char reply = 0;
-    switch (stream.exchange(message, timeout(), &reply)) {
+    switch (stream.exchange(message, timeout(), &reply, words, MaxWordsBytes)) {
     case os::LocalStream::Result::Answered:
         if (listener)
             *listener = stream.peerProcessId();

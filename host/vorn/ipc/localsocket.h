@@ -6,7 +6,8 @@
 #include <QString>
 
 /// The sockets between the processes of one home. They lie in the user's private run-time folder. A connection
-/// carries one message, which a LocalServer answers with one byte; a sender need not wait for it.
+/// carries one message, which a LocalServer answers with one byte; a sender need not wait for it. Words for the
+/// sender's user may follow the byte, up to the close.
 namespace vorn::localsocket {
 
 /// The most that one message may carry, as its JSON text in UTF-8, whichever road it takes.
@@ -15,6 +16,8 @@ inline constexpr int MaxMessageBytes = 1024 * 1024;
 inline constexpr int ChannelHeaderBytes = 4;
 /// The most that one connection carries.
 inline constexpr int MaxConnectionBytes = 2 * MaxMessageBytes + ChannelHeaderBytes;
+/// The most that the words after an answer may take.
+inline constexpr int MaxWordsBytes = 64 * 1024;
 
 /// A ready spare process takes launch requests here.
 inline constexpr char SpareName[] = "prestart_event_name_3EE1414D2D23";
@@ -39,9 +42,10 @@ enum class Delivery {
 };
 
 /// Sends \a message, unless it is larger than \a maxBytes, and waits for the answer. Needs no application object, and
-/// no Qt Network. \a listener, when given, receives the id of the process that answered.
+/// no Qt Network. \a listener, when given, receives the id of the process that answered; \a words, the words that
+/// followed the answer, which makes the sender wait until the listener closes.
 VORN_EXPORT Delivery send(const QString &name, const QByteArray &message, int maxBytes = MaxConnectionBytes,
-                          qint64 *listener = nullptr);
+                          qint64 *listener = nullptr, QByteArray *words = nullptr);
 VORN_EXPORT bool hasListener(const QString &name);
 
 /// The line that tells the user that a hand-off to the app's process timed out.

@@ -34,22 +34,30 @@ QString KAppPluginWrappr::metaFilePath(const QString &packagePath, const QString
     return vorn::PackageMeta::metaFilePath(packagePath, appId);
 }
 
-bool KAppPluginWrappr::hasNoDll(const QDir &packageDir)
+namespace {
+
+void reportPackageProblems(const QStringList &found, QStringList *problems)
 {
-    QStringList problems;
-    const bool hasNone = vorn::PackageMeta::hasNoLibrary(packageDir.absolutePath(), &problems);
-    for (const QString &problem : problems)
+    for (const QString &problem : found)
         KVeyUtil::reportBadFile(problem);
+    *problems << found;
+}
+
+} // namespace
+
+bool KAppPluginWrappr::hasNoDll(const QDir &packageDir, QStringList *problems)
+{
+    QStringList found;
+    const bool hasNone = vorn::PackageMeta::hasNoLibrary(packageDir.absolutePath(), &found);
+    reportPackageProblems(found, problems);
     return hasNone;
 }
 
-void KAppPluginWrappr::_buildAppConfig(const QDir &packageDir)
+void KAppPluginWrappr::_buildAppConfig(const QDir &packageDir, QStringList *problems)
 {
-    for (const QString &error : m_app ? m_app->record().shapeErrors() : QStringList())
-        KVeyUtil::reportBadFile(error);
+    reportPackageProblems(m_app ? m_app->record().shapeErrors() : QStringList(), problems);
     const vorn::PackageMeta meta = vorn::PackageMeta::read(packageDir.absolutePath(), m_appId);
-    for (const QString &problem : meta.problems)
-        KVeyUtil::reportBadFile(problem);
+    reportPackageProblems(meta.problems, problems);
     m_webUrlShapeError = meta.webUrlError;
     QVariantMap config = meta.object.toVariantMap();
 

@@ -11,6 +11,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <optional>
+
 class KAppObj;
 class KAppRuntimeEnv;
 class KVeyJsApi;
@@ -39,7 +41,9 @@ public:
     QString operationCorvixCode() const;
 
     static QString metaFilePath(const QString &packagePath, const QString &appId);
-    static bool hasNoDll(const QDir &packageDir);
+    /// What load() found wrong with the package's files, each as it named it, in the order of a launcher's naming:
+    /// app.json, the metadata, the run information. None before load() has named them all.
+    std::optional<QStringList> packageProblems() const { return m_packageProblems; }
 
     // --- The address of a web app: kapppluginwrappr_address.cpp
 
@@ -83,7 +87,9 @@ private:
     };
 
     // kapppluginwrappr.cpp
-    void _buildAppConfig(const QDir &packageDir);
+    /// Each of them names what it finds wrong with the package's files, and adds it to \a problems.
+    void _buildAppConfig(const QDir &packageDir, QStringList *problems);
+    static bool hasNoDll(const QDir &packageDir, QStringList *problems);
 
     // kapppluginwrappr_code.cpp
     void installResources(const QDir &packageDir);
@@ -123,4 +129,5 @@ private:
     /// Why the configuration's "weburl" was set aside as being of the wrong kind; empty when it was not.
     QString m_webUrlShapeError;
     QString m_failure;
+    std::optional<QStringList> m_packageProblems;
 };

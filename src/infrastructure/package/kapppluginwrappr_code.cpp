@@ -69,9 +69,13 @@ bool KAppPluginWrappr::load()
 
     m_failure.clear();
     m_libraryLoaded = false;
+    m_packageProblems.reset();
     const QDir packageDir(m_pluginFolder);
-    _buildAppConfig(packageDir);
-    if (hasNoDll(packageDir)) {
+    QStringList problems;
+    _buildAppConfig(packageDir, &problems);
+    const bool hasNoLibrary = hasNoDll(packageDir, &problems);
+    m_packageProblems = problems;
+    if (hasNoLibrary) {
         m_exports.takeNoLibrary();
         return logged("onlyweb loadJsApiModule", loadJsApiModule());
     }

@@ -2,6 +2,7 @@
 
 #include "os/modulepath.h"
 #include "tuzlite/util/jsonhelper.h"
+#include "vorn/ipc/packagewords.h"
 
 #include <QObject>
 
@@ -80,6 +81,13 @@ void reportFailureToHost(const QString &reason)
 {
     if (host())
         host()->reportLaunchFailure(reason.toStdU16String().c_str());
+}
+
+void reportPackageProblemsToHost(const QStringList &problems)
+{
+    if (host())
+        host()->reportPackageWords(
+            QString::fromUtf8(vorn::localsocket::packageWords(problems)).toStdU16String().c_str());
 }
 
 KHostMemBufferImpl::KHostMemBufferImpl(const QString &text)

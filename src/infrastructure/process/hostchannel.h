@@ -3,6 +3,7 @@
 #include "vorn/ipc/hostinterface.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <vector>
@@ -27,6 +28,8 @@ bool sendToInstance(const QString &targetInstanceId, const QVariantMap &message)
 
 /// Has the launcher tell the user why the launch failed.
 void reportFailureToHost(const QString &reason);
+/// Has the launcher answer later launches with \a problems, what loading the package named.
+void reportPackageProblemsToHost(const QStringList &problems);
 
 /// The framework's message buffer.
 class KHostMemBufferImpl final : public IKMemBuffer

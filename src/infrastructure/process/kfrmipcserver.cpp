@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 LaunchRequest LaunchRequest::fromJson(const QString &message)
 {
     const QJsonObject object = QJsonDocument::fromJson(message.toUtf8()).object();
@@ -43,9 +45,12 @@ void KfrmIpcServer::close()
     m_server.close();
 }
 
-bool KfrmIpcServer::deliver(const QByteArray &message)
+vorn::LocalServer::Answer KfrmIpcServer::deliver(const QByteArray &message)
 {
     m_refused = false;
+    m_words.clear();
     emit IpcMessage(QString::fromUtf8(message));
-    return !m_refused;
+    if (m_refused)
+        return false;
+    return {true, std::exchange(m_words, {})};
 }

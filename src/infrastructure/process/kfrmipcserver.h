@@ -36,13 +36,16 @@ public:
 
     /// Called by a receiver of IpcMessage() to tell the sender that the message was of no use.
     void refuseMessage() { m_refused = true; }
+    /// Called by a receiver of IpcMessage() that took the message, with the words that follow the answer.
+    void answerWith(const QByteArray &words) { m_words = words; }
 
 signals:
     void IpcMessage(const QString &message);
 
 private:
-    bool deliver(const QByteArray &message);
+    vorn::LocalServer::Answer deliver(const QByteArray &message);
 
     vorn::LocalServer m_server;
     bool m_refused = false;
+    QByteArray m_words;
 };

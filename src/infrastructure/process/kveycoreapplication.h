@@ -3,9 +3,11 @@
 #include "quorvane_global.h"
 #include "tuzlite/apps/kcoreapplication.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class KAppRuntimeEnv;
 
@@ -77,6 +79,8 @@ private:
 
     // kveycoreapplication_handoff.cpp
     void deliverEarlyLaunches();
+    /// What loading the app's package found wrong with its files; none before it has loaded.
+    std::optional<QStringList> packageProblems() const;
 
     std::unique_ptr<Private> d;
 };

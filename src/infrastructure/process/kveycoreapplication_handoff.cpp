@@ -2,6 +2,7 @@
 
 #include "infrastructure/launch/launchresult.h"
 #include "infrastructure/launch/runmonitor.h"
+#include "infrastructure/package/kapppluginwrappr.h"
 #include "infrastructure/process/hostchannel.h"
 #include "infrastructure/process/kveycoreapplication_p.h"
 #include "infrastructure/runtime/kframeworkenv.h"
@@ -11,6 +12,7 @@
 #include "tuzlite/apps/kappobj.h"
 #include "tuzlite/util/jsonhelper.h"
 #include "vorn/ipc/localsocket.h"
+#include "vorn/ipc/packagewords.h"
 
 #include <QDeadlineTimer>
 #include <QJsonDocument>
@@ -67,10 +69,18 @@ bool KVeyCoreApplication::checkSingleInstance(const AppFrameWork::AppStartInfo &
     return true;
 }
 
+std::optional<QStringList> KVeyCoreApplication::packageProblems() const
+{
+    const KAppPluginWrappr *plugin = d->currentApp ? d->currentApp->getPlugin() : nullptr;
+    return plugin ? plugin->packageProblems() : std::nullopt;
+}
+
 // The sockets are open a few passes of the event loop before the app's Initialize has subscribed to anything.
 void KVeyCoreApplication::deliverEarlyLaunches()
 {
     d->appLoadFinished = true;
+    if (const std::optional<QStringList> problems = packageProblems())
+        reportPackageProblemsToHost(*problems);
     for (const auto &deliver : std::exchange(d->earlyLaunches, {})) {
         if (d->currentApp)
             deliver();
@@ -131,6 +141,9 @@ void KVeyCoreApplication::onAppIpcMessage(const QString &message)
         d->earlyLaunches.append([this, message] { onAppIpcMessage(message); });
         return;
     }
+    // The launcher names them where the user launched the app, without reading the package again.
+    if (const std::optional<QStringList> problems = packageProblems())
+        d->appListener->answerWith(vorn::localsocket::packageWords(*problems));
     if (IKAppContainer *container = d->currentApp->getAppContianer())
         container->showContainer(IKAppContainer::ShowNormal);
     if (d->currentApp)

@@ -59,6 +59,20 @@ QByteArray heldPicture(const QString &release)
     return "QVHELD " + QFile::encodeName(release);
 }
 
+/// The file that releases the held pictures of a test: absent until the test opens it, and made as the object goes in
+/// any case, so that no held work outlives the test.
+class Release
+{
+public:
+    Release() { QFile::remove(path()); }
+    ~Release() { open(); }
+    Release(const Release &) = delete;
+    Release &operator=(const Release &) = delete;
+
+    QString path() const { return TestHome::current().path("release"); }
+    void open() const { TestHome::current().write("release", {}); }
+};
+
 } // namespace
 
 /// The script methods that answer later or run an event loop.
@@ -282,15 +296,13 @@ private slots:
     void decodingLeavesThePageAnswering()
     {
         const TestHome &home = TestHome::current();
-        const QString release = home.path("release");
-        QFile::remove(release);
-        const auto releaseAnyway = qScopeGuard([&] { home.write("release", {}); });
-        const QString photo = home.write("held.photo", heldPicture(release));
+        const Release release;
+        const QString photo = home.write("held.photo", heldPicture(release.path()));
         const QString correction = QString("Image.perspectiveCorrection({path: '%1'}, keep);").arg(photo);
 
         QCOMPARE(js(correction.repeated(4) + "kept.length"), "0");
         QCOMPARE(js("kept.length"), "0");
-        home.write("release", {});
+        release.open();
         const QJsonArray corrected = replies(4);
         QCOMPARE(corrected.size(), 4);
         for (const QJsonValue &reply : corrected) {
@@ -345,21 +357,18 @@ private slots:
     /// The work of a page belongs to its document: a reload drops what has not started.
     void aReloadDropsTheWorkOfThePageThatWent()
     {
-        const TestHome &home = TestHome::current();
-        const QString release = home.path("release");
-        QFile::remove(release);
-        const auto releaseAnyway = qScopeGuard([&] { home.write("release", {}); });
+        const Release release;
         const auto tasks = [] { return qApp->findChildren<tuzlite::KAsyncTask *>().size(); };
         const int threads = QThread::idealThreadCount();
         constexpr int Waiting = 3;
 
         const QString convert =
-            QString("Image.imageToPng({data: '%1'}, keep);").arg(QString(heldPicture(release).toBase64()));
+            QString("Image.imageToPng({data: '%1'}, keep);").arg(QString(heldPicture(release.path()).toBase64()));
         js(convert.repeated(threads + Waiting));
         QCOMPARE(tasks(), threads + Waiting);
         QVERIFY(m_app->reload());
         QVERIFY2(tasks() <= threads, qPrintable(QString::number(tasks())));
-        home.write("release", {});
+        release.open();
         QTRY_COMPARE_WITH_TIMEOUT(tasks(), 0, Patience);
     }
 
@@ -371,9 +380,7 @@ private slots:
         home.clearRecords();
         LocalServices services;
         services.hold("/quit");
-        const QString release = home.path("release");
-        QFile::remove(release);
-        const auto releaseAnyway = qScopeGuard([&] { home.write("release", {}); });
+        const Release release;
         const auto convert = [](const QString &heldUntil, const QString &callback) {
             return QString("AppFrameWork.Image.imageToPng({data: '%1'}, %2);")
                 .arg(QString(heldPicture(heldUntil).toBase64()), callback);
@@ -383,7 +390,7 @@ private slots:
         constexpr int Waiting = 3;
         const QString quitter =
             QString("%1 fetch('%2', {mode: 'no-cors'}).finally(() => AppFrameWork.Application.quit());")
-                .arg(convert(release, "() => {}").repeated(threads + Waiting), services.url("/quit"));
+                .arg(convert(release.path(), "() => {}").repeated(threads + Waiting), services.url("/quit"));
         ScriptApp::package("quitter", "<script>" + quitter.toUtf8() + "</script>").app({{"container", "DocTaskpanel"}});
         // It says that it has converted its picture, which it does at once.
         const QString witnessRelease = home.write("witness", {});
@@ -400,16 +407,16 @@ private slots:
             return errors.count("heldpicture: holding until " + QFile::encodeName(heldUntil) + '\n');
         };
         QCOMPARE(LauncherProcess({"open", "quitter"}).waitForExitCode(), 0);
-        QVERIFY2(waitUntil([&] { return conversions(release) == threads; }), errors.constData());
+        QVERIFY2(waitUntil([&] { return conversions(release.path()) == threads; }), errors.constData());
         services.release("/quit");
         QVERIFY(waitUntil([&] { return home.log().contains("Framework app quit. appId: quitter"); }));
 
-        home.write("release", {});
+        release.open();
         QCOMPARE(LauncherProcess({"open", "witness"}).waitForExitCode(), 0);
         QVERIFY(waitUntil([&] { return !services.requests("/converted/true").isEmpty(); }));
         // The witness's conversion came after the others in the queue, which would have started before it.
         QVERIFY(waitUntil([&] { return conversions(witnessRelease) == 1; }));
-        QCOMPARE(conversions(release), threads);
+        QCOMPARE(conversions(release.path()), threads);
 
         QVERIFY(host.closeWindow());
         QCOMPARE(host.waitForExitCode(), 0);

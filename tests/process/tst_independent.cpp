@@ -4,6 +4,7 @@
 #include "support/patience.h"
 #include "support/testmain.h"
 #include "support/testpackage.h"
+#include "support/waituntil.h"
 #include "tuzlite/script/kmessagewindow.h"
 #include "vorn/config/pluginconfig.h"
 #include "vorn/config/settings.h"
@@ -79,6 +80,23 @@ class TestIndependent : public QObject
     {
         vorn::spareprocess::start();
         return waitForSpare();
+    }
+
+    /// Sends "{}" to \a name, with \a words for what follows the answer, as another process would: the send blocks on
+    /// a thread of its own, while this one runs the events of the server that answers.
+    static Delivery sendFromAnotherThread(const QString &name, QByteArray *words)
+    {
+        std::atomic<bool> ended = false;
+        Delivery delivery = Delivery::NoListener;
+        std::thread sender([&] {
+            delivery = send(name, "{}", MaxMessageBytes, nullptr, words);
+            ended = true;
+        });
+        // The thread works on this frame, which must not go before it.
+        if (!waitUntil([&] { return ended.load(); }))
+            qFatal("a send to %s has not ended", qUtf8Printable(name));
+        sender.join();
+        return delivery;
     }
 
 private slots:
@@ -714,15 +732,8 @@ private slots:
         vorn::LocalServer server(&vorn::LocalServer::isWholeJson,
                                  [&](const QByteArray &) { return vorn::LocalServer::Answer(true, words); });
         QVERIFY(server.listen("server"));
-        // The sender blocks, and the server answers on this thread's event loop.
         QByteArray heard("not yet");
-        std::atomic<bool> answered = false;
-        std::thread sender([&] {
-            if (send("server", "{}", MaxMessageBytes, nullptr, &heard) == Delivery::Accepted)
-                answered = true;
-        });
-        EVENTUALLY(answered);
-        sender.join();
+        QCOMPARE(sendFromAnotherThread("server", &heard), Delivery::Accepted);
         QCOMPARE(heard, received);
 
         const bool fromAPackage = QTest::currentDataTag() == QByteArray("a few");
@@ -761,15 +772,7 @@ private slots:
             });
         });
         QByteArray heard("not yet");
-        std::atomic<bool> ended = false;
-        Delivery delivery = Delivery::NoListener;
-        std::thread sender([&] {
-            delivery = send("peer", "{}", MaxMessageBytes, nullptr, &heard);
-            ended = true;
-        });
-        EVENTUALLY(ended);
-        sender.join();
-        QCOMPARE(delivery, Delivery::Accepted);
+        QCOMPARE(sendFromAnotherThread("peer", &heard), Delivery::Accepted);
         QCOMPARE(heard, QByteArray());
     }
 

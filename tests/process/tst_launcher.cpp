@@ -456,15 +456,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("messages");
-        const auto row = [](const char *name, const char *file, const char *text, const char *message) {
-            QTest::newRow(name) << file << QByteArray(text) << QStringList(QString(file) + message);
-        };
         // Each key of the wrong kind reads as absent, so each is named, once, in the order of its format's table (the
         // keys of app.json in keysOfTheWrongKindAreNamedOnceAndReadAsTheirDefaults).
         const auto rows = [](const char *name, const char *file, const char *text, QStringList messages) {
             for (QString &message : messages)
                 message.prepend(file);
             QTest::newRow(name) << file << QByteArray(text) << messages;
+        };
+        const auto row = [&](const char *name, const char *file, const char *text, const char *message) {
+            rows(name, file, text, {message});
         };
         rows("meta.json, two keys", "package/meta.json", R"({"resize": 1, "author": ["Me"]})",
              {R"(: "author" should be a string)", R"(: "resize" should be true or false)"});

@@ -83,14 +83,13 @@ bool place(Content content, const QString &path)
 /// What stands in the cache of pictures instead of the picture.
 enum CachedContent { CachedPipe, CachedFolder, CutPicture, NoPicture };
 
-bool placeInCache(CachedContent content, const TestHome &home, const QString &path)
+bool placeInCache(CachedContent content, const TestHome &home, const QString &file)
 {
-    const QString file = path.mid(home.path().size() + 1);
     switch (content) {
     case CachedPipe:
-        return place(Pipe, path);
+        return place(Pipe, home.path(file));
     case CachedFolder:
-        return QDir().mkpath(path);
+        return QDir().mkpath(home.path(file));
     case CutPicture:
         return !home.write(file, R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0)")
                     .isEmpty();
@@ -221,17 +220,17 @@ private slots:
                        {{"current", "42"}, {"users", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Demo"}}}}});
         TestPackage("badged").native("relayapp").app({{"frmtype", "independent"}});
         const QByteArray badge = (pictures + "badge/normal.svg").toUtf8();
-        const QString path = home.path("devevo/configs/corvix/"
-                                       + QCryptographicHash::hash(badge, QCryptographicHash::Md5).toHex() + ".svg");
-        QVERIFY(placeInCache(CachedContent(content), home, path));
+        const QString file =
+            "devevo/configs/corvix/" + QCryptographicHash::hash(badge, QCryptographicHash::Md5).toHex() + ".svg";
+        const QString path = home.path(file);
+        QVERIFY(placeInCache(CachedContent(content), home, file));
 
         // The button's pictures are looked up after the badge's.
         LauncherProcess launcher({"open", "badged"});
         QVERIFY(!launcher.waitForWindow().isEmpty());
         QVERIFY(waitUntil([&] { return !services.requests("/corvix/pictures/button/click.svg").isEmpty(); }, Patience));
         if (fetchedAgain)
-            QVERIFY(
-                waitUntil([&] { return home.read(path.mid(home.path().size() + 1)).endsWith("</svg>"); }, Patience));
+            QVERIFY(waitUntil([&] { return home.read(file).endsWith("</svg>"); }, Patience));
         QVERIFY(launcher.closeWindow());
         QCOMPARE(launcher.waitForExitCode(), 0);
         const QString output = launcher.readAllStandardError();

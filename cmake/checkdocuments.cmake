@@ -60,10 +60,10 @@ foreach(file IN LISTS files)
             string(REGEX REPLACE "^${copy_of}.*" "\\2" copy "${copy}")
             list(APPEND names ${copy})
         endforeach()
-        if(text MATCHES "${open_bracket}[ \t]*=[ \t]*[${close_bracket},]")
-            set(captured TRUE)
-        endif()
     endforeach()
+    if(parameters AND text MATCHES "${open_bracket}[ \t]*=[ \t]*[${close_bracket},]")
+        set(captured TRUE)
+    endif()
     foreach(name IN LISTS names)
         if(text MATCHES "${open_bracket}([^${close_bracket}\n]*[ ,])?${name}[ \t]*[${close_bracket},=]"
            OR text MATCHES "(fromValue|setValue)[ \t]*(<[^>]*>)?[ \t]*\\([ \t]*${name}[ \t]*\\)"

@@ -26,11 +26,9 @@ set(keepers src/jsapi/kdocumentregistrations.h)
 set(call_use "(^|[^A-Za-z0-9_])(callbackToJS|invokeJsCallback|invokeJs|runJavaScript|evaluate|scriptRequested)([^A-Za-z0-9_]|$)")
 # A context as an argument of a template, by value or by address; made on the heap; passed to a queued call; or named
 # anew, by an alias or a class made on it, which the rest would not know.
-set(kept_use "[<,][ \t]*(const[ \t]+)?KxWebViewJSContext[ \t]*[*&]*[ \t]*[>,]|new[ \t]+KxWebViewJSContext"
+named_anew("KxWebViewJSContext" kept_use)
+list(APPEND kept_use "[<,][ \t]*(const[ \t]+)?KxWebViewJSContext[ \t]*[*&]*[ \t]*[>,]|new[ \t]+KxWebViewJSContext"
     "Q_ARG[ \t]*\\([ \t]*(const[ \t]+)?KxWebViewJSContext"
-    "using[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*(const[ \t]+)?(::)?KxWebViewJSContext[ \t]*${semicolon}"
-    "typedef[ \t]+(const[ \t]+)?(::)?KxWebViewJSContext[ \t]+[A-Za-z_]"
-    "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*KxWebViewJSContext([^A-Za-z0-9_]|$)"
     # A member of a class of a source file, where a function's own context is no member.
     "(class|struct)[^${semicolon}{]*\\{[^}]*[ \t\n](const[ \t]+)?KxWebViewJSContext([ \t]+|[ \t]*[*&]+[ \t]*)[A-Za-z_][A-Za-z0-9_]*[ \t]*${semicolon}")
 # The name of a context that the file is given, caught by value, copied into a variant or a member, or bound to a call;
@@ -62,10 +60,10 @@ foreach(file IN LISTS files)
             string(REGEX REPLACE "^${copy_of}.*" "\\2" copy "${copy}")
             list(APPEND names ${copy})
         endforeach()
-        if(text MATCHES "${open_bracket}[ \t]*=[ \t]*[${close_bracket},]")
-            set(captured TRUE)
-        endif()
     endforeach()
+    if(parameters AND text MATCHES "${open_bracket}[ \t]*=[ \t]*[${close_bracket},]")
+        set(captured TRUE)
+    endif()
     foreach(name IN LISTS names)
         if(text MATCHES "${open_bracket}([^${close_bracket}\n]*[ ,])?${name}[ \t]*[${close_bracket},=]"
            OR text MATCHES "(fromValue|setValue)[ \t]*(<[^>]*>)?[ \t]*\\([ \t]*${name}[ \t]*\\)"

@@ -33,9 +33,8 @@ set(handler_use "(^|[^A-Za-z0-9_])qInstallMessageHandler${word_end}")
 set(handler_files host/launcher/console.cpp)
 set(applog_name "an app's log")
 # A class made on the interface, with whatever access, or the interface by another name.
-set(applog_use "public[ \t]+(AppFrameWork::)?IKAppLogger"
-    "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*(::)?(AppFrameWork::)?IKAppLogger${word_end}"
-    "using[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*(::)?(AppFrameWork::)?IKAppLogger[ \t]*${semicolon}|typedef[ \t]+(::)?(AppFrameWork::)?IKAppLogger[ \t]+[A-Za-z_]")
+named_anew("(AppFrameWork::)?IKAppLogger" applog_use)
+list(APPEND applog_use "public[ \t]+(AppFrameWork::)?IKAppLogger")
 set(applog_files src/infrastructure/sandbox/kveyapplog.h)
 # Where a writer is made, not used.
 set(makers host/tuzlite/telemetry/rotatingfile.h host/tuzlite/telemetry/rotatingfile.cpp)

@@ -14,7 +14,6 @@ set(starts
     # A QThread made, held, derived from or named anew.
     "(new|public|protected|private|virtual|[:,=]|typedef)[ \t]*QThread([^A-Za-z0-9_:*&]|$)|QThread[ \t]+[A-Za-z_]"
     "[A-Za-z0-9_]<[ \t]*QThread[ \t]*>"
-    "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*(tuzlite::)?(QThread|KAsyncScheduler|PrereadThread)([^A-Za-z0-9_]|$)"
     # The owners' own classes, made or held elsewhere, which would start threads of their own there.
     "(new[ \t]+|[A-Za-z0-9_]<[ \t]*)(tuzlite::)?(KAsyncScheduler|PrereadThread)([^A-Za-z0-9_]|$)"
     "(^|[^A-Za-z0-9_:])(tuzlite::)?(KAsyncScheduler|PrereadThread)[ \t]+[A-Za-z_]"
@@ -25,6 +24,9 @@ set(starts
     # The end of an event loop that is not KCoreApplication::exec() leaves the process's exit status to chance, should
     # it abandon its work; so does the exec() of an application object by its own name.
     "Q(Core|Gui)?Application::exec[(]|(qApp|qGuiApp|instance[(][)])->exec[(]")
+# Each of those classes, and the owners' own, made on or named anew, which the rest would not know.
+named_anew("(tuzlite::)?(QThread|KAsyncScheduler|PrereadThread)" anew)
+list(APPEND starts ${anew})
 # The files that may, as patterns of their paths.
 set(owners
     # The process's background work, and the event loop whose result the process ends with.

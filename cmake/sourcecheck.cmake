@@ -67,6 +67,18 @@ function(literal text variable)
     set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
+# named_anew(<name> <variable>): the expressions of the roads by which code names a class anew, where a check that looks
+# for the class by its name would not see it: a class made on it, with whatever access, and another name for it, by
+# "using" or "typedef". <name> is an expression of the class's names, one group where it has alternatives, qualified as
+# the code may qualify them; a leading "::" is allowed for.
+function(named_anew name variable)
+    set(${variable}
+        "(class|struct)[^${semicolon}{(]*[:,][ \t]*((public|protected|private|virtual)[ \t]+)*(::)?${name}([^A-Za-z0-9_]|$)"
+        "using[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*(const[ \t]+)?(::)?${name}[ \t]*${semicolon}"
+        "typedef[ \t]+(const[ \t]+)?(::)?${name}[ \t]+[A-Za-z_]"
+        PARENT_SCOPE)
+endfunction()
+
 # lines_matching(<code> <expressions> <variable>): the lines of protected code that match any of a list of
 # expressions, as "<number>:<line>". A list, since CMake's expressions hold no more than nine groups each. In an
 # expression, "^" and "$" stand for the start and the end of a line where they begin it or stand first or last among a

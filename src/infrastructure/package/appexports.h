@@ -31,6 +31,9 @@ public:
     /// Adds the script API factory of a library of the package or of a dependency, once.
     void takeApiFactory(QLibrary &library);
 
+    /// Whether the package runs without its library: one whose runinfo.json says "withnodll" does, even when app.json
+    /// names one.
+    bool runsWithoutLibrary() const { return m_withoutLibrary; }
     bool hasInitialize() const { return m_withoutLibrary || m_initialize != nullptr; }
     bool hasClientWidget() const { return m_createClientWidget != nullptr; }
     bool hasApiFactories() const { return !m_apiFactories.isEmpty(); }

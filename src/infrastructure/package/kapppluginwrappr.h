@@ -120,9 +120,6 @@ private:
     AppFrameWork::KAppMetaData *m_metaData = nullptr;
     /// The only way into the app's libraries.
     AppExports m_exports;
-    /// Whether the entry points are the library's: a package whose runinfo.json says "withnodll" runs without it, even
-    /// when app.json names one.
-    bool m_libraryLoaded = false;
     bool m_handlersInitialised = false;
     /// The configured address that the configuration replaced, empty when none was.
     QString m_refusedUrl;

@@ -68,7 +68,6 @@ bool KAppPluginWrappr::load()
     };
 
     m_failure.clear();
-    m_libraryLoaded = false;
     m_packageProblems.reset();
     const QDir packageDir(m_pluginFolder);
     QStringList problems;
@@ -138,7 +137,6 @@ bool KAppPluginWrappr::_loadPlugin()
         logWarning(where, "dll not export Initialize function", {{"library", m_pluginPath}});
         return false;
     }
-    m_libraryLoaded = true;
     return true;
 }
 
@@ -222,7 +220,7 @@ QWidget *KAppPluginWrappr::createClientWidget(QWidget *parent)
     // The window goes on showing its loading page, so this is all that tells the app's writer.
     if (!m_exports.hasClientWidget()) {
         // A package that runs without a library gets here in a container that shows no page.
-        m_failure = !m_libraryLoaded
+        m_failure = m_exports.runsWithoutLibrary()
                         ? QString("the container \"%1\" shows the view of a library, and the package has none")
                               .arg(m_app ? m_app->record().container() : QString())
                         : QString("the library %1 does not export CreateClientWidget").arg(m_pluginPath);

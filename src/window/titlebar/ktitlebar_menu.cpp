@@ -82,10 +82,9 @@ void addAppItems(QMenu *menu, const QVariantMap &metaData)
         const QString name = entry.value("name").toString();
         if (name.isEmpty())
             continue;
-        const QString icon = entry.value("icon").toString();
-        menu->addAction(createItem(menu,
-                                   loadThemedIcon(icon.startsWith('/') ? packageFile(metaData, icon) : icon, menu),
-                                   translatedCaption(entry.value("text").toString()), name, AppEvent::MenuClicked));
+        const QString icon = packageIconName(metaData.value("pluginDir").toString(), entry.value("icon").toString());
+        menu->addAction(createItem(menu, loadThemedIcon(icon, menu), translatedCaption(entry.value("text").toString()),
+                                   name, AppEvent::MenuClicked));
     }
 }
 

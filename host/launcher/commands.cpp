@@ -26,6 +26,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <optional>
+
 using vorn::AppRecord;
 using vorn::localsocket::Delivery;
 
@@ -95,7 +97,9 @@ int runEntryPoint(const AppRecord &record, const QString &instanceId, const QStr
     const int exitCode = entryPoint(nullptr, nullptr, line.toStdU16String().c_str());
     if (!host.launchFailure().isEmpty())
         return fail(host.launchFailure());
-    return host.hasHandedOver() ? handedOver(record, 0, host.handOverWords()) : exitCode;
+    if (const std::optional<QByteArray> words = host.handOverWords())
+        return handedOver(record, 0, *words);
+    return exitCode;
 }
 
 /// The options of an independent process that runs \a record.

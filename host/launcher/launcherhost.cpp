@@ -136,10 +136,8 @@ bool LauncherHost::send(const char16_t *targetInstanceId, const char16_t *channe
     const bool accepted = sendUnits(socketName(QString::fromUtf16(targetInstanceId), channel), message->data(),
                                     message->size(), handsOver ? &words : nullptr)
                           == vorn::localsocket::Delivery::Accepted;
-    if (accepted && handsOver) {
-        m_handedOver = true;
+    if (accepted && handsOver)
         m_handOverWords = words;
-    }
     return accepted;
 }
 

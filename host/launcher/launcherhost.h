@@ -3,10 +3,12 @@
 #include "vorn/ipc/hostinterface.h"
 #include "vorn/ipc/localsocket.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +31,10 @@ public:
     static vorn::localsocket::Delivery sendText(const QString &targetInstanceId, const char16_t *channel,
                                                 const QString &text, qsizetype *bytes, QByteArray *words);
 
-    /// Whether the framework's entry handed this process's launch to the app's running process. It offers the launch
-    /// at this process's own address, before it listens there, and only when the app runs elsewhere.
-    bool hasHandedOver() const { return m_handedOver; }
-    /// The words with which the app's process answered that hand-off.
-    QByteArray handOverWords() const { return m_handOverWords; }
+    /// The words with which the app's running process answered, once the framework's entry has handed this process's
+    /// launch to it; nothing before. The entry offers the launch at this process's own address, before it listens
+    /// there, and only when the app runs elsewhere.
+    std::optional<QByteArray> handOverWords() const { return m_handOverWords; }
 
     void reportLaunchFailure(const char16_t *reason) override { m_failure = QString::fromUtf16(reason); }
     void reportPackageWords(const char16_t *words) override { m_packageWords = QString::fromUtf16(words).toUtf8(); }
@@ -48,6 +49,5 @@ private:
     std::vector<std::unique_ptr<QObject>> m_receivers; ///< each the parent of its server
     QString m_failure;
     QByteArray m_packageWords;
-    QByteArray m_handOverWords;
-    bool m_handedOver = false;
+    std::optional<QByteArray> m_handOverWords;
 };

@@ -59,6 +59,20 @@ bool isTimeOut(int error)
     return error == EAGAIN || error == EWOULDBLOCK;
 }
 
+/// As recv(), but again after an interruption, and at most until \a deadline: then it fails as a time-out.
+ssize_t receive(int descriptor, char *buffer, size_t size, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        if (!limitTo(descriptor, deadline)) {
+            errno = EAGAIN;
+            return -1;
+        }
+        const ssize_t received = ::recv(descriptor, buffer, size, 0);
+        if (received >= 0 || errno != EINTR)
+            return received;
+    }
+}
+
 } // namespace
 
 LocalStream::LocalStream(const QString &path)
@@ -113,17 +127,11 @@ LocalStream::Result LocalStream::exchange(const QByteArray &message, int timeout
             return isTimeOut(errno) ? Result::TimedOut : Result::Closed;
     }
 
-    for (;;) {
-        if (!limitTo(m_descriptor, deadline))
-            return Result::TimedOut;
-        const ssize_t received = ::recv(m_descriptor, reply, 1, 0);
-        if (received == 1)
-            break;
-        if (received == 0)
-            return Result::Closed;
-        if (errno != EINTR)
-            return isTimeOut(errno) ? Result::TimedOut : Result::Closed;
-    }
+    const ssize_t received = receive(m_descriptor, reply, 1, deadline);
+    if (received < 0 && isTimeOut(errno))
+        return Result::TimedOut;
+    if (received != 1)
+        return Result::Closed;
     if (words)
         readWords(deadline, maxWords, words);
     return Result::Answered;
@@ -135,15 +143,11 @@ void LocalStream::readWords(const QDeadlineTimer &deadline, int maxWords, QByteA
     QByteArray received;
     char buffer[ChunkBytes];
     for (;;) {
-        if (!limitTo(m_descriptor, deadline))
-            break;
-        const ssize_t size = ::recv(m_descriptor, buffer, sizeof buffer, 0);
+        const ssize_t size = receive(m_descriptor, buffer, sizeof buffer, deadline);
         if (size == 0) {
             *words = received;
             return;
         }
-        if (size < 0 && errno == EINTR)
-            continue;
         if (size < 0 || received.size() + size > maxWords)
             break;
         received.append(buffer, int(size));

@@ -326,6 +326,22 @@ private slots:
         QVERIFY(icon.readAll().startsWith("<svg"));
     }
 
+    // Qt takes the bytes of a resource file as far as their header says: one cut short after its header is refused,
+    // as Qt refuses such a file that it reads itself, and the app runs without its icons.
+    void aCutIconResourceIsRefused()
+    {
+        QFile icons(vorn::pluginconfig::getPluginPath("quorvane") + "/mui/default/quorframe.data");
+        QVERIFY(icons.open(QIODevice::ReadOnly));
+        constexpr int HeaderBytes = 24;
+        const TestPackage package =
+            TestPackage("cut-icons").native().file("mui/zh_CN/plainapp.data", icons.read(HeaderBytes));
+        const RunningApp app(package);
+        QVERIFY(app.launched());
+        QVERIFY(app.find<QLabel>("plainView"));
+        const QString log = TestHome::current().log();
+        QVERIFY2(log.count("/mui/zh_CN/plainapp.data: not a resource file") == 1, qPrintable(log));
+    }
+
     void pictureTooLargeForAnIconIsNone()
     {
         // Given to the window system as the window's icon, it broke the connection to the display, and the process

@@ -94,10 +94,7 @@ KAppObj *KAppMgr::refreshApp(const QString &appId, QString *error)
             *error = record.errorString();
         return nullptr;
     }
-    QPointer<KAppObj> &app = m_apps[appId];
-    if (!app || !(app->record() == record))
-        app = new KAppObj(record, this);
-    return app;
+    return keep(record);
 }
 
 KAppObj *KAppMgr::addPackage(const QString &folder, QString *error)
@@ -110,6 +107,11 @@ KAppObj *KAppMgr::addPackage(const QString &folder, QString *error)
     }
     // Not pinned for the process: the process may run other apps long after this one, and a later request for the id
     // means the installed app.
+    return keep(record);
+}
+
+KAppObj *KAppMgr::keep(const AppRecord &record)
+{
     QPointer<KAppObj> &app = m_apps[record.id()];
     if (!app || !(app->record() == record))
         app = new KAppObj(record, this);

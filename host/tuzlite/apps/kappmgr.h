@@ -10,6 +10,10 @@
 class KAppObj;
 class QIcon;
 
+namespace vorn {
+class AppRecord;
+}
+
 namespace AppMgr {
 
 /// What a configuration update reads again.
@@ -60,6 +64,9 @@ signals:
     void updateAppConfigFinished(const QString &taskId, AppMgr::TaskType type, const QByteArray &data);
 
 private:
+    /// The object that getApp() gives for \a record's id from now on: the one held, while its record is the same.
+    KAppObj *keep(const vorn::AppRecord &record);
+
     QHash<QString, QPointer<KAppObj>> m_apps;
     int m_lastTaskId = 0;
     bool m_inited = false;

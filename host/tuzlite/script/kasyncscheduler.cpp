@@ -4,7 +4,6 @@
 #include "tuzlite/telemetry/kxloggerlite.h"
 
 #include <QCoreApplication>
-#include <QRunnable>
 
 #include <chrono>
 #include <condition_variable>
@@ -58,42 +57,6 @@ void KAsyncJob::finish()
         work->finished.notify_all();
 }
 
-/// Runs one task on the pool, which destroys it once it has run, or when the pool is cleared before it began; until
-/// then it counts as running work.
-class TaskRun final : public QRunnable
-{
-public:
-    /// Where the task stands. The pool's thread and the GUI thread each move it on once: whichever comes first decides
-    /// whether the task runs, or is dropped unrun.
-    enum class Phase { Queued, Running, Dropped };
-    using SharedPhase = std::shared_ptr<std::atomic<Phase>>;
-
-    TaskRun(KAsyncScheduler *scheduler, KAsyncTask *task, SharedPhase phase, KAsyncJob job)
-        : m_scheduler(scheduler)
-        , m_task(task)
-        , m_phase(std::move(phase))
-        , m_job(std::move(job))
-    {
-    }
-
-    void run() override
-    {
-        // A task that was dropped has been destroyed already.
-        if (Phase queued = Phase::Queued; !m_phase->compare_exchange_strong(queued, Phase::Running))
-            return;
-        if (!m_task->stopRequested())
-            m_task->doRun();
-        QMetaObject::invokeMethod(
-            m_scheduler, [scheduler = m_scheduler, task = m_task] { scheduler->complete(task); }, Qt::QueuedConnection);
-    }
-
-private:
-    KAsyncScheduler *const m_scheduler;
-    KAsyncTask *const m_task;
-    const SharedPhase m_phase;
-    KAsyncJob m_job;
-};
-
 KAsyncScheduler::KAsyncScheduler(QObject *parent)
     : QObject(parent)
     , m_work(std::make_shared<RunningWork>())
@@ -134,15 +97,27 @@ void KAsyncScheduler::addTask(KAsyncTask *task, QObject *owner)
     }
     // As a child, a task that never completes is still destroyed, and on this thread.
     task->setParent(this);
-    const auto phase = std::make_shared<std::atomic<TaskRun::Phase>>(TaskRun::Phase::Queued);
+    // The pool's thread and the GUI thread each take the task at most once: whichever comes first decides whether
+    // it runs, or is dropped unrun.
+    const auto taken = std::make_shared<std::atomic_bool>(false);
     // The task is the receiver: once it has completed, its owner's end no longer concerns it.
-    connect(owner, &QObject::destroyed, task, [task, phase] {
-        if (auto queued = TaskRun::Phase::Queued; phase->compare_exchange_strong(queued, TaskRun::Phase::Dropped))
+    connect(owner, &QObject::destroyed, task, [task, taken] {
+        if (!taken->exchange(true))
             delete task;
         else
             task->requestStop();
     });
-    m_pool.start(new TaskRun(this, task, phase, startJob()));
+    // The job ends with the pool's copy of the function: once it has run, or when it is dropped unrun.
+    const auto job = std::make_shared<KAsyncJob>(startJob());
+    m_pool.start([this, task, taken, job] {
+        // A task that was dropped has been destroyed already.
+        if (taken->exchange(true))
+            return;
+        if (!task->stopRequested())
+            task->doRun();
+        QMetaObject::invokeMethod(
+            this, [this, task] { complete(task); }, Qt::QueuedConnection);
+    });
 }
 
 void KAsyncScheduler::complete(KAsyncTask *task)

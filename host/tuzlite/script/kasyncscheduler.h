@@ -13,7 +13,6 @@
 namespace tuzlite {
 
 struct RunningWork;
-class TaskRun;
 
 /// A piece of background work. It is made, completed and destroyed on the GUI thread.
 class TUZLITE_EXPORT KAsyncTask : public QObject
@@ -89,8 +88,6 @@ public:
     void setExitStatus(int status) { m_exitStatus = status; }
 
 private:
-    friend class TaskRun;
-
     void stop();
     /// Completes \a task, which has run, and destroys it.
     void complete(KAsyncTask *task);

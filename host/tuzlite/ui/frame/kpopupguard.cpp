@@ -66,6 +66,9 @@ bool KPopupGuard::eventFilter(QObject *watched, QEvent *event)
         popup()->close();
     } else if (watched == m_owner && event->type() == QEvent::Hide) {
         popup()->close();
+    } else if (event->type() == QEvent::ApplicationStateChange
+               && static_cast<QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive) {
+        popup()->close();
     }
     return false;
 }
@@ -117,18 +120,12 @@ void KPopupGuard::stepAside()
 
     m_aside = true;
     qApp->installEventFilter(this);
-    m_applicationState =
-        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state != Qt::ApplicationActive)
-                popup()->close();
-        });
 }
 
 void KPopupGuard::stepBack()
 {
     m_aside = false;
     qApp->removeEventFilter(this);
-    disconnect(m_applicationState);
     m_owner = nullptr;
 
     QWidget *widget = popup();

@@ -2,7 +2,6 @@
 
 #include "tuzlite/tuzlite_global.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
@@ -50,5 +49,4 @@ private:
     /// While the window is made again: its hide and show belong to the guard.
     bool m_switching = false;
     QPointer<QWidget> m_owner;
-    QMetaObject::Connection m_applicationState;
 };
